@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class SystemLanguage {
+    Other,
+    English,
+    Japanese,
+    Korean,
+    Spanish,
+    Chinese,  // Names neither a script nor a region.
+    ChineseSimplified,
+    ChineseTraditional,
+};
+
+// The graphics adapter. Empty and zero where the driver does not tell, and when nothing is drawn.
+struct GraphicsInfo {
+    int id = 0;
+    std::string name;
+    std::string vendor;
+    int vendorId = 0;
+    std::string version;
+    int memoryMegabytes = 0;
+};
+
+// The machine that the game runs on.
+class Device {
+public:
+    // 32 hexadecimal digits, drawn at the first start and kept in the data folder. It names the guest's save
+    // folder, so it survives Preferences::DeleteAll.
+    static std::string UniqueId();
+
+    static std::string Model();
+    static std::string Name();
+    static std::string Type();
+    static std::string OperatingSystem();
+    static std::string ProcessorType();
+    static int ProcessorCount();
+    static int MemoryMegabytes();
+
+    static GraphicsInfo Graphics();
+    static void SetGraphics(GraphicsInfo graphics);
+
+    // From the setting "locale", or else from the user's locale.
+    static SystemLanguage Language();
+    static SystemLanguage LanguageOfLocale(std::string_view locale);
+
+    // Starts the user's browser directly: no shell sees the address.
+    static void OpenInBrowser(const std::string& url);
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// The pictures under content/art, SVG or PNG.
+//
+// A sprite is a picture found by its file's stem, whatever folder it is in. Any sprites.json among them
+// gives nine-slice borders and further names:
+//
+//     {"frame": {"border": [left, top, right, bottom]}, "frame_old": {"alias": "frame"}}
+class Art {
+public:
+    // These give null for a picture that is not there, and null after one error for a malformed one.
+    static const Texture* FindSprite(std::string_view name);
+    // By its path below content/art, with or without the extension.
+    static const Texture* FindTexture(std::string_view path);
+
+    // Adds the pictures of another folder, for tests and downloads. They win over those already known.
+    static void AddFolder(const std::filesystem::path& folder);
+};
+
+}  // namespace engine

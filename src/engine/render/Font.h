@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/Math.h"
+
+namespace engine {
+
+class Texture;
+
+struct FontStyle {
+    int size = 24;  // Logical pixels to the em.
+    bool bold = false;
+    int outline = 0;  // Gives the glyphs' outlines, this thick, to draw behind the plain ones.
+};
+
+struct Glyph {
+    float advance = 0;
+    // Where the texture goes, from the pen on the baseline, with y up.
+    Vec2 min{};
+    Vec2 max{};
+    const Texture* texture = nullptr;  // White, to be tinted. None for a blank.
+};
+
+// The game's type: a Latin serif, with a brush face for whatever that lacks. Measures are in logical pixels
+// and do not depend on the window, so text wraps the same at every size and with no window at all.
+class Font {
+public:
+    static const Glyph& GlyphOf(char32_t character, const FontStyle& style);
+
+    // Added to the pen between two characters.
+    static float Kerning(char32_t left, char32_t right, const FontStyle& style);
+
+    static float LineHeight(const FontStyle& style);
+    // From the top of a line down to its baseline; it centres capitals and Chinese characters in the line.
+    static float Ascent(const FontStyle& style);
+};
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+// Pixels as red, green, blue and alpha bytes, top row first, not premultiplied.
+struct Bitmap {
+    static constexpr int kChannels = 4;
+
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> bytes;
+
+    Bitmap() = default;
+    Bitmap(int width, int height)
+        : width(width), height(height), bytes(static_cast<size_t>(width) * height * kChannels) {}
+
+    std::uint8_t* At(int x, int y) { return &bytes[(static_cast<size_t>(y) * width + x) * kChannels]; }
+    const std::uint8_t* At(int x, int y) const {
+        return &bytes[(static_cast<size_t>(y) * width + x) * kChannels];
+    }
+};
+
+// The margins of a nine-slice picture that keep their size when it is stretched.
+struct Border {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+
+    bool Any() const { return left > 0 || top > 0 || right > 0 || bottom > 0; }
+};
+
+// A picture. Its size is known at once, but its pixels are made only when it is drawn, as finely as the
+// window needs them. Art and Font own all textures until the program ends, so they are held by plain pointer.
+// Texture coordinates run from (0, 0) at the bottom left to (1, 1), and repeat beyond.
+class Texture {
+public:
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    virtual ~Texture() = default;
+
+    // A plain white square, for flat colour.
+    static const Texture& White();
+
+    const std::string& Name() const { return name_; }
+    // In logical pixels.
+    Vec2 Size() const { return size_; }
+    const Border& SliceBorder() const { return border_; }
+
+    // The picture with `scale` pixels to each logical one. Empty, after an error, when it cannot be made.
+    virtual Bitmap Rasterise(float scale) const = 0;
+
+    // The scale to rasterise at, given how many window pixels a logical pixel of it covers, and how many a
+    // logical pixel of the screen covers.
+    virtual float RasterScale(float drawnScale, float windowScale) const;
+
+protected:
+    Texture(std::string name, Vec2 size, Border border = {})
+        : name_(std::move(name)), size_(size), border_(border) {}
+
+private:
+    std::string name_;
+    Vec2 size_;
+    Border border_;
+};
+
+}  // namespace engine
