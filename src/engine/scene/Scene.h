@@ -1,0 +1,106 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "base/Delegate.h"
+#include "engine/routines/Routine.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+class Behaviour;
+class DelayedCalls;
+class Scheduler;
+
+enum class SceneLoad { Replace, Add };
+
+// Owns every scene object and runs the frame.
+class Scene {
+public:
+    static Scene& Get();
+    Scene();
+    ~Scene();
+
+    // One frame, `realSeconds` after the last: fixed steps, input, update, delayed calls, routines, late
+    // update, render, end-of-frame routines, destruction.
+    void Step(float realSeconds);
+
+    // Where the other parts of the engine and the kit join the frame.
+    base::Event<> onFixedStep;  // After the behaviours' fixed update.
+    base::Event<> onInput;
+    base::Event<> onRender;
+
+    // Instantiates the children of the template "Scenes/<name>" as roots. Replace first destroys every root
+    // that is not persistent. False, with an error, when there is no such scene.
+    bool Load(std::string_view name, SceneLoad mode = SceneLoad::Replace);
+    // The same in the next frame.
+    RoutineHandle LoadAsync(std::string name, SceneLoad mode = SceneLoad::Replace);
+    const std::string& LoadedName() const { return loadedName_; }
+
+    const std::vector<SceneObject*>& Roots() const { return roots_; }
+    // The first active object whose path ends so.
+    Ref<SceneObject> Find(std::string_view pathEnd) const;
+    std::vector<Ref<SceneObject>> FindWithTag(std::string_view tag) const;
+
+    // Components of active objects.
+    template <class T>
+    std::vector<Ref<T>> FindComponents() const {
+        std::vector<Ref<T>> found;
+        for (const SceneObject* root : roots_) {
+            if (root->ActiveSelf()) root->CollectComponentsBelow(found, false);
+        }
+        return found;
+    }
+
+    // Changes whenever an object is made, moved in the tree, destroyed, activated or deactivated.
+    uint64_t HierarchyVersion() const { return hierarchyVersion_; }
+
+    void NotifyPause(bool paused);
+    void NotifyFocus(bool focused);
+    void NotifyQuit();
+
+    // Destroys every object and ends every routine and delayed call.
+    void Clear();
+
+    Scheduler& Routines() { return *routines_; }
+
+private:
+    friend class Behaviour;
+    friend class Component;
+    friend class SceneObject;
+    friend class TreeBuilder;
+    friend void Destroy(Object* object, float delay);
+
+    struct Doomed {
+        Ref<Object> object;
+        double due;
+    };
+
+    SceneObject& NewObject(std::string name);
+    void Bury(SceneObject& object);
+    void StartNewBehaviours();
+    void CallRunning(void (Behaviour::*callback)());
+    void CallAwake(const std::function<void(Behaviour&)>& call);
+    void DestroyDoomed();
+    void FreeTheDead();
+
+    std::unordered_map<int, std::unique_ptr<SceneObject>> objects_;
+    std::vector<SceneObject*> roots_;
+    std::vector<Behaviour*> frameLoop_;
+    std::vector<Ref<Behaviour>> unstarted_;
+    std::vector<Doomed> doomed_;
+    std::vector<std::unique_ptr<Object>> dead_;
+    std::unique_ptr<Scheduler> routines_;
+    std::unique_ptr<DelayedCalls> delayedCalls_;
+    std::string loadedName_;
+    uint64_t hierarchyVersion_ = 0;
+};
+
+// Empties the scene and then drops every single instance: for the end of the program and between tests.
+void ResetEverything();
+
+}  // namespace engine

@@ -1,0 +1,235 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/scene/Object.h"
+
+namespace base {
+class Json;
+}
+
+namespace engine {
+
+using ComponentFactory = std::unique_ptr<Component> (*)();
+
+template <class T>
+std::unique_ptr<Component> MakeComponent() {
+    return std::make_unique<T>();
+}
+
+// What stays the same when an object changes its parent.
+enum class Keep { World, Local };
+
+// A named node of the scene, with a transform, children and components. A template is a tree of them that
+// stands outside the scene: it can be read and instantiated, but never wakes.
+class SceneObject final : public Object {
+public:
+    // An empty, active object at its parent's origin and on its parent's layer.
+    static Ref<SceneObject> Create(std::string name, SceneObject* parent = nullptr);
+    ~SceneObject() override;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    // The names from the root down, joined by "/".
+    std::string Path() const;
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    int Layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayerOfTree(int layer);
+    bool IsTemplate() const { return isTemplate_; }
+    // Lets this object's root survive scene loads.
+    void MakePersistent();
+
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
+    // Wakes, enables or disables the components below before it returns.
+    void SetActive(bool active);
+
+    // Hierarchy
+    Ref<SceneObject> Parent() const { return parent_; }
+    SceneObject& Root();
+    void SetParent(SceneObject* parent, Keep keep = Keep::World);
+    bool IsWithin(const SceneObject* ancestorOrSelf) const;
+    int ChildCount() const { return static_cast<int>(children_.size()); }
+    // Null when out of range.
+    Ref<SceneObject> Child(int index) const;
+    // A snapshot, so the loop may destroy or move them.
+    std::vector<Ref<SceneObject>> Children() const { return {children_.begin(), children_.end()}; }
+    // The list itself, for walks that change nothing.
+    const std::vector<SceneObject*>& ChildList() const { return children_; }
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    // Follows a path of child names ("BG/menu/Chapter1Btn", ".." goes up). Inactive objects count.
+    Ref<SceneObject> Find(std::string_view path) const;
+    // The nearest descendant whose path ends so. Inactive objects count.
+    Ref<SceneObject> FindBelow(std::string_view pathEnd) const;
+    bool PathEndsWith(std::string_view pathEnd) const;
+
+    // Transform, relative to the parent
+    Vec3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec3 position);
+    Quat LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(Quat rotation);
+    Vec3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
+    void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Quat::Euler(degrees)); }
+    Vec3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vec3 scale);
+    void ResetLocalTransform();
+
+    // Transform, in the world
+    Vec3 Position() const { return Vec3(World().matrix[3]); }
+    void SetPosition(Vec3 position);
+    Quat Rotation() const { return World().rotation; }
+    void SetRotation(Quat rotation);
+    Vec3 EulerAngles() const { return Rotation().EulerAngles(); }
+    void SetEulerAngles(Vec3 degrees) { SetRotation(Quat::Euler(degrees)); }
+    // The product of the scales down to here, signs included.
+    Vec3 WorldScale() const { return World().scale; }
+    const Mat4& WorldMatrix() const { return World().matrix; }
+    Vec3 Forward() const { return Rotation() * kForward; }
+    Vec3 Right() const { return Rotation() * kRight; }
+    Vec3 Up() const { return Rotation() * kUp; }
+    void SetForward(Vec3 forward) { SetRotation(Quat::LookRotation(forward)); }
+    void LookAt(Vec3 point, Vec3 up = kUp);
+    // Moves along, or turns about, the object's own axes.
+    void Translate(Vec3 offset) { SetPosition(Position() + Rotation() * offset); }
+    void Rotate(Vec3 degrees) { SetLocalRotation(localRotation_ * Quat::Euler(degrees)); }
+    void RotateAround(Vec3 point, Vec3 axis, float degrees);
+    Vec3 TransformPoint(Vec3 local) const { return engine::TransformPoint(WorldMatrix(), local); }
+    Vec3 InverseTransformPoint(Vec3 world) const;
+
+    // Components. On an active object a new one wakes and is enabled before this returns.
+    template <class T>
+    Ref<T> AddComponent() {
+        return static_cast<T*>(AddComponent(&MakeComponent<T>));
+    }
+    Component* AddComponent(ComponentFactory factory);
+
+    template <class T>
+    Ref<T> GetComponent() const {
+        for (const auto& component : components_) {
+            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    Ref<T> GetOrAddComponent() {
+        const Ref<T> found = GetComponent<T>();
+        return found ? found : AddComponent<T>();
+    }
+
+    template <class T>
+    std::vector<Ref<T>> GetComponents() const {
+        std::vector<Ref<T>> found;
+        CollectComponents(found);
+        return found;
+    }
+
+    // These start with the object itself, then go depth first.
+    template <class T>
+    Ref<T> GetComponentInChildren(bool includeInactive = false) const {
+        if (Ref<T> own = GetComponent<T>()) return own;
+        for (const SceneObject* child : children_) {
+            if (!includeInactive && !child->activeSelf_) continue;
+            if (Ref<T> found = child->GetComponentInChildren<T>(includeInactive)) return found;
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<Ref<T>> found;
+        CollectComponentsBelow(found, includeInactive);
+        return found;
+    }
+
+    template <class T>
+    Ref<T> GetComponentInParent() const {
+        for (const SceneObject* node = this; node; node = node->parent_) {
+            if (Ref<T> found = node->GetComponent<T>()) return found;
+        }
+        return nullptr;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& ComponentList() const { return components_; }
+
+    // Calls the method of that name on every component that lists one (Fields::Method). False when none does.
+    bool Call(std::string_view method);
+    bool Call(std::string_view method, const base::Json& argument);
+
+private:
+    friend class Component;
+    friend class Scene;
+    friend class TreeBuilder;
+
+    struct WorldPose {
+        Mat4 matrix{1};
+        Quat rotation;
+        Vec3 scale = kOne;
+    };
+
+    explicit SceneObject(std::string name) : name_(std::move(name)) {}
+
+    template <class T>
+    void CollectComponents(std::vector<Ref<T>>& found) const {
+        for (const auto& component : components_) {
+            if (auto* match = dynamic_cast<T*>(component.get())) found.emplace_back(match);
+        }
+    }
+
+    template <class T>
+    void CollectComponentsBelow(std::vector<Ref<T>>& found, bool includeInactive) const {
+        CollectComponents(found);
+        for (const SceneObject* child : children_) {
+            if (includeInactive || child->activeSelf_) child->CollectComponentsBelow(found, includeInactive);
+        }
+    }
+
+    const WorldPose& World() const {
+        if (worldStale_) ComputeWorld();
+        return world_;
+    }
+
+    void ComputeWorld() const;
+    void MarkWorldStale();
+    void Link(SceneObject* parent);
+    void Unlink();
+    Component& Attach(ComponentFactory factory);
+    void RefreshActivity();
+    void SpreadActivity(std::vector<Component*>& affected);
+    void DestroyNow() override;
+    void MarkDying(std::vector<SceneObject*>& tree);
+
+    std::string name_;
+    std::string tag_;
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool isTemplate_ = false;
+    bool persistent_ = false;
+
+    SceneObject* parent_ = nullptr;
+    std::vector<SceneObject*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+
+    Vec3 localPosition_ = kZero;
+    Quat localRotation_;
+    Vec3 localScale_ = kOne;
+    mutable WorldPose world_;
+    mutable bool worldStale_ = true;
+};
+
+// A deep copy of a template or of a live object, with the same name, local transform and listed fields.
+// References into the copied tree point into the copy. It has woken by the time this returns. Null gives
+// null.
+Ref<SceneObject> Instantiate(const SceneObject* source, SceneObject* parent = nullptr);
+Ref<SceneObject> Instantiate(const SceneObject* source, Vec3 position, Quat rotation,
+                             SceneObject* parent = nullptr);
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+namespace engine {
+
+// The frame clock, in seconds. Game time is real time multiplied by the scale.
+class Time {
+public:
+    static constexpr float kFixedStep = 0.02f;
+    // A longer frame counts as this long in game time, so a stall does not fast-forward a battle.
+    static constexpr float kLongestFrame = 1.0f / 3;
+
+    // The game time that this frame covers; during a fixed step, kFixedStep.
+    static float Delta();
+    static float UnscaledDelta();
+    // Delta, averaged over the last few frames.
+    static float SmoothDelta();
+
+    // Since the start, as of the beginning of this frame.
+    static float Now() { return static_cast<float>(PreciseNow()); }
+    static float RealNow() { return static_cast<float>(PreciseRealNow()); }
+    static double PreciseNow();
+    static double PreciseRealNow();
+    static int FrameCount();
+
+    // A new scale counts from the next frame.
+    static float Scale();
+    static void SetScale(float scale);
+
+    // The cap that the window's loop and the virtual clock keep to. 36 at first.
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+
+private:
+    friend class Scene;
+    static void BeginFrame(float realSeconds);
+    // True while another fixed step is due in this frame.
+    static bool NextFixedStep();
+};
+
+}  // namespace engine
