@@ -3,18 +3,16 @@
 #include <string>
 
 #include "base/EnumNames.h"
+#include "data/records/skill/SkillEnums.h"
 
-// The vocabulary of skills, apart from `Skill` so that table records can use it. `Skill` repeats each
+// The vocabulary of skills, apart from `Skill` so that a header can use it cheaply. `Skill` repeats each
 // name as a nested one.
 namespace Tavrin {
-
-// A skill row's "type": who or what casts it.
-BASE_ENUM(eSkillType, invalid, active, trigger, passive, summoner);
 
 // A skill row's "flag". A normal attack takes its cooldown and range from the unit's attributes.
 BASE_ENUM(eActiveSkillFlag, FlAG_NORMAL, FLAG_COMBAT, FLAG_PERSONALITY, FLAG_SUMMER);
 
-BASE_ENUM(eDamageType, invalid, normal, stab, magic, city, all);
+// A unit's armour.
 BASE_ENUM(eDefType, invalid, commoner, ligth, heavy, building);
 
 // What a cast hands to every effect and projectile that it starts.
