@@ -1,0 +1,193 @@
+#include "base/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+
+#include "base/Text.h"
+
+namespace base {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr mode_t kNewFileMode = 0666;
+
+// An open file descriptor that closes itself.
+class Descriptor {
+public:
+    Descriptor(const std::string& path, int flags)
+        : fd_(::open(path.c_str(), flags | O_CLOEXEC, kNewFileMode)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (IsOpen()) ::close(fd_);
+    }
+
+    bool IsOpen() const { return fd_ >= 0; }
+    bool Sync() const { return ::fsync(fd_) == 0; }
+
+    bool ReadAll(std::string& bytes) const {
+        char buffer[64 * 1024];
+        while (const ssize_t count = ::read(fd_, buffer, sizeof buffer)) {
+            if (count < 0 && errno != EINTR) return false;
+            if (count > 0) bytes.append(buffer, count);
+        }
+        return true;
+    }
+
+    bool WriteAll(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t count = ::write(fd_, bytes.data(), bytes.size());
+            if (count < 0 && errno != EINTR) return false;
+            if (count > 0) bytes.remove_prefix(count);
+        }
+        return true;
+    }
+
+private:
+    int fd_;
+};
+
+// Records why the last system call failed.
+bool Fail(const std::string& path, std::string* error) {
+    if (error) *error = path + ": " + std::generic_category().message(errno);
+    return false;
+}
+
+template <class Iterator>
+std::vector<std::string> ListEntries(const std::string& folder, fs::file_type type) {
+    std::vector<std::string> paths;
+    std::error_code error;
+    for (Iterator entry(folder, error); !error && entry != Iterator(); entry.increment(error)) {
+        std::error_code brokenLink;
+        if (entry->status(brokenLink).type() == type) paths.push_back(entry->path().string());
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+bool HasControlCharacter(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](unsigned char c) { return c < ' '; });
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::string& path, std::string* error) {
+    const Descriptor file(path, O_RDONLY);
+    std::string bytes;
+    if (file.IsOpen() && file.ReadAll(bytes)) return bytes;
+    Fail(path, error);
+    return std::nullopt;
+}
+
+bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error) {
+    CreateFolders(FolderOf(path));
+    const std::string temporary = path + ".tmp";
+    const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file.IsOpen()) return Fail(path, error);
+    const bool written = file.WriteAll(bytes) ? RenameDurably(temporary, path, error) : Fail(path, error);
+    if (!written) RemoveFile(temporary);
+    return written;
+}
+
+bool CopyFileAtomic(const std::string& from, const std::string& to, std::string* error) {
+    const std::optional<std::string> bytes = ReadFile(from, error);
+    return bytes && WriteFileAtomic(to, *bytes, error);
+}
+
+bool RenameDurably(const std::string& from, const std::string& to, std::string* error) {
+    const Descriptor file(from, O_RDONLY);
+    if (!file.IsOpen() || !file.Sync()) return Fail(from, error);
+    if (std::rename(from.c_str(), to.c_str()) != 0) return Fail(to, error);
+    // The file is in place by now; some file systems cannot sync a folder, which is no failure.
+    Descriptor(JoinPath(FolderOf(to), "."), O_RDONLY | O_DIRECTORY).Sync();
+    return true;
+}
+
+bool AppendToFile(const std::string& path, std::string_view bytes, std::string* error) {
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
+    return (file.IsOpen() && file.WriteAll(bytes)) || Fail(path, error);
+}
+
+bool FileExists(const std::string& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+bool FolderExists(const std::string& path) {
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
+bool CreateFolders(const std::string& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    return FolderExists(path);
+}
+
+bool RemoveFile(const std::string& path) {
+    return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
+bool RemoveFolder(const std::string& path) {
+    std::error_code error;
+    fs::remove_all(path, error);
+    return !error;
+}
+
+std::vector<std::string> ListFiles(const std::string& folder, bool recursive) {
+    return recursive ? ListEntries<fs::recursive_directory_iterator>(folder, fs::file_type::regular)
+                     : ListEntries<fs::directory_iterator>(folder, fs::file_type::regular);
+}
+
+std::vector<std::string> ListFolders(const std::string& folder) {
+    return ListEntries<fs::directory_iterator>(folder, fs::file_type::directory);
+}
+
+std::string JoinPath(std::string_view folder, std::string_view name) {
+    if (folder.empty() || name.empty()) return std::string(folder).append(name);
+    return TrimEnd(folder, "/") + '/' + TrimStart(name, "/");
+}
+
+std::string FolderOf(std::string_view path) {
+    return fs::path(path).parent_path();
+}
+std::string FileName(std::string_view path) {
+    return fs::path(path).filename();
+}
+std::string FileStem(std::string_view path) {
+    return fs::path(path).stem();
+}
+std::string FileExtension(std::string_view path) {
+    return fs::path(path).extension();
+}
+
+bool IsSamePath(const std::string& a, const std::string& b) {
+    std::error_code error;
+    if (fs::equivalent(a, b, error)) return true;
+    const auto resolve = [&](const std::string& path) {
+        return fs::weakly_canonical(fs::absolute(path, error), error) / "";
+    };
+    return resolve(a) == resolve(b) && !error;
+}
+
+bool IsSinglePathElement(std::string_view name) {
+    return !name.empty() && name != "." && !Contains(name, "..") && !HasControlCharacter(name) &&
+           name.find_first_of("/\\") == std::string_view::npos;
+}
+
+std::optional<std::string> ConfinePath(std::string_view folder, std::string_view relative) {
+    const std::string path = Replace(relative, "\\", "/");
+    if (path.empty() || path.starts_with('/') || HasControlCharacter(path) ||
+        Contains('/' + path + '/', "/../")) {
+        return std::nullopt;
+    }
+    return JoinPath(folder, path);
+}
+
+}  // namespace base

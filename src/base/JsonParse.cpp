@@ -1,0 +1,104 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "base/Json.h"
+
+namespace base {
+namespace {
+
+// Builds nodes from the parser's events. The member names are the ones the parser calls.
+class NodeBuilder {
+public:
+    bool null() { return Put(Json()); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(std::int64_t value) { return Put(value); }
+    bool number_unsigned(std::uint64_t value) { return Put(value); }
+    bool number_float(double, std::string text) {
+        // The parser hands the text over with the locale's decimal mark.
+        std::replace(text.begin(), text.end(), ',', '.');
+        return Put(Json::Number(std::move(text)));
+    }
+    bool string(std::string& text) { return Put(std::move(text)); }
+    bool binary(nlohmann::json::binary_t&) { return false; }
+    bool start_object(std::size_t) { return Open(Json::Object()); }
+    bool key(std::string& name) {
+        key_ = std::move(name);
+        return true;
+    }
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t) { return Open(Json::Array()); }
+    bool end_array() { return Close(); }
+    bool parse_error(std::size_t bytesRead, const std::string&, const std::exception& error) {
+        // The parser's own prefix repeats the position.
+        const std::string_view what = error.what();
+        const std::size_t prefixEnd = what.find(": ");
+        message = prefixEnd == std::string_view::npos ? what : what.substr(prefixEnd + 2);
+        errorOffset = bytesRead > 0 ? bytesRead - 1 : 0;
+        return false;
+    }
+
+    Json root;
+    std::string message;
+    std::size_t errorOffset = 0;
+
+private:
+    bool Put(Json value) {
+        if (open_.empty()) {
+            root = std::move(value);
+        } else if (open_.back().IsArray()) {
+            open_.back().Add(std::move(value));
+        } else {
+            open_.back().Set(key_, std::move(value));
+        }
+        return true;
+    }
+    bool Open(Json container) {
+        if (open_.size() >= Json::kMaxDepth) {
+            message = "nested too deeply";
+            return false;
+        }
+        Put(container);
+        open_.push_back(std::move(container));
+        return true;
+    }
+    bool Close() {
+        open_.pop_back();
+        return true;
+    }
+
+    std::vector<Json> open_;
+    std::string key_;
+};
+
+JsonError ErrorAt(std::string_view text, std::size_t offset, std::string message) {
+    const std::string_view before = text.substr(0, offset);
+    const std::size_t lineStart = before.rfind('\n') + 1;
+    return {std::move(message), static_cast<int>(std::count(before.begin(), before.end(), '\n')) + 1,
+            static_cast<int>(before.size() - lineStart) + 1};
+}
+
+}  // namespace
+
+std::string JsonError::ToString() const {
+    return fmt::format("line {}, column {}: {}", line, column, message);
+}
+
+Json Json::Parse(std::string_view text) {
+    JsonError ignored;
+    return Parse(text, ignored).value_or(Json());
+}
+
+std::optional<Json> Json::Parse(std::string_view text, JsonError& error) {
+    NodeBuilder builder;
+    if (nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &builder,
+                                  nlohmann::json::input_format_t::json, /*strict=*/true,
+                                  /*ignore_comments=*/true)) {
+        return std::optional<Json>(std::in_place, builder.root);
+    }
+    error = ErrorAt(text, builder.errorOffset, builder.message);
+    return std::nullopt;
+}
+
+}  // namespace base
