@@ -1,0 +1,26 @@
+#!/usr/bin/env python3
+"""Redraws the game's art into content/ and brings the catalogue in docs/art.md up to date."""
+
+from pathlib import Path
+
+import ui
+
+ROOT = Path(__file__).resolve().parents[2]
+CATALOGUE_HEADING = "## Catalogue\n"
+
+
+def write_catalogue(folders):
+    guide = ROOT / "docs/art.md"
+    prose = guide.read_text(encoding="utf-8").partition(CATALOGUE_HEADING)[0]
+    guide.write_text(prose + CATALOGUE_HEADING + "".join(folder.catalogue() for folder in folders), encoding="utf-8")
+
+
+def main():
+    folders = ui.draw()
+    for folder in folders:
+        folder.save(ROOT / "content/art")
+    write_catalogue(folders)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,1 @@
+"""The drawing kit that every family of art is made with."""

@@ -1,0 +1,56 @@
+"""One folder of content/art: its sprites, their borders and aliases, and its part of the catalogue."""
+
+import json
+from itertools import groupby
+
+from .svg import Svg
+
+
+class Folder:
+    def __init__(self, name):
+        self.name = name
+        self._sprites = {}
+        self._settings = {}
+        self._entries = []
+        self._note = ""
+
+    def describe(self, note):
+        """Says in the catalogue what the sprites that follow are for."""
+        self._note = note
+
+    def sprite(self, name, width=None, height=None, border=None):
+        """A new blank drawing. `border` is the nine-slice border: one number, or left, top, right, bottom."""
+        if name in self._sprites:
+            raise ValueError(f"{name} is drawn twice")
+        self._sprites[name] = Svg(width, height)
+        size = f"{width}x{height}" if width else ""
+        if border:
+            self._settings[name] = {"border": [border] * 4 if isinstance(border, int) else list(border)}
+            size += ", sliced"
+        self._entries.append((self._note, size, name))
+        return self._sprites[name]
+
+    def alias(self, name, target):
+        self._settings[name] = {"alias": target}
+        self._entries.append((self._note, "alias", name))
+
+    def save(self, art_root):
+        folder = art_root / self.name
+        folder.mkdir(parents=True, exist_ok=True)
+        for stale in folder.glob("*.svg"):
+            stale.unlink()
+        for name, drawing in self._sprites.items():
+            (folder / f"{name}.svg").write_text(drawing.text(), encoding="utf-8")
+        if self._settings:
+            lines = (f'  "{name}": {json.dumps(value, ensure_ascii=False)}'
+                     for name, value in self._settings.items())
+            (folder / "sprites.json").write_text("{\n" + ",\n".join(lines) + "\n}\n", encoding="utf-8")
+
+    def catalogue(self):
+        """A Markdown table of the described sprites."""
+        rows = []
+        for note, entries in groupby(self._entries, key=lambda entry: entry[0]):
+            runs = (" ".join(f"`{name}`" for _, _, name in run) + f" ({size})"
+                    for size, run in groupby(entries, key=lambda entry: entry[1]))
+            rows += [f"| {'; '.join(runs)} | {note} |\n"] if note else []
+        return f"\n### {self.name}\n\n| Sprites | Use |\n|---|---|\n" + "".join(rows) if rows else ""
