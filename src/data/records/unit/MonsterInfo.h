@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/records/unit/AvatarInfo.h"
+#include "data/store/DataIndex.h"
+#include "data/store/DataMgr.h"
+
+namespace Tavrin {
+
+// An enemy unit or a building of "Monster".
+class MonsterInfo : public AvatarInfo {
+public:
+    static DataMgr<MonsterInfo>& datas() { return DataMgr<MonsterInfo>::Shared("Monster"); }
+    static DataStrIndex<MonsterInfo>& datasByName() { return DataStrIndex<MonsterInfo>::Shared("Monster"); }
+
+    // The skills of the columns "skills1" up to that quality, repeats included.
+    std::vector<std::string> getSkills(int quality) const;
+};
+
+}  // namespace Tavrin

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Tavrin {
+
+class HeroInfo;
+
+// The frames and backgrounds of cards. A quality or kind of card that has none is logged and gives empty
+// text.
+class QualityInfo {
+public:
+    // The colour by which sprite names tell the qualities 1 to 5; empty for any other.
+    static std::string dicQuality2Name(int quality);
+    // `prefix`, the quality's colour and `suffix`; empty, and not logged, for a quality without a colour.
+    static std::string SpriteName(std::string_view prefix, int quality, std::string_view suffix = {});
+
+    static std::string GetCardBgSpriteName(const HeroInfo& hero, bool large);
+    static std::string GetGroupCardBgSpriteName(const HeroInfo& hero);
+    static std::string GetBgSpriteName(int quality);
+};
+
+}  // namespace Tavrin
