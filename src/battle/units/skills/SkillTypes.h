@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "base/EnumNames.h"
@@ -24,5 +25,7 @@ struct skillExrData {
     int hittedPrior = 0;
     std::string SkillName;
 };
+
+using SkillExrDataPtr = std::shared_ptr<const skillExrData>;
 
 }  // namespace Tavrin
