@@ -1,0 +1,167 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/DateTime.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/web/WebForm.h"
+#include "player/account/AccountInfo.h"
+
+namespace engine {
+class WebRequest;
+}
+namespace kit {
+class Label;
+}
+
+namespace Tavrin {
+
+// The names of the cloud copies that the server holds for an account.
+struct SaveFileStatus {
+    std::vector<std::string> files;
+};
+
+// The client of the account server: the signed-in account and its file, the server's clock, gift items,
+// cloud copies of the save and the WeChat flows. The start scene holds the one instance.
+// A Task is for the caller to await; every other request runs on by itself.
+class TavrinClientManager : public engine::Behaviour {
+public:
+    using DelJSON = base::Delegate<void(const base::Json&)>;
+    // "screen_name", "accessToken", "openid", "name" and "unionid".
+    using WechatResult = std::map<std::string, std::string>;
+
+    static engine::Ref<TavrinClientManager> instance();
+    // The setting "accountServer".
+    static std::string serverURL();
+    static std::string accountFilePath();
+    // For other threads: the action runs in the next update.
+    static void RunOnMainThread(std::function<void()> action);
+
+    // The account
+    std::optional<AccountInfo>& account() { return account_; }
+    // Throws while nobody is signed in.
+    std::string GetAccountKey() const;
+    void LoadAccount();
+    // False, after telling the player, when the file cannot be written.
+    bool SaveAccount();
+    // Whether the account has a save folder on this device.
+    bool DBFileExist() const;
+
+    // A refused or unanswered login leaves the account as it was.
+    engine::Task<> Login(EAccountType type, std::string openid);
+    // Synchronises the clock.
+    void AfterLogin();
+    // Uploads the day's backup unless the server has it.
+    engine::Routine AfterLoginCoroutine();
+    void SendGuideId(const std::string& guideId);
+    // True once the server has agreed. Nothing on this device is touched.
+    engine::Task<bool> DeleteAccount();
+    void OnOpenWithUrl(const std::string& url);
+
+    // The server's clock and version
+    bool ServerTimeSynced() const;
+    // The device's clock, moved by whole hours into the server's zone. Nothing until it is synchronised.
+    std::optional<base::DateTime> GetServerLocalTime() const;
+    static base::DateTime UnixTimeStampToDateTime(int64_t milliseconds);
+    engine::Routine getTimeFromServerCoroutine();
+    // Empty when the server cannot be reached.
+    engine::Task<std::string> getServerVersion();
+
+    // Requests. These give the reply's "data", which is absent after any failure.
+    engine::WebForm GetWebForm() const;
+    static engine::Task<base::Json> SendDataToServerUsePost(std::string url, engine::WebForm form);
+    static engine::Task<base::Json> SendDataToServerUseGet(std::string url);
+    // Shows the text of an error code; a transport error shows nothing.
+    static base::Json HandleServerWebData(const engine::WebRequest& request);
+
+    // Gift items
+    // Asks what is waiting; ActivationCodeCallback gets the reply.
+    void RequestActivationCodeItem(engine::WebForm form);
+    // Claims the gift whose "ID" the form holds.
+    void GetActivationCodeItem(engine::WebForm form);
+    // An operator sends a gift to one player, or to all.
+    static std::string ActivationCodeURL();
+    static std::string ActivationCodeAllURL();
+    void NewActivationCode(std::string url, engine::WebForm form);
+    void NewActivationCodeAll(std::string url, engine::WebForm form);
+
+    // Cloud save
+    bool InProgress() const { return inProgress_; }
+    bool IsDownloadingFile() const { return downloadingFile_; }
+    const SaveFileStatus& status() const { return status_; }
+    engine::Routine UploadFileCoroutine(std::string fileURL, bool manualOp, std::string srvFileName);
+    engine::Routine QuerySaveStatusCoroutine();
+    void UploadDailyDBFilesImpl();
+    // The home screen's upload button is not in service.
+    void UploadDBFileImpl() {}
+    void DownloadLastDBFile();
+    void DownloadDBFileImpl();
+    // Uploads the save for another device to take over.
+    static void transferDBFile();
+    void transferDBFileImpl();
+    engine::Routine DownloadTransferSave(AccountInfo newAccount);
+    // Sends the whole save folder to support, and fetches the save that support prepared.
+    void UploadDBFileDir(kit::Label* progressLabel, engine::Component* button);
+    void DownloadSupportSave(kit::Label* progressLabel);
+
+    // WeChat. The three results may arrive on any thread.
+    static void VerifyWechatAuthResult(WechatResult message);
+    static void VerifyWechatSignInResult(WechatResult message);
+    static void VerifyWechatBindResult(WechatResult message);
+    void VerifyWechatAuth();
+
+    void Describe(engine::Fields& fields) override;
+
+    // Gets the waiting gifts, and an absent node once one is claimed.
+    DelJSON ActivationCodeCallback;
+    // Held for the battle, which plays one at random for a unit that has no footstep of its own.
+    std::vector<std::string> footStepAudioClips;
+
+protected:
+    void OnWake() override;
+    void OnUpdate() override;
+
+private:
+    class Activity;
+
+    static std::string RouteURL(std::string_view route);
+    static void AddDeviceFields(engine::WebForm& form);
+    // Nothing unless the reply's code is "ok"; its data may still be absent.
+    static std::optional<base::Json> OpenEnvelope(const engine::WebRequest& request);
+    void StartOnMainThread(std::function<engine::Routine()> makeRoutine);
+    // Makes the record current and saves it. False, with the old one still current, when it cannot.
+    bool SwitchAccount(const AccountInfo& account);
+
+    bool AddGiftFields(engine::WebForm& form) const;
+    engine::Routine ListGifts(engine::WebForm form);
+    engine::Routine ClaimGift(engine::WebForm form);
+
+    engine::Routine UploadFilesCoroutine(std::vector<std::string> files);
+    engine::Routine transferDBFileCoroutine();
+    engine::Routine UploadDBFileDirCoroutine(engine::Ref<kit::Label> progressLabel);
+    engine::Routine DownloadFileCoroutine();
+    engine::Routine DownloadSupportSaveCoroutine(engine::Ref<kit::Label> progressLabel);
+    std::optional<engine::WebForm> UploadForm(const std::string& path, const std::string& srvFileName) const;
+    static bool InstallDownload(const engine::WebRequest& request, const std::string& accountKey);
+
+    engine::Routine VerifyWechatAuthResultCoroutine(WechatResult message);
+    engine::Routine VerifyWechatSignInResultCoroutine(WechatResult message);
+    engine::Routine VerifyWechatBindResultCoroutine(WechatResult message);
+    engine::Routine VerifyWechatAuthCoroutine();
+    void EnterGameAs(const AccountInfo& account);
+
+    std::thread::id mainThread_;
+    std::optional<AccountInfo> account_;
+    SaveFileStatus status_;
+    base::DateTime srvTimeAtStartup_;
+    bool inProgress_ = false;
+    bool downloadingFile_ = false;
+    int activities_ = 0;
+};
+
+}  // namespace Tavrin

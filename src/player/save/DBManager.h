@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "base/Json.h"
+
+namespace Tavrin {
+
+class DataService;
+class SQLiteConnection;
+
+// Owns the save of the signed-in account: opens it, seeds a new one and keeps its content settings current.
+class DBManager {
+public:
+    DBManager();
+    ~DBManager();
+
+    static DBManager& GetInstance();
+    // Null before the first open.
+    static DataService* GetDataService();
+    static bool IsOpen();
+    // Throws SQLiteException while no save is open.
+    static SQLiteConnection& Connection();
+    static void CloseDB();
+
+    // Opens the account's save in place of any other, with the content's configuration file or the one
+    // given. On failure the player is told why and where the backups are, and the result is false.
+    [[nodiscard]] bool InitDataService();
+    [[nodiscard]] bool InitDataService(const base::Json& config);
+
+private:
+    void Open(const base::Json& config);
+    static void CheckDB(DataService& ds, const base::Json& config);
+    static void UpdateDefault(const base::Json& config);
+    static void UpdateConfig(const base::Json& config);
+
+    std::unique_ptr<DataService> ds_;
+};
+
+}  // namespace Tavrin

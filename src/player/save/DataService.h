@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Tavrin {
+
+class SQLiteConnection;
+
+// The encrypted database of one account, the files of its folder and its backups.
+// Failures of the database throw SQLiteException, and failures of a copy std::runtime_error.
+class DataService {
+public:
+    static constexpr std::string_view DatabaseName = "tavrin";
+
+    // Throws std::invalid_argument unless the key is one plain path element.
+    static std::string FolderOfAccount(const std::string& accountKey);
+    static std::string DBFilePathOfAccount(const std::string& accountKey);
+
+    // The files of the signed-in account.
+    static std::string DBFileDir();
+    static std::string DBFilePath();
+    static std::string DBTempFilePath();
+    static std::string BackupFilePath();
+    static std::string DailyBackupDirectory();
+    static std::string BackupFilePathAfterDownload();
+
+    // The 40 hexadecimal digits that unlock an account's database. Never log them.
+    static std::string GenerateDBKey(const std::string& accountKey);
+    static std::string ByteArrayToString(std::string_view bytes);
+    static void CreateDataBaseFile(const std::string& path);
+
+    // Opens a save, or creates it. A sound save is copied aside for the backups; a damaged one throws and
+    // is left as it is.
+    DataService(const std::string& path, const std::string& key);
+    // Opens or creates a plain database.
+    explicit DataService(const std::string& path);
+    ~DataService();
+
+    bool IsOpen() const { return connection_ != nullptr; }
+    // Throws once the database is closed.
+    SQLiteConnection& Conn();
+    const std::string& DbFilePath() const { return dbFilePath_; }
+    int UserVersion() const { return userVersion_; }
+
+    // Creates or completes the sixteen tables and registers their mirrors.
+    void CreateUpdateDB();
+    // The content version that the save last saw; empty until it has been seeded.
+    std::string GetDBVer();
+    // Writes the database only, not its mirror.
+    void UpdateVer(const std::string& version);
+
+    // Both keep the save as it was before this open. The user version counts the starts.
+    void BackupDB();
+    void DailyBackupDB();
+    // An encrypted copy of the save as it is now.
+    void HotBackupDB(const std::string& filePath);
+
+    void CloseDB();
+
+private:
+    void RefuseEmptiedFile() const;
+
+    std::unique_ptr<SQLiteConnection> connection_;
+    std::string dbFilePath_;
+    int userVersion_ = 0;
+    bool copiedAtOpen_ = false;
+};
+
+}  // namespace Tavrin
