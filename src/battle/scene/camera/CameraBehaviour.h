@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+namespace Tavrin {
+
+// The battle camera.
+// TODO: following its target, and the shared instance.
+class CameraBehaviour : public engine::Behaviour {
+public:
+    static CameraBehaviour* instance() { return nullptr; }
+
+    engine::Ref<engine::SceneObject> TheTarget;
+};
+
+}  // namespace Tavrin

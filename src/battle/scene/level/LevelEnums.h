@@ -1,0 +1,11 @@
+// SystemLevel offers these under the same names.
+#pragma once
+
+#include "base/EnumNames.h"
+
+namespace Tavrin {
+
+// The kinds of scene.
+BASE_ENUM(eLevelType, Invalid, Login, Select, InstanceLevel, Effect, Loading, Updater);
+
+}  // namespace Tavrin

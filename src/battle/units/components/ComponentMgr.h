@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "battle/units/components/ComponentBase.h"
+
+namespace Tavrin {
+
+class ComponentAction;
+class ComponentAI;
+class ComponentAttribute;
+class ComponentController;
+class ComponentEvent;
+class ComponentFaction;
+class ComponentInventory;
+class ComponentRune;
+class ComponentSkill;
+class ComponentSpirit;
+class ComponentState;
+
+// A unit's set of components. Every pass over them runs in type order.
+class ComponentMgr {
+public:
+    // Makes the components that the unit's kind asks for, then sets them up.
+    void Initialize(AvatarBase* unit);
+    void OnPostInit();
+    void OnSpirit(bool bEnter);
+    void CustomUpdate();
+    // Ends this and all later passes; the typed pointers below stay good.
+    void OnDestroy();
+
+    // Null when the set holds none of that type. Throws std::bad_cast when it is not a T.
+    template <class T>
+    T* GetComponent(eComponentType type) const {
+        ComponentBase* component = Find(type);
+        return component ? &dynamic_cast<T&>(*component) : nullptr;
+    }
+    AvatarBase* GetAvatar() const { return avatar_; }
+
+    ComponentInventory* Inventory = nullptr;
+    ComponentAttribute* Attribute = nullptr;
+    ComponentAI* AI = nullptr;
+    ComponentEvent* Event = nullptr;
+    ComponentState* State = nullptr;
+    ComponentSkill* Skill = nullptr;
+    ComponentFaction* Faction = nullptr;
+    ComponentAction* Action = nullptr;
+    ComponentSpirit* Spirit = nullptr;
+    ComponentAchieve* Achieve = nullptr;
+    ComponentRune* Rune = nullptr;
+    ComponentController* Controller = nullptr;
+
+private:
+    ComponentBase* Find(eComponentType type) const;
+    void CreateComponents();
+    void FillTypedPointers();
+    template <class Step>
+    void ForEach(Step step);
+
+    AvatarBase* avatar_ = nullptr;
+    std::array<std::unique_ptr<ComponentBase>, static_cast<size_t>(eComponentType::End)> table_;
+    bool destroyed_ = false;
+};
+
+}  // namespace Tavrin

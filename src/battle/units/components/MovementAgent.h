@@ -1,0 +1,122 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class Animator;
+class NavMeshAgent;
+}  // namespace engine
+
+namespace kit {
+class SkeletonAnimation;
+}
+
+namespace Tavrin {
+
+class AvatarBase;
+
+// Moves one unit along its lane (the x axis), turns it and plays its animations.
+class MovementAgent {
+public:
+    using Skeletons = std::vector<engine::Ref<kit::SkeletonAnimation>>;
+
+    explicit MovementAgent(AvatarBase* owner) : ownerAvatar_(owner) {}
+    virtual ~MovementAgent() = default;
+
+    // Starts a move that ends within `nearDist` (battle distance) of the destination. False when disabled.
+    bool MoveTo(engine::Vec3 dest, float nearDist);
+    void StopMove();
+    // One frame's step. Any animation other than "run" holds the move in place.
+    void DoMove();
+    void CustomUpdate() { DoMove(); }
+    void SetDestination(engine::Vec3 dest) { moveDest = dest; }
+    bool IsMoving() const { return isMoving_; }
+    bool HasMovedToTargetPos(engine::Vec3 target, engine::Vec3 current) const;
+    // Moves are straight lines, so none of them follows a navigation path.
+    bool IsTargetPosOutOfNavMesh() const { return isMoving_; }
+
+    // In battle distance. Reading applies the unit's scale.
+    float Radius() const;
+    void SetRadius(float radius) { radius_ = radius; }
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    int ResetAvoidancePriority(const AvatarBase* unit);
+
+    // "idle", "run" and "weak" loop; any other animation plays once and falls back to "idle".
+    void AnimPlay(const std::string& name);
+    const std::string& LastAnimName() const { return lastAnimName_; }
+    float AnimSpeed() const;
+    void SetAnimSpeed(float speed);
+    bool AnimEnable() const;
+    void SetAnimEnable(bool enabled);
+    // Skeletons have no flags, so this changes nothing.
+    void AnimSetBool(std::string_view /*name*/, bool /*value*/) {}
+
+    const Skeletons& SkeletalAnims() const { return skeletalAnims_; }
+    void ResetSkeletalAnim(Skeletons skeletons);
+    const engine::Ref<engine::Animator>& Anim() const { return anim_; }
+    void ResetAnim(engine::Ref<engine::Animator> anim);
+    const engine::Ref<engine::NavMeshAgent>& NavAgent() const { return navAgent_; }
+    void SetNavAgent(engine::Ref<engine::NavMeshAgent> agent) { navAgent_ = std::move(agent); }
+
+    // Turns the scene object about its vertical axis.
+    virtual void FaceTarget(AvatarBase* target);
+    virtual void FacePoint(engine::Vec3 /*point*/) {}
+    virtual bool IsFacePoint(engine::Vec3 /*point*/) const { return false; }
+    virtual bool IsFaceLeft() const { return false; }
+    virtual bool IsFaceRight() const { return false; }
+
+    float speed = 0.5f;  // World units a second.
+    int avoidancePriority = 0;
+    engine::Vec3 moveDest{0, 0, 0};
+    float moveNearDist = 20;
+
+protected:
+    AvatarBase& Unit() const { return *ownerAvatar_; }
+
+private:
+    kit::SkeletonAnimation* FirstSkeleton() const;
+
+    AvatarBase* ownerAvatar_;  // Owns the agent, through its action component.
+    engine::Ref<engine::Animator> anim_;
+    Skeletons skeletalAnims_;
+    engine::Ref<engine::NavMeshAgent> navAgent_;
+    float radius_ = 100;
+    bool enabled_ = true;
+    bool isMoving_ = false;
+    std::string lastAnimName_;
+};
+
+// The agent of a flat unit, which faces left or right by being mirrored.
+class MovementAgent2D : public MovementAgent {
+public:
+    explicit MovementAgent2D(AvatarBase* owner);
+
+    void FaceTarget(AvatarBase* target) override;
+    void FacePoint(engine::Vec3 point) override;
+    bool IsFacePoint(engine::Vec3 point) const override;
+    bool IsFaceLeft() const override { return !faceRight_; }
+    bool IsFaceRight() const override { return faceRight_; }
+
+    // Shows the facing on the unit's model.
+    void SetFlip();
+
+private:
+    bool StandsAt(engine::Vec3 point) const;
+    void FaceX(float x);
+
+    bool faceRight_;
+};
+
+// The agent of a unit with a navigation agent, which turns instead of being mirrored.
+class MovementAgent3D : public MovementAgent {
+public:
+    using MovementAgent::MovementAgent;
+};
+
+}  // namespace Tavrin
