@@ -1,0 +1,68 @@
+#pragma once
+
+#include <limits>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/render/Font.h"
+#include "kit/widgets/text/Markup.h"
+#include "kit/widgets/text/TextLayout.h"
+
+namespace engine {
+class Canvas;
+}
+
+namespace kit {
+
+// A text set in lines: measured once, drawn every frame.
+class TextBlock {
+public:
+    static constexpr float kUnlimited = std::numeric_limits<float>::infinity();
+
+    struct Format {
+        engine::FontStyle font;
+        float lineSpacing = 0;
+        engine::Vec2 room{kUnlimited, kUnlimited};  // Lines wrap at its width.
+        int maxLines = 0;                           // 0 for any number.
+    };
+
+    // One coat of colour on the glyphs.
+    struct Paint {
+        engine::Color top;
+        engine::Color bottom;
+        int outline = 0;            // Paints outlines this thick in place of the glyphs.
+        bool markupColors = false;  // Colour tags win over `top` and `bottom`.
+    };
+
+    TextBlock() = default;
+    TextBlock(StyledText text, const Format& format);
+
+    // Lowers the font size, at most to `smallest`, until the text fits its room with no word cut in two.
+    void ShrinkToFit(int smallest);
+    // Drops what does not fit the room and ends the rest with an ellipsis.
+    void Truncate();
+
+    engine::Vec2 Size() const;
+    int FontSize() const { return format_.font.size; }
+    int LineCount() const { return static_cast<int>(lines_.size()); }
+    // The width of the first `count` characters.
+    float WidthOfFirst(size_t count) const;
+
+    // `origin` is on the block's top edge. `alignment` is 0 for lines that start there, 0.5 for lines centred
+    // on it and 1 for lines that end there.
+    void Draw(engine::Canvas& canvas, engine::Vec2 origin, float alignment, const Paint& paint) const;
+
+private:
+    void Wrap();
+    size_t LinesWithRoom() const;
+    float LinePitch() const;
+    engine::FontStyle FontAt(size_t index) const;
+    void DrawLine(engine::Canvas& canvas, const TextLine& line, engine::Vec2 pen, const Paint& paint) const;
+
+    StyledText text_;
+    Format format_;
+    std::vector<float> advances_;
+    std::vector<TextLine> lines_;
+};
+
+}  // namespace kit
