@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Behaviour.h"
+
+namespace Tavrin {
+
+// The game's view of appconfig.ini, placed in the start scene. engine::Settings holds the values; code that
+// may run before the scene starts, or on another thread, asks it directly.
+class AppConfig : public engine::Behaviour {
+public:
+    // Logs an error and gives an empty text for an unknown key, and for any key until isDone.
+    static std::string getParam(std::string_view name);
+    static bool isDone();
+
+    // Whether a setting is a key, phrase or password, whose value must never be logged.
+    static bool IsSecret(std::string_view name);
+
+protected:
+    void OnWake() override;
+    void OnStart() override;
+
+private:
+    bool isDone_ = false;
+};
+
+}  // namespace Tavrin
