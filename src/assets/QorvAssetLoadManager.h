@@ -34,26 +34,34 @@ public:
     void LoadAssets(const std::string& resPathWithExtension, Callback<SceneObject*> callback);
 
     // The callback gets the template itself, not an instance.
-    void LoadPrefabObject(const std::string& prefabResPath, Callback<SceneObject*> callback, float delayTime = 0);
-    void LoadPrefabObject(const std::string& prefabResPath, Callback<SceneObject*, const SummonObjectParameters&> callback,
+    void LoadPrefabObject(const std::string& prefabResPath, Callback<SceneObject*> callback,
+                          float delayTime = 0);
+    void LoadPrefabObject(const std::string& prefabResPath,
+                          Callback<SceneObject*, const SummonObjectParameters&> callback,
                           const SummonObjectParameters& parameters, float delayTime = 0);
 
     // Routines for the caller to start: one makes an instance, the other reads the text "gameVersion".
-    engine::Routine LoadPrefabObjectAsync(SummonCallback callback, std::string prefabResPath, std::shared_ptr<AvatarBase> avatar,
-                                          SummonObjectParameters skill, float delayTime = 0);
+    engine::Routine LoadPrefabObjectAsync(SummonCallback callback, std::string prefabResPath,
+                                          std::shared_ptr<AvatarBase> avatar, SummonObjectParameters skill,
+                                          float delayTime = 0);
     engine::Routine LoadGameVersion(Callback<const std::string&> callback);
 
     // Once the skeleton fires the event, makes `skill.count` instances `skill.gapTime` apart. It ends early
     // when the skeleton's object is destroyed or deactivated.
-    void WaitForSkeletonEventAndLoadPrefabObject(kit::SkeletonAnimation* skeletonAnimation, const std::string& eventName,
-        const std::string& prefabResPath, SummonCallback callback, AvatarBase* avatar, const SummonObjectParameters& skill);
-    void WaitForSkeletonEventAndLoadPrefabObject(kit::SkeletonAnimation* skeletonAnimation, const std::string& eventName,
-        SceneObject* prefab, SummonCallback callback, AvatarBase* avatar, const SummonObjectParameters& skill);
+    void WaitForSkeletonEventAndLoadPrefabObject(kit::SkeletonAnimation* skeletonAnimation,
+                                                 const std::string& eventName,
+                                                 const std::string& prefabResPath, SummonCallback callback,
+                                                 AvatarBase* avatar, const SummonObjectParameters& skill);
+    void WaitForSkeletonEventAndLoadPrefabObject(kit::SkeletonAnimation* skeletonAnimation,
+                                                 const std::string& eventName, SceneObject* prefab,
+                                                 SummonCallback callback, AvatarBase* avatar,
+                                                 const SummonObjectParameters& skill);
 
     // Loads the table of particle and sound folders. Calls back at once when it is loaded or on its way.
     void LoadParticleOrSoundTable(Callback<> loadCB);
     // Loads the templates that the table lists for a folder; calls back at once when there are none.
-    void LoadParticleOrSoundDirectoryPrefabs(const std::string& resDirectory, bool forSoundPrefab, Callback<const PrefabMap&> dictCB);
+    void LoadParticleOrSoundDirectoryPrefabs(const std::string& resDirectory, bool forSoundPrefab,
+                                             Callback<const PrefabMap&> dictCB);
 
 private:
     // Folder name to its template paths, which blanks separate.

@@ -63,7 +63,8 @@ public:
     static std::string FullPathToAssetPath(std::string_view fullPath);
 
     // A bundle's file: the root, "/", the MD5 of the whole path, "_" and the path's last element.
-    static std::string ConvertAssetFolderPathFileNameToMD5(const std::string& rootPath, std::string_view path);
+    static std::string ConvertAssetFolderPathFileNameToMD5(const std::string& rootPath,
+                                                           std::string_view path);
     static std::string AssetsPathToBuildRootMd5Path(std::string_view assetPath);
     static std::string AssetsPathToLoadRootMd5Path(std::string_view assetPath);
     static std::string AssetsPathToBuildRootPath(std::string_view assetPath);

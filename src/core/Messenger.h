@@ -43,16 +43,19 @@ class AvatarBase;
 //     nothing                      the others
 class Messenger {
 public:
-    BASE_NESTED_ENUM(eEvent, invalid, levelinit, levelstart, levelend, wayEnabled, dataloadfinish, localDataFinished,
-        userDataUpdate, openAutoCombat, AvatarAdd, AvatarDelete, AvatarDead, wavestart, wavestartex, waveend, heroset,
-        spiritdext, spiritDead, attrchanged, dodge, SpiritAwakeSkillChanged, Spiritchanged, SweepTicketChanged,
-        towerSpiritChanged, fiveElementChanged, heroFiveElementChanged, spiritevent, updateEquip, updateItem,
-        loginedToServer, unreadMailChange, mailCountChange, newMailAlert, spiritAwake, SpiritUseItem, SummonAvatarAdd,
-        camAnim, expfull, Marquee, newChatMsg = 40, avatarDead, immune, notify, updateWingUI, equipWing, sskillUpgrade,
-        sskillEquip, showBlackStore, firstEnterTown, updateTotemUI, EffectLod, criticalAttack, dodgeAttack, breakAttack,
-        moonResult, skillchanged, changeNickName, changeHeadIcon, closeHeadIconWindow, changeFrameIcon, changePlayerNum,
-        addPVELeftPlayer, addPVERightPlayer, allUIloaded, activityJoinCountChanged, updateActUI, panelRemove,
-        levelStateChanged, useSkill, globalEffectAdd, globalEffectRemove);
+    BASE_NESTED_ENUM(eEvent, invalid, levelinit, levelstart, levelend, wayEnabled, dataloadfinish,
+                     localDataFinished, userDataUpdate, openAutoCombat, AvatarAdd, AvatarDelete, AvatarDead,
+                     wavestart, wavestartex, waveend, heroset, spiritdext, spiritDead, attrchanged, dodge,
+                     SpiritAwakeSkillChanged, Spiritchanged, SweepTicketChanged, towerSpiritChanged,
+                     fiveElementChanged, heroFiveElementChanged, spiritevent, updateEquip, updateItem,
+                     loginedToServer, unreadMailChange, mailCountChange, newMailAlert, spiritAwake,
+                     SpiritUseItem, SummonAvatarAdd, camAnim, expfull, Marquee, newChatMsg = 40, avatarDead,
+                     immune, notify, updateWingUI, equipWing, sskillUpgrade, sskillEquip, showBlackStore,
+                     firstEnterTown, updateTotemUI, EffectLod, criticalAttack, dodgeAttack, breakAttack,
+                     moonResult, skillchanged, changeNickName, changeHeadIcon, closeHeadIconWindow,
+                     changeFrameIcon, changePlayerNum, addPVELeftPlayer, addPVERightPlayer, allUIloaded,
+                     activityJoinCountChanged, updateActUI, panelRemove, levelStateChanged, useSkill,
+                     globalEffectAdd, globalEffectRemove);
 
     // A listener was added to or removed from a key that is bound to other argument types.
     struct ListenerException : std::logic_error {
@@ -95,9 +98,9 @@ public:
 
 private:
     template <class T, class Plain = std::decay_t<T>>
-    using Payload = std::conditional_t<
-        std::is_convertible_v<Plain, AvatarBase*>, AvatarBase*,
-        std::conditional_t<std::is_convertible_v<Plain, const char*>, std::string, Plain>>;
+    using Payload =
+        std::conditional_t<std::is_convertible_v<Plain, AvatarBase*>, AvatarBase*,
+                           std::conditional_t<std::is_convertible_v<Plain, const char*>, std::string, Plain>>;
 
     // A listener with its argument types hidden. The arguments travel as a tuple of references.
     struct Listener {

@@ -48,7 +48,8 @@ public:
 
     // An event takes the place of an earlier one with an equal call.
     void RegisterEvent(std::shared_ptr<TimedEvent> event);
-    std::shared_ptr<TimedEvent> RegisterEvent(base::DateTime nextTime, base::TimeSpan period, Callback<> call);
+    std::shared_ptr<TimedEvent> RegisterEvent(base::DateTime nextTime, base::TimeSpan period,
+                                              Callback<> call);
     std::shared_ptr<TimedEvent> RegisterEvent(base::DateTime nextTime, Callback<> call);
 
 protected:

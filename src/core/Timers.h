@@ -26,7 +26,9 @@ public:
     Timers& operator=(const Timers&) = delete;
     ~Timers() { clearTimer(); }
 
-    void addTimer(Callback<> call, float time, bool loop = false) { addTimer({std::move(call), time, loop, time}); }
+    void addTimer(Callback<> call, float time, bool loop = false) {
+        addTimer({std::move(call), time, loop, time});
+    }
     void addTimer(Timer timer);
     // Removes the first timer with an equal call.
     void removeTimer(const Callback<>& call);

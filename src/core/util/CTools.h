@@ -21,12 +21,15 @@ public:
     using TextMap = base::OrderedMap<std::string, std::string>;
 
     // An instance of the template, or null. `reset` puts it at its parent's origin with scale one.
-    static engine::Ref<SceneObject> loadPrefab(std::string_view path, SceneObject* parent = nullptr, bool reset = true);
+    static engine::Ref<SceneObject> loadPrefab(std::string_view path, SceneObject* parent = nullptr,
+                                               bool reset = true);
     // The same, always reset, through a cache that also remembers misses. The rotation stays.
-    static engine::Ref<SceneObject> loadPrefab(const std::string& path, SceneObject* parent, engine::Vec3 position, engine::Quat rotation);
+    static engine::Ref<SceneObject> loadPrefab(const std::string& path, SceneObject* parent,
+                                               engine::Vec3 position, engine::Quat rotation);
     static void ClearLoadedObj();
     // An instance at that pose; a zero position or an identity rotation keeps the template's own.
-    static engine::Ref<SceneObject> InstantiatePlaced(const SceneObject& prefab, engine::Vec3 position, engine::Quat rotation);
+    static engine::Ref<SceneObject> InstantiatePlaced(const SceneObject& prefab, engine::Vec3 position,
+                                                      engine::Quat rotation);
     // A new object that outlives scenes, after destroying any other of that name.
     static engine::Ref<SceneObject> CreateSolePersistent(const std::string& name);
 

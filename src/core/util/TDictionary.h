@@ -11,7 +11,8 @@ template <class T>
 class TDictionary {
 public:
     void Add(int key, T value) {
-        if (!positions_.emplace(key, values_.size()).second) throw std::invalid_argument("The key is already there");
+        if (!positions_.emplace(key, values_.size()).second)
+            throw std::invalid_argument("The key is already there");
         values_.push_back(std::move(value));
     }
 

@@ -79,29 +79,40 @@ public:
 
     static engine::Ref<SceneObject> Instantiate(const SceneObject* prefab, Vec3 position, Quat rotation);
     // Calls back before it returns. The instance ends at the origin whatever the position.
-    static void LoadPrefab(const std::string& path, const ObjectCallback& callback, Vec3 position = {}, Quat rotation = {});
+    static void LoadPrefab(const std::string& path, const ObjectCallback& callback, Vec3 position = {},
+                           Quat rotation = {});
     // These answer in a later frame. A zero position or an identity rotation keeps the template's own.
-    static void InstantiateAsync(ObjectCallback callback, const std::string& path, Vec3 position, Quat rotation);
+    static void InstantiateAsync(ObjectCallback callback, const std::string& path, Vec3 position,
+                                 Quat rotation);
     static void InstantiateAsync(ParametersCallback callback, const std::string& path,
                                  const SummonObjectParameters& parameters, Vec3 position, Quat rotation);
     // Makes `parameters.count` instances once the skeleton fires the event, calling back for each.
-    static void WaitForSkeletonEventThenInstantiateAsync(kit::SkeletonAnimation* skeleton, const std::string& eventName,
-        SummonCallback callback, const std::string& path, AvatarBase* avatar, const SummonObjectParameters& parameters);
-    static void WaitForSkeletonEventThenInstantiateAsync(kit::SkeletonAnimation* skeleton, const std::string& eventName,
-        SummonCallback callback, SceneObject* prefab, AvatarBase* avatar, const SummonObjectParameters& parameters);
+    static void WaitForSkeletonEventThenInstantiateAsync(kit::SkeletonAnimation* skeleton,
+                                                         const std::string& eventName,
+                                                         SummonCallback callback, const std::string& path,
+                                                         AvatarBase* avatar,
+                                                         const SummonObjectParameters& parameters);
+    static void WaitForSkeletonEventThenInstantiateAsync(kit::SkeletonAnimation* skeleton,
+                                                         const std::string& eventName,
+                                                         SummonCallback callback, SceneObject* prefab,
+                                                         AvatarBase* avatar,
+                                                         const SummonObjectParameters& parameters);
     // From the battle pool or else from `prefab`, both at once; with neither, loaded in a later frame.
-    static void SpawnAsync(ObjectCallback callback, const std::string& path, const SceneObject* prefab, Vec3 position, Quat rotation);
+    static void SpawnAsync(ObjectCallback callback, const std::string& path, const SceneObject* prefab,
+                           Vec3 position, Quat rotation);
     static constexpr auto& InstantiateAvatarAsync = SpawnAsync;
     static constexpr auto& InstantiateEffectAsync = SpawnAsync;
     // The same, under the battle's sound root.
-    static void InstantiateSoundAsync(ObjectCallback callback, const std::string& path, const SceneObject* prefab, Vec3 position, Quat rotation);
+    static void InstantiateSoundAsync(ObjectCallback callback, const std::string& path,
+                                      const SceneObject* prefab, Vec3 position, Quat rotation);
 
     // Object trees (UtilityObjects.cpp). Searches go depth first and start with the node itself.
 
     static engine::Ref<SceneObject> SearchHierarchyForBone(SceneObject* node, std::string_view name);
     static engine::Ref<SceneObject> SearchSubObject(SceneObject* object, std::string_view name);
     // Appends every node whose name contains the text.
-    static void SearchHierarchyForAllBone(SceneObject* node, std::string_view text, std::vector<engine::Ref<SceneObject>>& results);
+    static void SearchHierarchyForAllBone(SceneObject* node, std::string_view text,
+                                          std::vector<engine::Ref<SceneObject>>& results);
     // Inactive objects keep their layer.
     static void SetGameObjectLayer(SceneObject* object, std::string_view layerName);
     static void RemoveAllChild(SceneObject* node);
@@ -152,8 +163,9 @@ public:
     // key|the rest of the line
     static void Express2Info2(std::string_view cell, Map<std::string>& out);
     // Two patterns around one literal character. Throws DuplicateKey.
-    static void Express2SpecificInfo(std::string_view cell, std::string_view separator, std::string_view leftPattern,
-                                     std::string_view rightPattern, Map<std::string>& out);
+    static void Express2SpecificInfo(std::string_view cell, std::string_view separator,
+                                     std::string_view leftPattern, std::string_view rightPattern,
+                                     Map<std::string>& out);
 
     // "hp>=30" as {"hp", ">=", "30"}; nothing without an operator and two sides.
     static std::optional<std::array<std::string, 3>> ExpressParse(std::string_view text);
@@ -170,13 +182,15 @@ public:
 
     // Only the distance along the lanes counts, in the units of the tables.
     static float Distance(Vec3 a, Vec3 b);
-    static Vec3 CaculateAvatarAroundPos(Vec3 position, Quat rotation, Vec3 forward, float angle, float distance);
+    static Vec3 CaculateAvatarAroundPos(Vec3 position, Quat rotation, Vec3 forward, float angle,
+                                        float distance);
     // In a random direction on the ground.
     static Vec3 CaculateAvatarAroundPos(Vec3 position, float distance);
     static Vec3 GetClostPosAtLineToPos(Vec3 start, Vec3 end, Vec3 point);
     static bool IsCircleCrossToCircle(Vec2 centreA, float radiusA, Vec2 centreB, float radiusB);
     // `angle` is the whole opening. The sector's edges are only as long as `forward`.
-    static bool IsSectorCrossToCircle(Vec2 apex, Vec2 forward, float radius, float angle, Vec2 centre, float circleRadius);
+    static bool IsSectorCrossToCircle(Vec2 apex, Vec2 forward, float radius, float angle, Vec2 centre,
+                                      float circleRadius);
     static bool IsRectangleCrossToCircle(Vec2 p1, Vec2 p2, Vec2 p3, Vec2 p4, Vec2 centre, float radius);
     // The two edges that meet at p2 are inside, the other two are not.
     static bool PointInRectangle(Vec2 p1, Vec2 p2, Vec2 p3, Vec2 p4, Vec2 point);
