@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -20,14 +19,14 @@ public:
 
     // Where saves, preferences and logs live. Until UseDataFolder names one it is a temporary folder that
     // goes when the single instances are reset, so a test can never touch a player's save.
-    static std::filesystem::path DataFolder();
+    static std::string DataFolder();
 
     // Creates the folder and holds its lock until the program ends. Throws std::runtime_error, with a
     // sentence for the player, when it cannot be written or another copy of the game is using it.
-    static void UseDataFolder(const std::filesystem::path& folder);
+    static void UseDataFolder(const std::string& folder);
 
     // "tavrin" in the user's XDG data folder.
-    static std::filesystem::path DefaultDataFolder();
+    static std::string DefaultDataFolder();
 
     // The program ends once the current frame is over.
     static void Quit();

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "engine/render/Texture.h"
 
 namespace engine {
 
-// The pictures under content/art, SVG or PNG.
+// The pictures under content/art, SVG or PNG, and under art/ in any root added before the first look-up.
 //
 // A sprite is a picture found by its file's stem, whatever folder it is in. Any sprites.json among them
 // gives nine-slice borders and further names:
@@ -21,7 +21,7 @@ public:
     static const Texture* FindTexture(std::string_view path);
 
     // Adds the pictures of another folder, for tests and downloads. They win over those already known.
-    static void AddFolder(const std::filesystem::path& folder);
+    static void AddFolder(const std::string& folder);
 };
 
 }  // namespace engine

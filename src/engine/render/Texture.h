@@ -20,11 +20,18 @@ struct Bitmap {
     Bitmap(int width, int height)
         : width(width), height(height), bytes(static_cast<size_t>(width) * height * kChannels) {}
 
+    bool Empty() const { return bytes.empty(); }
+    int Pitch() const { return width * kChannels; }
     std::uint8_t* At(int x, int y) { return &bytes[(static_cast<size_t>(y) * width + x) * kChannels]; }
     const std::uint8_t* At(int x, int y) const {
         return &bytes[(static_cast<size_t>(y) * width + x) * kChannels];
     }
 };
+
+// The grey that looks as bright as a colour.
+constexpr float Luminance(float red, float green, float blue) {
+    return 0.299f * red + 0.587f * green + 0.114f * blue;
+}
 
 // The margins of a nine-slice picture that keep their size when it is stretched.
 struct Border {
@@ -37,8 +44,8 @@ struct Border {
 };
 
 // A picture. Its size is known at once, but its pixels are made only when it is drawn, as finely as the
-// window needs them. Art and Font own all textures until the program ends, so they are held by plain pointer.
-// Texture coordinates run from (0, 0) at the bottom left to (1, 1), and repeat beyond.
+// window needs them. Art and Font own all textures until the single instances are reset, so they are held by
+// plain pointer. Texture coordinates run from (0, 0) at the bottom left to (1, 1), and repeat beyond.
 class Texture {
 public:
     Texture(const Texture&) = delete;
@@ -56,8 +63,8 @@ public:
     // The picture with `scale` pixels to each logical one. Empty, after an error, when it cannot be made.
     virtual Bitmap Rasterise(float scale) const = 0;
 
-    // The scale to rasterise at, given how many window pixels a logical pixel of it covers, and how many a
-    // logical pixel of the screen covers.
+    // The scale to rasterise at, when it is drawn at `drawnScale` times its size on a logical screen that the
+    // window magnifies by `windowScale`.
     virtual float RasterScale(float drawnScale, float windowScale) const;
 
 protected:

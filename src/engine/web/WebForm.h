@@ -35,7 +35,4 @@ private:
     std::vector<Field> fields_;
 };
 
-// Percent-encodes all but letters, digits and "-._~".
-std::string EscapeUrl(std::string_view text);
-
 }  // namespace engine

@@ -36,7 +36,7 @@ public:
     const std::string& Body() const { return reply_.body; }
 
     // From now on a function of this process answers every address that begins with the prefix. The latest
-    // service that matches wins; an empty prefix matches all.
+    // service that matches wins; an empty prefix matches all but file addresses.
     static void Serve(std::string urlPrefix, Service service);
 
     // Whether any request is waiting for a real peer, which virtual time cannot hurry.

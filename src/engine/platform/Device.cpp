@@ -1,0 +1,142 @@
+#include "engine/platform/Device.h"
+
+#include <fmt/format.h>
+#include <spawn.h>
+#include <sys/utsname.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include "base/Crypto.h"
+#include "base/Encoding.h"
+#include "base/Files.h"
+#include "base/FirstUse.h"
+#include "base/Text.h"
+#include "engine/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Settings.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t kIdBytes = 16;
+constexpr std::int64_t kBytesPerMegabyte = 1024 * 1024;
+
+std::string LoadOrDrawId() {
+    const std::string path = base::JoinPath(Application::DataFolder(), "device-id");
+    if (const std::optional<std::string> stored = base::ReadFile(path)) {
+        std::string id = base::Trim(*stored);
+        if (base::IsSinglePathElement(id)) return id;
+        Log::Error(path + ": line 1: not a device id; drawing a new one");
+    }
+    std::string id = base::ToHex(base::SecureRandomBytes(kIdBytes));
+    std::string error;
+    if (!base::WriteFileAtomic(path, id + "\n", &error))
+        Log::Error(fmt::format("Cannot write {}: {}", path, error));
+    return id;
+}
+
+utsname SystemNames() {
+    utsname names{};
+    uname(&names);
+    return names;
+}
+
+std::string UserLocale() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value) return value;
+    }
+    return {};
+}
+
+// A script outranks a region: zh_Hans_HK is simplified.
+SystemLanguage KindOfChinese(const std::vector<std::string>& tags) {
+    const auto has = [&](std::string_view tag) { return std::ranges::find(tags, tag) != tags.end(); };
+    if (has("hans")) return SystemLanguage::ChineseSimplified;
+    if (has("hant") || has("tw") || has("hk") || has("mo")) return SystemLanguage::ChineseTraditional;
+    if (has("cn") || has("sg")) return SystemLanguage::ChineseSimplified;
+    return SystemLanguage::Chinese;
+}
+
+}  // namespace
+
+std::string Device::UniqueId() {
+    return base::FirstUse<std::string, Device>(base::Scope::Process, LoadOrDrawId);
+}
+
+std::string Device::Model() {
+    return Settings::Get("deviceModel", fmt::format("{} PC", SystemNames().sysname));
+}
+
+std::string Device::Name() {
+    return SystemNames().nodename;
+}
+
+std::string Device::Type() {
+    return Application::IsMobile() ? "Handheld" : "Desktop";
+}
+
+std::string Device::OperatingSystem() {
+    const utsname names = SystemNames();
+    return fmt::format("{} {}", names.sysname, names.release);
+}
+
+std::string Device::ProcessorType() {
+    return SystemNames().machine;
+}
+
+int Device::ProcessorCount() {
+    return static_cast<int>(std::thread::hardware_concurrency());
+}
+
+int Device::MemoryMegabytes() {
+    return static_cast<int>(std::int64_t{sysconf(_SC_PHYS_PAGES)} * sysconf(_SC_PAGESIZE) /
+                            kBytesPerMegabyte);
+}
+
+GraphicsInfo Device::Graphics() {
+    return base::FirstUse<GraphicsInfo>();
+}
+
+void Device::SetGraphics(GraphicsInfo graphics) {
+    base::FirstUse<GraphicsInfo>() = std::move(graphics);
+}
+
+SystemLanguage Device::Language() {
+    const std::string chosen = Settings::Get("locale");
+    return LanguageOfLocale(chosen.empty() ? UserLocale() : chosen);
+}
+
+SystemLanguage Device::LanguageOfLocale(std::string_view locale) {
+    const std::vector<std::string> tags = base::SplitAny(base::ToLower(locale), "_-.@");
+    const std::string& language = tags.front();
+    if (language == "zh") return KindOfChinese(tags);
+    if (language == "en") return SystemLanguage::English;
+    if (language == "ja") return SystemLanguage::Japanese;
+    if (language == "ko") return SystemLanguage::Korean;
+    if (language == "es") return SystemLanguage::Spanish;
+    return SystemLanguage::Other;
+}
+
+void Device::OpenInBrowser(const std::string& url) {
+    std::string program = "xdg-open";
+    std::string address = url;
+    const std::array<char*, 3> arguments = {program.data(), address.data(), nullptr};
+    pid_t child = 0;
+    if (const int error =
+            posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ)) {
+        Log::Warning(fmt::format("Cannot open {} with {}: {}", url, program, std::strerror(error)));
+        return;
+    }
+    // The opener may live as long as the browser does.
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+}
+
+}  // namespace engine

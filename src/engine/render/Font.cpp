@@ -1,0 +1,153 @@
+#include "engine/render/Font.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "base/FirstUse.h"
+#include "base/Numbers.h"
+#include "base/Utf8.h"
+#include "engine/render/Texture.h"
+#include "engine/render/Typeface.h"
+
+namespace engine {
+namespace {
+
+struct Family {
+    std::string_view regular;
+    std::string_view bold;
+
+    std::string_view File(bool isBold) const { return isBold ? bold : regular; }
+};
+
+constexpr Family kSerif = {"/usr/share/fonts/truetype/vollkorn/Vollkorn-Medium.ttf",
+                           "/usr/share/fonts/truetype/vollkorn/Vollkorn-Bold.ttf"};
+constexpr Family kBrush = {"/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Regular.ttf",
+                           "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf"};
+
+constexpr float kLineHeightEms = 1.2f;
+constexpr float kAscentEms = 0.94f;
+// Glyphs land between pixels, so they are rasterised finer than they are shown.
+constexpr float kOversampling = 1.33f;
+constexpr float kLargestPixelsPerEm = 512;
+
+class GlyphTexture final : public Texture {
+public:
+    GlyphTexture(Typeface& face, char32_t character, const FontStyle& style, Vec2 min, Vec2 max)
+        : Texture(base::ToUtf8(std::u32string{character}), max - min),
+          face_(face),
+          character_(character),
+          style_(style),
+          topLeft_(min.x, max.y) {}
+
+    float RasterScale(float drawnScale, float windowScale) const override {
+        const auto size = static_cast<float>(style_.size);
+        const float pixelsPerEm =
+            std::round(size * Texture::RasterScale(drawnScale * kOversampling, windowScale));
+        return std::clamp(pixelsPerEm, 1.0f, kLargestPixelsPerEm) / size;
+    }
+
+    Bitmap Rasterise(float scale) const override {
+        const auto toPixels = [scale](float length) { return base::RoundToInt(length * scale); };
+        const int outline = style_.outline > 0 ? std::max(1, toPixels(style_.outline)) : 0;
+        const Typeface::Picture picture = face_.Render(character_, toPixels(style_.size), outline);
+        Bitmap bitmap(std::max(1, toPixels(Size().x)), std::max(1, toPixels(Size().y)));
+        CopyInto(bitmap, picture.bitmap, picture.left - toPixels(topLeft_.x),
+                 toPixels(topLeft_.y) - picture.top);
+        return bitmap;
+    }
+
+private:
+    // Copies what fits of `source`, with its top left corner at (left, top).
+    static void CopyInto(Bitmap& target, const Bitmap& source, int left, int top) {
+        const int firstX = std::max(left, 0);
+        const int width = std::min(left + source.width, target.width) - firstX;
+        if (width <= 0) return;
+        for (int y = std::max(top, 0); y < std::min(top + source.height, target.height); ++y) {
+            std::memcpy(target.At(firstX, y), source.At(firstX - left, y - top),
+                        size_t{Bitmap::kChannels} * width);
+        }
+    }
+
+    Typeface& face_;
+    char32_t character_;
+    FontStyle style_;
+    Vec2 topLeft_;
+};
+
+class GlyphCache {
+public:
+    const Glyph& GlyphOf(char32_t character, const FontStyle& style) {
+        const auto [entry, isNew] = glyphs_.try_emplace({character, style.size, style.bold, style.outline});
+        if (isNew && style.size > 0 && character >= U' ') entry->second = Make(character, style);
+        return entry->second.glyph;
+    }
+
+    float KerningEms(char32_t left, char32_t right, bool bold) {
+        const auto [entry, isNew] = kerning_.try_emplace({left, right, bold});
+        if (isNew && UsesSerif(left, bold) && UsesSerif(right, bold)) {
+            entry->second = Face(kSerif, bold).Kerning(left, right);
+        }
+        return entry->second;
+    }
+
+private:
+    struct Entry {
+        Glyph glyph;
+        std::unique_ptr<Texture> texture;
+    };
+
+    Entry Make(char32_t character, const FontStyle& style) {
+        Typeface& face = Face(UsesSerif(character, style.bold) ? kSerif : kBrush, style.bold);
+        const Typeface::Metrics metrics = face.Measure(character);
+        const auto size = static_cast<float>(style.size);
+        Entry entry{{.advance = metrics.advance * size}};
+        if (metrics.inkMax.x <= metrics.inkMin.x || metrics.inkMax.y <= metrics.inkMin.y) return entry;
+
+        const auto margin = static_cast<float>(style.outline + 1);
+        entry.glyph.min = glm::floor(metrics.inkMin * size) - margin;
+        entry.glyph.max = glm::ceil(metrics.inkMax * size) + margin;
+        entry.texture =
+            std::make_unique<GlyphTexture>(face, character, style, entry.glyph.min, entry.glyph.max);
+        entry.glyph.texture = entry.texture.get();
+        return entry;
+    }
+
+    bool UsesSerif(char32_t character, bool bold) {
+        return character >= U' ' && Face(kSerif, bold).Has(character);
+    }
+
+    Typeface& Face(const Family& family, bool bold) {
+        const std::string_view file = family.File(bold);
+        return faces_.try_emplace(file, std::string(file)).first->second;
+    }
+
+    std::map<std::string_view, Typeface> faces_;
+    std::map<std::tuple<char32_t, int, bool, int>, Entry> glyphs_;
+    std::map<std::tuple<char32_t, char32_t, bool>, float> kerning_;
+};
+
+}  // namespace
+
+const Glyph& Font::GlyphOf(char32_t character, const FontStyle& style) {
+    return base::FirstUse<GlyphCache>().GlyphOf(character, style);
+}
+
+float Font::Kerning(char32_t left, char32_t right, const FontStyle& style) {
+    return base::FirstUse<GlyphCache>().KerningEms(left, right, style.bold) * static_cast<float>(style.size);
+}
+
+float Font::LineHeight(const FontStyle& style) {
+    return std::round(kLineHeightEms * static_cast<float>(style.size));
+}
+
+float Font::Ascent(const FontStyle& style) {
+    return std::round(kAscentEms * static_cast<float>(style.size));
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// A picture may be stretched by about a seventh before a finer one is made.
+constexpr float kSharpness = 0.87f;
+constexpr float kCoarsestStep = 0.125f;
+constexpr float kFinestStep = 8;
+constexpr float kLongestSide = 4096;
+
+class WhiteTexture final : public Texture {
+public:
+    WhiteTexture() : Texture("white", {1, 1}) {}
+
+    Bitmap Rasterise(float) const override {
+        Bitmap bitmap(1, 1);
+        std::ranges::fill(bitmap.bytes, 255);
+        return bitmap;
+    }
+
+    float RasterScale(float, float) const override { return 1; }
+};
+
+}  // namespace
+
+const Texture& Texture::White() {
+    static const WhiteTexture white;
+    return white;
+}
+
+// Scales go in doublings from the window's, so a picture at its own size is exact, and one that is being
+// zoomed is not rasterised anew each frame.
+float Texture::RasterScale(float drawnScale, float windowScale) const {
+    const float step = std::exp2(std::ceil(std::log2(drawnScale * kSharpness)));
+    const float scale = windowScale * std::clamp(step, kCoarsestStep, kFinestStep);
+    return std::min(scale, kLongestSide / std::max(size_.x, size_.y));
+}
+
+}  // namespace engine

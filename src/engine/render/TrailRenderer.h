@@ -1,0 +1,37 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+// A ribbon along the way its object has come, which narrows and fades with age.
+class TrailRenderer : public Renderer {
+public:
+    void Clear() { points_.clear(); }
+
+    void Describe(Fields& fields) override;
+
+    bool emitting = true;
+    float time = 0.3f;  // Seconds that a point lasts.
+    float startWidth = 0.2f;
+    float endWidth = 0;
+    Color startColor = kWhite;
+    Color endColor = kWhite.WithAlpha(0);
+
+protected:
+    void OnDisable() override { Clear(); }
+    void OnLateUpdate() override;
+    void Draw(Canvas& canvas) override;
+
+private:
+    struct Point {
+        Vec3 position;
+        float age = 0;
+    };
+
+    std::deque<Point> points_;  // Newest first, in the world.
+};
+
+}  // namespace engine
