@@ -1,0 +1,14 @@
+#pragma once
+
+#include "systems/SystemBase.h"
+
+namespace Tavrin {
+
+// Matches against another player.
+// TODO: only what its callers need so far is here.
+class SystemPvP : public SystemBase {
+public:
+    void OnAppQuit() {}  // TODO: leave the room
+};
+
+}  // namespace Tavrin
