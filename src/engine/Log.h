@@ -1,6 +1,6 @@
 #pragma once
 
-#include <exception>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -16,6 +16,19 @@ struct LogEntry {
     std::string stack;  // Filled for errors and exceptions.
 
     bool IsError() const { return level >= LogLevel::Error; }
+};
+
+// The calling functions, one to a line.
+std::string StackText();
+
+// An error that remembers where it was thrown, so that the log shows that place and not the catch.
+class TracedError : public std::runtime_error {
+public:
+    explicit TracedError(const std::string& message) : runtime_error(message), stack_(StackText()) {}
+    const std::string& Stack() const { return stack_; }
+
+private:
+    std::string stack_;
 };
 
 // The engine's log. Any thread may write; listeners run on the writing thread, one entry at a time.

@@ -204,7 +204,6 @@ private:
     void RefreshActivity();
     void SpreadActivity(std::vector<Component*>& affected);
     void DestroyNow() override;
-    void MarkDying(std::vector<SceneObject*>& tree);
 
     std::string name_;
     std::string tag_;

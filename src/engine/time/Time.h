@@ -21,6 +21,9 @@ public:
     static double PreciseNow();
     static double PreciseRealNow();
     static int FrameCount();
+    // Whether a moment of game time has come, forgiving the rounding of summed frames.
+    static bool HasReached(double moment) { return PreciseNow() + kRounding >= moment; }
+    static bool HasReachedReal(double moment) { return PreciseRealNow() + kRounding >= moment; }
 
     // A new scale counts from the next frame.
     static float Scale();
@@ -32,6 +35,8 @@ public:
 
 private:
     friend class Scene;
+    static constexpr double kRounding = 1e-6;
+
     static void BeginFrame(float realSeconds);
     // True while another fixed step is due in this frame.
     static bool NextFixedStep();

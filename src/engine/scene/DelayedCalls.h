@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "base/Delegate.h"
+
+namespace engine {
+
+// The scene's list of calls that wait for a moment of game time.
+class DelayedCalls {
+public:
+    using Call = base::Delegate<void()>;
+
+    // An interval above 0 repeats the call, at most once a frame.
+    void Add(Call call, float delay, float interval);
+    void Cancel(const Call& call);
+    void CancelAllOf(const base::Tracked& owner);
+    bool Holds(const Call& call) const;
+
+    // Earliest first. Calls added meanwhile wait for the next frame.
+    void FireDue();
+
+private:
+    struct Entry {
+        Call call;  // Emptied when it is spent or cancelled.
+        double due;
+        float interval;
+    };
+
+    std::vector<Entry> entries_;
+};
+
+}  // namespace engine

@@ -1,0 +1,227 @@
+#include "engine/scene/Scene.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/EngineTest.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Trace = std::vector<std::string>;
+
+// Writes down its callbacks, and runs a test's hook in them.
+class Probe : public Behaviour {
+public:
+    static Ref<Probe> On(SceneObject& node, Trace& trace) {
+        const bool active = node.ActiveSelf();
+        node.SetActive(false);
+        const Ref<Probe> probe = node.AddComponent<Probe>();
+        probe->trace = &trace;
+        node.SetActive(active);
+        return probe;
+    }
+
+    void Note(const std::string& what) {
+        trace->push_back(what);
+        if (hook) hook(what);
+    }
+    void Ring() { Note("ring"); }
+
+    Routine Count(float pause) {
+        Note("one");
+        co_await Seconds(pause);
+        Note("two");
+        co_await EndOfFrame();
+        Note("three");
+    }
+
+    Trace* trace = nullptr;
+    std::function<void(const std::string&)> hook;
+    bool notesFrames = false;
+
+private:
+    void OnWake() override { Note("wake"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnFixedUpdate() override { NoteFrame("fixed"); }
+    void OnUpdate() override { NoteFrame("update"); }
+    void OnLateUpdate() override { NoteFrame("late"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+
+    void NoteFrame(const std::string& what) {
+        if (notesFrames) Note(what);
+    }
+};
+
+class SceneTest : public EngineTest {
+protected:
+    Ref<Probe> StartedProbe() {
+        const Ref<Probe> probe = Probe::On(*SceneObject::Create("probe"), trace);
+        Step();
+        trace.clear();
+        return probe;
+    }
+
+    Trace trace;
+};
+
+TEST_F(SceneTest, AFrameRunsItsPhasesInOrder) {
+    const Ref<Probe> probe = Probe::On(*SceneObject::Create("probe"), trace);
+    probe->notesFrames = true;
+    probe->Invoke(&Probe::Ring, 0);
+    probe->StartRoutine(probe->Count(0));
+    Destroy(&probe->Node());
+    Step();
+    EXPECT_THAT(trace, ElementsAre("wake", "enable", "one", "start", "fixed", "update", "ring", "two", "late",
+                                   "three", "disable", "destroy"));
+    EXPECT_FALSE(probe);
+}
+
+TEST_F(SceneTest, AComponentMayDestroyItsObjectInAnyOfItsOwnCallbacks) {
+    for (const std::string moment : {"wake", "enable", "start", "update", "ring", "one", "two", "disable"}) {
+        trace.clear();
+        const Ref<SceneObject> node = SceneObject::Create("doomed");
+        node->SetActive(false);
+        const Ref<Probe> probe = Probe::On(*node, trace);
+        probe->notesFrames = true;
+        probe->hook = [&, self = probe.Get()](const std::string& what) {
+            if (what != moment) return;
+            DestroyImmediate(&self->Node());
+            EXPECT_EQ(self->Node().Name(), "doomed");
+        };
+        probe->Invoke(&Probe::Ring, 0);
+        node->SetActive(true);
+        if (probe) probe->StartRoutine(probe->Count(0));
+        Step();
+        if (node) node->SetActive(false);
+        Step();
+        EXPECT_FALSE(node) << moment;
+        EXPECT_EQ(trace.back(), "destroy") << moment;
+        EXPECT_EQ(std::ranges::count(trace, "destroy"), 1) << moment;
+    }
+}
+
+TEST_F(SceneTest, ARoutineEndsWithItsOwnerButADelayedCallOutlastsDeactivation) {
+    const Ref<Probe> probe = StartedProbe();
+    const RoutineHandle routine = probe->StartRoutine(probe->Count(0.5f));
+    probe->Invoke(&Probe::Ring, 0.5f);
+    probe->Node().SetActive(false);
+    Pass(1);
+    EXPECT_FALSE(routine.IsRunning());
+    EXPECT_THAT(trace, ElementsAre("one", "disable", "ring"));
+
+    probe->Node().SetActive(true);
+    probe->StartRoutine(probe->Count(0.5f));
+    probe->Invoke(&Probe::Ring, 0.5f);
+    Destroy(probe, 0.2f);
+    Pass(1);
+    EXPECT_EQ(trace.back(), "destroy");
+}
+
+TEST_F(SceneTest, RepeatingCallsCountGameTimeUntilCancelled) {
+    const Ref<Probe> probe = StartedProbe();
+    probe->InvokeRepeating(&Probe::Ring, 1, 1);
+    Time::SetScale(0);
+    Pass(2);
+    Time::SetScale(4);
+    Pass(1);
+    EXPECT_EQ(trace.size(), 4u);
+    probe->CancelInvoke(&Probe::Ring);
+    EXPECT_FALSE(probe->IsInvoking(&Probe::Ring));
+    Pass(1);
+    EXPECT_EQ(trace.size(), 4u);
+}
+
+Task<int> Later(int value) {
+    co_await RealSeconds(0.1f);
+    if (value < 0) throw std::runtime_error("negative");
+    co_return value;
+}
+
+Routine Sum(int* sum) {
+    *sum += co_await Later(2);
+    *sum += co_await Later(3);
+    *sum += co_await Later(-1);
+    *sum = 0;
+}
+
+TEST_F(SceneTest, TasksPassOnResultsAndErrorsWhileTheGameIsPaused) {
+    int sum = 0;
+    Time::SetScale(0);
+    StartDetached(Sum(&sum));
+    Pass(1);
+    EXPECT_EQ(sum, 5);
+    EXPECT_THAT(TakeErrors(), ElementsAre("negative"));
+}
+
+TEST_F(SceneTest, UsingADestroyedObjectIsLoggedAndTheFrameGoesOn) {
+    const Ref<SceneObject> gone = SceneObject::Create("gone");
+    DestroyImmediate(gone);
+    const Ref<Probe> probe = StartedProbe();
+    probe->Invoke([gone] { gone->SetActive(true); }, 0);
+    probe->Invoke(&Probe::Ring, 0);
+    Step();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("destroyed SceneObject")));
+    EXPECT_THAT(trace, ElementsAre("ring"));
+}
+
+TEST_F(SceneTest, AChildMovedOutDuringDestructionSurvives) {
+    const Ref<Probe> probe = StartedProbe();
+    const Ref<SceneObject> rescued = SceneObject::Create("rescued", &probe->Node());
+    const Ref<SceneObject> lost = SceneObject::Create("lost", &probe->Node());
+    probe->hook = [&](const std::string&) { rescued->SetParent(nullptr); };
+    DestroyImmediate(&probe->Node());
+    Step();
+    EXPECT_FALSE(lost);
+    EXPECT_THAT(Scene::Get().Roots(), ElementsAre(rescued.Get()));
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheWorldPoseWithItsMirroring) {
+    const Ref<SceneObject> parent = SceneObject::Create("parent");
+    parent->SetLocalPosition({5, 1, 0});
+    parent->SetLocalScale({-2, 2, 2});
+    const Ref<SceneObject> child = SceneObject::Create("child", parent);
+    child->SetLocalPosition({1, 0, 0});
+    child->SetLocalEulerAngles({0, 0, 30});
+    const Vec3 tip = child->TransformPoint({1, 1, 0});
+
+    for (SceneObject* next : {static_cast<SceneObject*>(nullptr), parent.Get()}) {
+        child->SetParent(next);
+        EXPECT_EQ(child->WorldScale(), Vec3(-2, 2, 2));
+        EXPECT_LT(Distance(child->Position(), {3, 1, 0}), 1e-4f);
+        EXPECT_LT(Distance(child->TransformPoint({1, 1, 0}), tip), 1e-4f);
+    }
+}
+
+TEST(Quat, FollowsTheAxisConventions) {
+    EXPECT_TRUE(Near(Quat::Euler(0, 90, 0) * kForward, kRight));
+    EXPECT_TRUE(Near(Quat{0, 0, 0, 0} * kRight, kRight));
+    EXPECT_TRUE(Near(Quat::LookRotation(-kRight) * kForward, -kRight));
+    EXPECT_TRUE(Near(Quat::FromTo(kUp, -kUp) * kUp, -kUp));
+    EXPECT_LT(Distance(Quat::Euler(40, 200, 310).EulerAngles(), {40, 200, 310}), 1e-3f);
+}
+
+TEST_F(SceneTest, AnEventMayLoseListenersWhileItIsRaised) {
+    const Ref<Probe> first = StartedProbe();
+    const Ref<Probe> second = StartedProbe();
+    base::Event<> event;
+    event += {first.Get(), &Probe::Ring};
+    event += {second.Get(), &Probe::Ring};
+    first->hook = [&](const std::string&) {
+        event -= {first.Get(), &Probe::Ring};
+        DestroyImmediate(second);
+    };
+    event();
+    event();
+    EXPECT_THAT(trace, ElementsAre("ring", "disable", "destroy"));
+    EXPECT_TRUE(event.Empty());
+    first->hook = nullptr;
+}
+
+}  // namespace
+}  // namespace engine
