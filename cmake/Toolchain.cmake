@@ -8,6 +8,8 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
 set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
+# The standard library of Debian 12 trips this one inside its own stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 # Two peers must compute the same battle, so a multiply and an add are never fused.
 add_compile_options(-ffp-contract=off)
 add_compile_options(-fPIC -fno-semantic-interposition -pthread)

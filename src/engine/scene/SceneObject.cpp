@@ -34,6 +34,8 @@ Ref<SceneObject> SceneObject::Create(std::string name, SceneObject* parent) {
     return &object;
 }
 
+SceneObject::SceneObject(std::string name) : name_(std::move(name)) {}
+
 SceneObject::~SceneObject() = default;
 
 std::string SceneObject::Path() const {

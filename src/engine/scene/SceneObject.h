@@ -174,7 +174,7 @@ private:
         Vec3 scale = kOne;
     };
 
-    explicit SceneObject(std::string name) : name_(std::move(name)) {}
+    explicit SceneObject(std::string name);
 
     template <class T>
     void CollectComponents(std::vector<Ref<T>>& found) const {
