@@ -1,9 +1,8 @@
-#include "engine/scene/Scene.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/EngineTest.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 
 namespace engine {

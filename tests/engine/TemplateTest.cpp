@@ -87,7 +87,8 @@ TEST_F(TemplateTest, IncludesTakeParametersRepeatsAndOverrides) {
 
 TEST_F(TemplateTest, AMistakeGivesOneErrorThatNamesItsPlace) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"({"children": [{"name": "a", "Sign": {"txet": ""}}]})", "Bad/a: Sign: txet: there is no such field"},
+        {R"({"children": [{"name": "a", "Sign": {"txet": ""}}]})",
+         "Bad/a: Sign: txet: there is no such field"},
         {R"({"Sing": {}})", "there is no component Sing"},
         {R"({"Sign": {"mood": "sad"}})", "mood"},
         {R"({"Sign": {"onRead": "Leave"}})", "no component lists the method Leave"},

@@ -117,7 +117,8 @@ void FieldReader::Read(Handler& value, const Json& json) {
 
     const size_t colon = text.rfind(':');
     value.method = text.substr(colon + 1);
-    Ref<SceneObject> target = colon == std::string::npos ? &node_ : &FindNode(std::string_view(text).substr(0, colon));
+    Ref<SceneObject> target =
+        colon == std::string::npos ? &node_ : &FindNode(std::string_view(text).substr(0, colon));
     while (target && !ListsMethod(*target, value.method)) target = target->Parent();
     if (!target) throw std::runtime_error("no component lists the method " + value.method);
     value.target = target;
@@ -147,7 +148,8 @@ SceneObject* FieldReader::FindNearby(std::string_view pathEnd) const {
 void FieldReader::NoteAsset(std::string_view kind, const Json& nameOrNames) {
     for (const Json& item : nameOrNames.Items()) NoteAsset(kind, item);
     for (const auto& [key, item] : nameOrNames.Members()) NoteAsset(kind, item);
-    if (!nameOrNames.Text().empty()) report_.assets.push_back({std::string(kind), nameOrNames.Text(), place_});
+    if (!nameOrNames.Text().empty())
+        report_.assets.push_back({std::string(kind), nameOrNames.Text(), place_});
 }
 
 double FieldReader::Number(const Json& json) {
@@ -157,7 +159,8 @@ double FieldReader::Number(const Json& json) {
 
 std::vector<Json> FieldReader::List(const Json& json, size_t size) {
     if (!json.IsArray()) Reject(json, "a list");
-    if (size != 0 && static_cast<size_t>(json.Size()) != size) Reject(json, fmt::format("a list of {}", size));
+    if (size != 0 && static_cast<size_t>(json.Size()) != size)
+        Reject(json, fmt::format("a list of {}", size));
     return json.Items();
 }
 

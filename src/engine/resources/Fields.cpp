@@ -12,7 +12,8 @@ const Fields::NamedMethod* Fields::FindMethod(std::string_view name) const {
 }
 
 void Fields::CopyFrom(const Fields& source, const CopyMap& copies) const {
-    for (size_t i = 0; i < fields_.size(); ++i) fields_[i].copy(fields_[i].value, source.fields_[i].value, copies);
+    for (size_t i = 0; i < fields_.size(); ++i)
+        fields_[i].copy(fields_[i].value, source.fields_[i].value, copies);
 }
 
 void Handler::operator()(const base::Json& argument) const {

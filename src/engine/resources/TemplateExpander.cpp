@@ -52,7 +52,8 @@ Json Substitute(const Json& json, const Json& values) {
 
 Json Shifted(const Json& position, const Json& step, int times) {
     Json shifted = Json::Array();
-    for (int axis = 0; axis < 3; ++axis) shifted.Add(position[axis].AsDouble() + step[axis].AsDouble() * times);
+    for (int axis = 0; axis < 3; ++axis)
+        shifted.Add(position[axis].AsDouble() + step[axis].AsDouble() * times);
     return shifted;
 }
 
@@ -147,12 +148,14 @@ void TemplateExpander::ApplyBases(Json& target, const Json& node, Arguments& arg
 
     if (const Json include = node["include"]) {
         const Json definition = library_.include(include.Text());
-        definition ? ApplyDefinition(target, definition, arguments) : Report("cannot include " + include.Text());
+        definition ? ApplyDefinition(target, definition, arguments)
+                   : Report("cannot include " + include.Text());
     }
     const Json styles = node["style"].IsString() ? Json::Array({node["style"]}) : node["style"];
     for (const Json& style : styles.Items()) {
         const Json definition = library_.style(style.Text());
-        definition ? ApplyDefinition(target, definition, arguments) : Report("there is no style " + style.Text());
+        definition ? ApplyDefinition(target, definition, arguments)
+                   : Report("there is no style " + style.Text());
     }
 
     for (const std::string& name : with.Keys()) {

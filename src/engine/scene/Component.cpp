@@ -47,7 +47,8 @@ void Component::Bury() {
     if (IsDestroyed()) return;
     Expire();
     auto& siblings = node_->components_;
-    const auto own = std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
+    const auto own =
+        std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
     Scene::Get().dead_.push_back(std::move(*own));
     siblings.erase(own);
     ++Scene::Get().hierarchyVersion_;

@@ -12,8 +12,8 @@ namespace {
 constexpr size_t kLayerCount = 32;
 
 std::vector<std::string>& Names() {
-    return base::FirstUse<std::vector<std::string>, Layers>(base::Scope::Process,
-                                                            [] { return std::vector<std::string>{"Default"}; });
+    return base::FirstUse<std::vector<std::string>, Layers>(
+        base::Scope::Process, [] { return std::vector<std::string>{"Default"}; });
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ void ThrowNullRef(const std::type_info& pointerType) {
 Object::Object() : id_(NextId()) {}
 
 void Destroy(Object* object, float delay) {
-    if (object && !object->IsDestroyed()) Scene::Get().doomed_.push_back({object, Time::PreciseNow() + delay});
+    if (object && !object->IsDestroyed())
+        Scene::Get().doomed_.push_back({object, Time::PreciseNow() + delay});
 }
 
 void DestroyImmediate(Object* object) {

@@ -194,7 +194,8 @@ void SceneObject::SetPosition(Vec3 position) {
 }
 
 void SceneObject::SetRotation(Quat rotation) {
-    if (parent_) rotation = Mirrored(parent_->Rotation().Inverse() * rotation.Normalized(), parent_->WorldScale());
+    if (parent_)
+        rotation = Mirrored(parent_->Rotation().Inverse() * rotation.Normalized(), parent_->WorldScale());
     SetLocalRotation(rotation);
 }
 
