@@ -54,14 +54,14 @@ protected:
 };
 
 TEST_F(TemplateTest, AnInstanceRefersToItsOwnNodes) {
-    Add("Town", R"({"Street": {"signs": ["corner/shop"], "next": "@Town"}, "children": [{"name": "corner",
+    Add("Town", R"({"Street": {"signs": ["corner/shop"], "next": "@Field"}, "children": [{"name": "corner",
         "children": [{"name": "shop", "Sign": {"mood": "angry", "tint": "#ff0000", "onRead": "Visit"}}]}]})");
-    const Ref<SceneObject> source = Resources::LoadTemplate("Town");
-    const Ref<SceneObject> town = Instantiate(source);
+    Add("Field", "{}");
+    const Ref<SceneObject> town = Instantiate(Resources::LoadTemplate("Town"));
     const Ref<Street> street = town->GetComponent<Street>();
 
     EXPECT_EQ(street->corner, town->Find("corner"));
-    EXPECT_EQ(street->next, source);
+    EXPECT_EQ(street->next, Resources::LoadTemplate("Field"));
     EXPECT_EQ(street->signs.at(0)->mood, Mood::angry);
     EXPECT_EQ(street->signs[0]->tint, (Color{1, 0, 0, 1}));
     street->signs[0]->onRead(3);
