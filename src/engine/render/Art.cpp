@@ -63,6 +63,14 @@ public:
         return file == filesByPath_.end() ? nullptr : Open(file->second);
     }
 
+    std::vector<std::string> StemsStartingWith(std::string_view prefix) const {
+        std::vector<std::string> stems;
+        auto file = filesByStem_.lower_bound(prefix);
+        for (; file != filesByStem_.end() && file->first.starts_with(prefix); ++file)
+            stems.push_back(file->first);
+        return stems;
+    }
+
 private:
     const Texture* Open(const std::string& file) {
         const auto [entry, isNew] = opened_.try_emplace(file);
@@ -110,6 +118,10 @@ const Texture* Art::FindSprite(std::string_view name) {
 
 const Texture* Art::FindTexture(std::string_view path) {
     return base::FirstUse<Library>().AtPath(path);
+}
+
+std::vector<std::string> Art::SpritesStartingWith(std::string_view prefix) {
+    return base::FirstUse<Library>().StemsStartingWith(prefix);
 }
 
 void Art::AddFolder(const std::string& folder) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -19,6 +20,9 @@ public:
     static const Texture* FindSprite(std::string_view name);
     // By its path below content/art, with or without the extension.
     static const Texture* FindTexture(std::string_view path);
+
+    // In order of name, without aliases.
+    static std::vector<std::string> SpritesStartingWith(std::string_view prefix);
 
     // Adds the pictures of another folder, for tests and downloads. They win over those already known.
     static void AddFolder(const std::string& folder);

@@ -22,6 +22,17 @@ LayerMask MaskOf(const std::vector<std::string>& layers) {
     return mask;
 }
 
+void CollectRenderers(const SceneObject& node, std::vector<Ref<Renderer>>& found) {
+    if (!node.ActiveSelf()) return;
+    for (const auto& component : node.ComponentList()) {
+        auto* renderer = dynamic_cast<Renderer*>(component.get());
+        if (!renderer) continue;
+        found.emplace_back(renderer);
+        if (renderer->DrawsDescendants()) return;
+    }
+    for (const SceneObject* child : node.ChildList()) CollectRenderers(*child, found);
+}
+
 struct Queued {
     std::tuple<int, int, float> order;  // Sorting order, render queue, nearness.
     Renderer* renderer;
@@ -54,7 +65,8 @@ std::vector<Camera*> Camera::All() {
 
 void Camera::DrawAll(DrawList& frame) {
     frame.Clear();
-    const std::vector<Ref<Renderer>> renderers = Scene::Get().FindComponents<Renderer>();
+    std::vector<Ref<Renderer>> renderers;
+    for (const SceneObject* root : Scene::Get().Roots()) CollectRenderers(*root, renderers);
     for (Camera* camera : All()) camera->Draw(renderers, frame);
 }
 
@@ -131,7 +143,7 @@ void Camera::DrawLive(const std::vector<Ref<Renderer>>& renderers, DrawList& lis
     const Vec3 forward = Node().Forward();
     std::vector<Queued> queue;
     for (Renderer* renderer : renderers) {
-        if (!renderer || !renderer->IsActiveAndEnabled() || renderer->IsHosted()) continue;
+        if (!renderer || !renderer->IsActiveAndEnabled()) continue;
         if (!Sees(renderer->Node().Layer())) continue;
         const float nearness = -Dot(renderer->Node().Position(), forward);
         queue.push_back(

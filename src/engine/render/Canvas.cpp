@@ -129,6 +129,10 @@ void Canvas::SetTransform(const Mat4& localToWorld) {
     state_.localToScreen = worldToScreen_ * localToWorld;
 }
 
+void Canvas::ApplyTransform(const Mat4& innerToLocal) {
+    state_.localToScreen *= innerToLocal;
+}
+
 void Canvas::ClipTo(const Rect& rect) {
     const auto onScreen = [this](float x, float y) {
         return Vec2(TransformPoint(state_.localToScreen, {x, y, 0}));

@@ -55,6 +55,8 @@ public:
     Canvas(DrawList& list, const Mat4& worldToScreen, Vec2 screenSize);
 
     void SetTransform(const Mat4& localToWorld);
+    // Goes on into a space inside the current one.
+    void ApplyTransform(const Mat4& innerToLocal);
     void SetLook(const Look& look) { state_.look = look; }
     const Look& CurrentLook() const { return state_.look; }
 

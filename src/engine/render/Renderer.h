@@ -26,10 +26,9 @@ public:
     // Whether it is running, with its origin in view of a camera.
     bool IsVisible() const;
 
-    // While it has a host, cameras leave it out, and the host calls DrawOn at a place of its choosing. This
-    // is how a model gets between two widgets.
-    void SetHost(Object* host) { host_ = host; }
-    bool IsHosted() const { return host_.Get() != nullptr; }
+    // True for one that calls DrawOn for the renderers below its object, at places of its choosing: cameras
+    // then leave those out. This is how a model gets between two widgets.
+    virtual bool DrawsDescendants() const { return false; }
 
     // Draws with its own transform and material, within the canvas's clip and opacity.
     void DrawOn(Canvas& canvas);
@@ -50,7 +49,6 @@ private:
 
     std::shared_ptr<Material> material_ = std::make_shared<Material>();
     bool ownsMaterial_ = true;
-    Ref<Object> host_;
 };
 
 }  // namespace engine

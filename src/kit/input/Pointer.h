@@ -44,10 +44,12 @@ private:
     engine::Vec2 position_{0, 0};
     engine::Vec2 delta_{0, 0};
     engine::Vec2 reported_{0, 0};  // Where the press began, or the last drag event left off.
+    engine::Ref<engine::SceneObject> underPointer_;
     engine::Ref<engine::SceneObject> hovered_;
     engine::Ref<engine::SceneObject> pressed_;
     engine::Ref<ScrollView> scrolled_;
     bool down_ = false;
+    bool draggable_ = false;
     bool dragging_ = false;
 };
 

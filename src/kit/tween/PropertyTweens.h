@@ -7,7 +7,6 @@ namespace kit {
 // Fades the panel on its object, or else the widget; an object with neither gets a panel.
 class TweenAlpha : public Tween {
 public:
-    float Value() const;
     void Describe(engine::Fields& fields) override;
 
     float from = 0;

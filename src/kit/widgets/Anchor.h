@@ -28,7 +28,7 @@ protected:
     void OnLateUpdate() override { Apply(); }
 
 private:
-    std::optional<engine::Rect> WorldFrame() const;
+    std::optional<engine::Rect> FrameInParent() const;
 };
 
 }  // namespace kit

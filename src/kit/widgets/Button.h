@@ -31,8 +31,6 @@ public:
     std::string sound;
 
 protected:
-    void OnDisable() override;
-
     bool ListensWhileDisabled() const override { return true; }
     void OnHover(bool over) override { hovered_ = over; }
     void OnPress(bool pressed) override { pressed_ = pressed; }

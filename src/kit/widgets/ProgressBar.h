@@ -9,7 +9,7 @@ namespace kit {
 
 class Sprite;
 
-// Shows a fraction by filling its child "Foreground", and keeps a child "Thumb" at the filled edge.
+// Shows a fraction by filling its child "Foreground", and keeps "Thumb", beside it, at the filled edge.
 class ProgressBar : public engine::Behaviour {
 public:
     float Value() const { return value_; }
@@ -25,6 +25,8 @@ public:
 
 protected:
     void OnWake() override { ShowValue(); }
+    // By now an anchor has given the foreground its size.
+    void OnStart() override { ShowValue(); }
 
 private:
     void ShowValue();

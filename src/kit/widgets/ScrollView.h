@@ -73,6 +73,7 @@ private:
     void TrackVelocity(float seconds);
     void FollowSpring(float seconds);
     void Coast(float seconds);
+    bool GlideTowards(engine::Vec2 target, float strength, float seconds);
 
     std::optional<Spring> spring_;
     engine::Vec2 velocity_{0, 0};

@@ -35,15 +35,17 @@ public:
     base::Event<> onSubmit;
 
 protected:
-    void OnWake() override;
+    void OnWake() override { Show(); }
     void OnUpdate() override;
     void OnDisable() override { SetSelected(false); }
     void OnClick() override { SetSelected(true); }
 
 private:
     void Edit();
-    void Store(std::u32string characters, size_t caret);
+    void Store(std::u32string_view characters, size_t caret);
     void Show();
+    size_t ScrollTo(std::u32string_view shown, size_t caret);
+    void ShowCaret(size_t column);
 
     std::string value_;
     size_t caret_ = 0;       // In characters.

@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+
+#include "base/Utf8.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+#include "kit/UiTest.h"
+#include "kit/widgets/Grid.h"
+#include "kit/widgets/Label.h"
+#include "kit/widgets/ProgressBar.h"
+#include "kit/widgets/Sprite.h"
+#include "kit/widgets/TextInput.h"
+#include "kit/widgets/Toggle.h"
+#include "kit/widgets/text/TextBlock.h"
+
+namespace kit {
+namespace {
+
+using engine::Vec2;
+using testing::ElementsAre;
+using WidgetTest = UiTest;
+
+TEST(TextLayout, BreaksLatinBetweenWordsAndChineseAnywhereButAtPunctuation) {
+    const std::pair<std::u32string, std::string> cases[] = {
+        {U"", "|"},
+        {U"one two three", "one|two|three|"},
+        {U"ab cd   ef", "ab cd|ef|"},
+        {U"abcdefghijkl", "abcde|fghij|kl|"},
+        {U"a\n\nb\n", "a||b||"},
+        {U"abcde \nf", "abcde|f|"},
+        {U"天下大势分久必合", "天下大势分|久必合|"},
+        {U"天下大势分，久", "天下大势|分，久|"},
+        {U"天下大势（分）", "天下大势|（分）|"},
+        {U"攻击力1200", "攻击力|1200|"},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::string lines;
+        for (const TextLine& line : BreakLines(text, 5, [](size_t) { return 1.f; })) {
+            lines += base::ToUtf8(std::u32string_view(text).substr(line.begin, line.end - line.begin)) + "|";
+        }
+        EXPECT_EQ(lines, expected);
+    }
+}
+
+TEST(Markup, NestsColoursAndLeavesOtherBracketsAlone) {
+    const StyledText text = ParseMarkup("[ff0000]a[00FF00]b[-]c[-]d[-]");
+    EXPECT_EQ(text.characters, U"abcd");
+    EXPECT_EQ(text.styles[1].color, (engine::Color{0, 1, 0, 1}));
+    EXPECT_EQ(text.styles[2].color, (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(text.styles[3].color, std::nullopt);
+    EXPECT_EQ(StripMarkup("[Guild] [b]魏[/b] [12] [ff00"), "[Guild] 魏 [12] [ff00");
+}
+
+TEST_F(WidgetTest, ALabelGrowsShrinksAndTruncatesAsSoonAsItsTextIsSet) {
+    Show(R"({"children": [{"name": "Tall", "Label": {"width": 200, "text": "Short"}},
+                          {"name": "Boxed", "Label": {"size": [200, 30]}}]})");
+    const auto tall = Get<Label>("Tall");
+    const int oneLine = tall->Height();
+    tall->SetText("The empire, long divided, must unite");
+    EXPECT_GE(tall->Height(), 2 * oneLine - 1);
+
+    const auto boxed = Get<Label>("Boxed");
+    boxed->SetText("The empire must unite");
+    EXPECT_LT(boxed->Block().FontSize(), boxed->fontSize);
+    boxed->SetText(std::string(500, 'W'));
+    EXPECT_LE(boxed->PrintedSize().x, 200);
+    EXPECT_LE(boxed->Block().LineCount(), 2);
+}
+
+TEST_F(WidgetTest, ALabelWithAKeyFollowsTheLanguageUntilItsTextIsSet) {
+    std::string language = "en";
+    Label::SetTextProvider([&](const std::string& key) { return language + ":" + key; });
+    const auto label = Show(R"({"Label": {"key": "UI.ok"}})")->GetComponent<Label>();
+    const int width = label->Width();
+    language = "chinese";
+    EXPECT_EQ(label->Text(), "chinese:UI.ok");
+    EXPECT_GT(label->Width(), width);
+    label->SetText("");
+    EXPECT_EQ(label->Text(), "");
+}
+
+TEST_F(WidgetTest, ModelsDrawBetweenWidgetsAndFadeWithThem) {
+    engine::SceneObject::Create("Camera")->AddComponent<engine::Camera>();
+    Show(R"({"children": [
+        {"Sprite": {"sprite": "lock", "depth": 1}},
+        {"Sprite": {"sprite": "star"}, "children": [{"Sprite": {"sprite": "glow", "depth": -1}}]},
+        {"name": "Stand", "Widget": {}, "children": [{"SpriteRenderer": {"sprite": "disc"}}]},
+        {"Sprite": {"sprite": ""}}]})");
+    const auto drawn = [] {
+        engine::DrawList frame;
+        engine::Camera::DrawAll(frame);
+        std::vector<std::string> names;
+        for (const auto& run : frame.runs) names.push_back(run.texture->Name());
+        return names;
+    };
+    EXPECT_THAT(drawn(), ElementsAre("glow", "star", "disc", "lock"));
+    Get<Widget>("Stand")->SetAlpha(0);
+    EXPECT_THAT(drawn(), ElementsAre("glow", "star", "lock"));
+}
+
+TEST_F(WidgetTest, AGridPlacesActiveCellsOnlyWhenAsked) {
+    const auto grid = Show(R"({"Grid": {"cellSize": [40, 30], "maxPerLine": 2, "pivot": "top"},
+                               "children": [{"name": "C${index}", "repeat": 4}]})")
+                          ->GetComponent<Grid>();
+    EXPECT_EQ(Vec2(Node("C3")->LocalPosition()), Vec2(20, -30));
+    Node("C0")->SetActive(false);
+    Step();
+    EXPECT_EQ(Vec2(Node("C3")->LocalPosition()), Vec2(20, -30));
+    grid->Reposition();
+    EXPECT_EQ(Vec2(Node("C3")->LocalPosition()), Vec2(-20, -30));
+}
+
+TEST_F(WidgetTest, StacksAndAnchorsFollowChangesOfSize) {
+    Show(R"({"children": [
+        {"Stack": {"spacing": 10}, "children": [
+            {"name": "A", "Widget": {"size": 20}},
+            {"name": "B", "Widget": {"size": 70, "pivot": "left"}, "children": [
+                {"name": "Fill", "Widget": {}, "Anchor": {"stretch": "both", "margin": 5}}]}]},
+        {"position": [50, 50], "children": [{"name": "Corner", "Anchor": {"side": "topRight", "offset": -10}}]}]})");
+    EXPECT_EQ(Vec2(Node("Corner")->Position()), Vec2(630, 350));
+    Get<Widget>("B")->SetWidth(170);
+    Step(2);
+    EXPECT_EQ(CenterOf("A"), Vec2(-90, 0));
+    EXPECT_EQ(Get<Widget>("Fill")->WorldRect(), (engine::Rect{-65, -30, 160, 60}));
+}
+
+TEST_F(WidgetTest, OneTabOfARowIsOn) {
+    Show(R"({"children": [{"name": "A", "style": "tab", "with": {"value": true}},
+                          {"name": "B", "style": "tab", "position": [200, 0]}]})");
+    Click("B");
+    Click("B");
+    EXPECT_FALSE(Node("A/On")->ActiveSelf());
+    EXPECT_TRUE(Get<Toggle>("B")->Value());
+}
+
+TEST_F(WidgetTest, ASliderSnapsAndABarClamps) {
+    const auto slider = Show(R"({"style": "slider", "with": {"size": [408, 24]}, "Slider": {"steps": 4}})")
+                            ->GetComponent<Slider>();
+    Drag({150, 0}, {-90, 60});
+    EXPECT_EQ(slider->Value(), 0.25f);
+    EXPECT_EQ(CenterOf("Thumb"), Vec2(-100, 0));
+    slider->SetValue(5.f / 3);
+    EXPECT_EQ(slider->Foreground()->FillAmount(), 1);
+    slider->SetValue(std::nanf(""));
+    EXPECT_EQ(slider->Value(), 0);
+}
+
+TEST_F(WidgetTest, ATextFieldEditsByCharactersWhileSelected) {
+    const auto input =
+        Show(R"({"style": "input", "TextInput": {"characterLimit": 4}})")->GetComponent<TextInput>();
+    Send(engine::TextEvent{"unselected"});
+    Click("Screen");
+    Send(engine::TextEvent{"魏蜀吴晋群"});
+    Send(engine::KeyEvent{engine::Key::Left});
+    Send(engine::KeyEvent{engine::Key::Backspace});
+    Send(engine::TextEvent{"x"});
+    EXPECT_EQ(input->Value(), "魏蜀x晋");
+
+    input->password = true;
+    Click(Vec2(0, 200));
+    EXPECT_FALSE(input->IsSelected());
+    EXPECT_EQ(Get<Label>("Text")->Text(), "••••");
+}
+
+TEST_F(WidgetTest, ALongTextScrollsToTheCaret) {
+    const auto input = Show(R"({"style": "input"})")->GetComponent<TextInput>();
+    input->SetValue("[ff0000]" + std::string(60, 'm') + "end");
+    EXPECT_TRUE(Get<Label>("Text")->Text().starts_with("[ff0000]"));
+    input->SetSelected(true);
+    EXPECT_TRUE(Get<Label>("Text")->Text().ends_with("end"));
+    EXPECT_LT(Node("Caret")->Position().x, 160);
+}
+
+}  // namespace
+}  // namespace kit
