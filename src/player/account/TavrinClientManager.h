@@ -4,7 +4,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "base/DateTime.h"
@@ -129,15 +128,19 @@ protected:
 private:
     class Activity;
 
+    // Throws while nobody is signed in.
+    const AccountInfo& SignedIn() const;
     static std::string RouteURL(std::string_view route);
+    static engine::Task<engine::WebRequest> Post(std::string url, engine::WebForm form);
     static void AddDeviceFields(engine::WebForm& form);
     // Nothing unless the reply's code is "ok"; its data may still be absent.
     static std::optional<base::Json> OpenEnvelope(const engine::WebRequest& request);
-    void StartOnMainThread(std::function<engine::Routine()> makeRoutine);
+    static void StartOnMainThread(std::function<engine::Routine(TavrinClientManager&)> makeRoutine);
     // Makes the record current and saves it. False, with the old one still current, when it cannot.
     bool SwitchAccount(const AccountInfo& account);
 
     bool AddGiftFields(engine::WebForm& form) const;
+    static engine::Routine SendGift(std::string url, engine::WebForm form, bool toAll);
     engine::Routine ListGifts(engine::WebForm form);
     engine::Routine ClaimGift(engine::WebForm form);
 
@@ -147,15 +150,16 @@ private:
     engine::Routine DownloadFileCoroutine();
     engine::Routine DownloadSupportSaveCoroutine(engine::Ref<kit::Label> progressLabel);
     std::optional<engine::WebForm> UploadForm(const std::string& path, const std::string& srvFileName) const;
+    static engine::Task<bool> DownloadSave(engine::WebForm form, std::string accountKey);
     static bool InstallDownload(const engine::WebRequest& request, const std::string& accountKey);
 
     engine::Routine VerifyWechatAuthResultCoroutine(WechatResult message);
     engine::Routine VerifyWechatSignInResultCoroutine(WechatResult message);
     engine::Routine VerifyWechatBindResultCoroutine(WechatResult message);
     engine::Routine VerifyWechatAuthCoroutine();
+    static engine::Task<base::Json> VerifyWechat(std::string route, AccountInfo account, bool withUnionId);
     void EnterGameAs(const AccountInfo& account);
 
-    std::thread::id mainThread_;
     std::optional<AccountInfo> account_;
     SaveFileStatus status_;
     base::DateTime srvTimeAtStartup_;

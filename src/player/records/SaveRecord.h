@@ -49,7 +49,7 @@ protected:
         return highest + 1;
     }
 
-    static Ptr Add(const Row& row) { return datas()[SaveWriter::Add(row, datas())]; }
+    static void Add(const Row& row) { SaveWriter::Add(row, datas()); }
 
     // Saves the row as `edit(Row&)` leaves it.
     template <class Edit>
@@ -62,10 +62,29 @@ protected:
         });
     }
 
+    // Changes the record of that name or id, or adds it.
+    template <class Edit>
+    static void Put(const std::string& name, Edit edit) {
+        ChangeOrAdd(FindByName(name), &Row::name, name, edit);
+    }
+    template <class Edit>
+    static void Put(int id, Edit edit) {
+        ChangeOrAdd(Find(id), &Row::id, id, edit);
+    }
+
     // Whoever still holds the view can read it, but no longer write it.
     void Remove() { SaveWriter::Remove(Self().id(), Inst(), datas()); }
 
 private:
+    template <class Key, class Edit>
+    static void ChangeOrAdd(const Ptr& record, Key Row::*keyColumn, const Key& key, Edit edit) {
+        if (record) return record->Change(edit);
+        Row row;
+        row.*keyColumn = key;
+        edit(row);
+        Add(row);
+    }
+
     const Info& Self() const { return static_cast<const Info&>(*this); }
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+#include <functional>
 #include <memory>
 
 #include "base/Json.h"
@@ -22,6 +24,8 @@ public:
     // Throws SQLiteException while no save is open.
     static SQLiteConnection& Connection();
     static void CloseDB();
+    // Tells the player that a change was not saved.
+    static void ReportWriteFailure(const std::exception& failure);
 
     // Opens the account's save in place of any other, with the content's configuration file or the one
     // given. On failure the player is told why and where the backups are, and the result is false.
@@ -29,12 +33,14 @@ public:
     [[nodiscard]] bool InitDataService(const base::Json& config);
 
 private:
+    bool OpenOrReport(const std::function<base::Json()>& readConfig);
     void Open(const base::Json& config);
     static void CheckDB(DataService& ds, const base::Json& config);
     static void UpdateDefault(const base::Json& config);
     static void UpdateConfig(const base::Json& config);
 
     std::unique_ptr<DataService> ds_;
+    bool opening_ = false;
 };
 
 }  // namespace Tavrin

@@ -17,6 +17,7 @@ public:
     // Throws std::invalid_argument unless the key is one plain path element.
     static std::string FolderOfAccount(const std::string& accountKey);
     static std::string DBFilePathOfAccount(const std::string& accountKey);
+    static std::string BackupAfterDownloadOfAccount(const std::string& accountKey);
 
     // The files of the signed-in account.
     static std::string DBFileDir();
@@ -60,8 +61,6 @@ public:
     void CloseDB();
 
 private:
-    void RefuseEmptiedFile() const;
-
     std::unique_ptr<SQLiteConnection> connection_;
     std::string dbFilePath_;
     int userVersion_ = 0;

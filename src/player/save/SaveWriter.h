@@ -13,8 +13,8 @@ public:
     // Fills `row` from the database. Throws for a record that was removed or is of another save.
     static void Load(const DataInfo& record, SQLiteData& row);
 
-    // Returns the record id: the row's "id", or the next free one in a table that is keyed by name.
-    static int Add(const SQLiteData& row, DataMgrBase& views);
+    // The record id is the row's "id", or the next free one in a table that is keyed by name.
+    static void Add(const SQLiteData& row, DataMgrBase& views);
     static void Update(int id, const SQLiteData& before, const SQLiteData& after);
     static void Remove(int id, const SQLiteData& row, DataMgrBase& views);
 };

@@ -20,6 +20,7 @@ public:
 
     // The first use after a sign-in opens the starting tasks and repairs the saved ones.
     static AchievementMgr& inst();
+    AchievementMgr();
 
     void TriggerAchievementEventOnStatistics(const GameEventArgs& args);
     // Does nothing unless the task is completed.
@@ -38,10 +39,8 @@ private:
     void Check();
     void Check2();
     WatchLists& dicType2UnCompletedAchievements();
-    void DropWatchListsOnRollback();
 
     std::optional<WatchLists> watchLists_;
-    bool started_ = false;
 };
 
 }  // namespace Tavrin

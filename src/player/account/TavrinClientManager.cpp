@@ -1,0 +1,289 @@
+#include "player/account/TavrinClientManager.h"
+
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "base/Files.h"
+#include "base/FirstUse.h"
+#include "base/Text.h"
+#include "core/DebugManager.h"
+#include "core/util/Utility.h"
+#include "engine/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Settings.h"
+#include "engine/resources/Fields.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Time.h"
+#include "engine/web/WebRequest.h"
+#include "player/account/ErrorCode.h"
+#include "player/save/DataService.h"
+#include "ui/framework/MsgBox.h"
+#include "ui/framework/UIManager.h"
+
+// The component, the account, requests and the clock. Gifts, cloud saves and WeChat have files of their own.
+namespace Tavrin {
+namespace {
+
+constexpr const char* kSupportLink = "quilletg://support";
+constexpr int kLastUnsyncedYear = 2023;
+constexpr int kMinutesPerHour = 60;
+constexpr float kSecondsAfterFailedClock = 5;
+constexpr float kSecondsAfterFailedVersion = 1;
+
+// The single client, and the work that other threads leave for it.
+class Registry {
+public:
+    static Registry& Get() { return base::FirstUse<Registry>(); }
+
+    void Push(std::function<void()> action) {
+        const std::lock_guard lock(mutex_);
+        executeOnMainThread_.push_back(std::move(action));
+    }
+
+    std::function<void()> Pop() {
+        const std::lock_guard lock(mutex_);
+        if (executeOnMainThread_.empty()) return nullptr;
+        std::function<void()> oldest = std::move(executeOnMainThread_.front());
+        executeOnMainThread_.pop_front();
+        return oldest;
+    }
+
+    engine::Ref<TavrinClientManager> instance;
+    std::atomic<std::thread::id> mainThread;
+
+private:
+    std::mutex mutex_;
+    std::deque<std::function<void()>> executeOnMainThread_;
+};
+
+double WholeSecondsSinceStart() {
+    return std::floor(engine::Time::PreciseRealNow());
+}
+
+engine::Routine IgnoreResult(engine::Task<base::Json> request) {
+    co_await request;
+}
+
+}  // namespace
+
+ENGINE_COMPONENT(TavrinClientManager);
+
+engine::Ref<TavrinClientManager> TavrinClientManager::instance() {
+    return Registry::Get().instance;
+}
+
+void TavrinClientManager::Describe(engine::Fields& fields) {
+    Behaviour::Describe(fields);
+    fields.Asset("footStepAudioClips", footStepAudioClips, "sound");
+    fields.Method("OnOpenWithUrl", this, &TavrinClientManager::OnOpenWithUrl);
+}
+
+void TavrinClientManager::OnWake() {
+    if (instance()) throw std::logic_error("duplated TavrinClientManager!!!");
+    Registry::Get().instance = this;
+    Registry::Get().mainThread = std::this_thread::get_id();
+    Node().MakePersistent();
+    LoadAccount();
+}
+
+void TavrinClientManager::OnUpdate() {
+    while (const std::function<void()> action = Registry::Get().Pop()) engine::Guard(action);
+}
+
+void TavrinClientManager::RunOnMainThread(std::function<void()> action) {
+    if (action) Registry::Get().Push(std::move(action));
+}
+
+void TavrinClientManager::StartOnMainThread(
+    std::function<engine::Routine(TavrinClientManager&)> makeRoutine) {
+    const auto start = [makeRoutine] { instance()->StartRoutine(makeRoutine(*instance())); };
+    std::this_thread::get_id() == Registry::Get().mainThread ? start() : RunOnMainThread(start);
+}
+
+std::string TavrinClientManager::accountFilePath() {
+    return base::JoinPath(engine::Application::DataFolder(), "account.json");
+}
+
+void TavrinClientManager::LoadAccount() {
+    account_.reset();
+    if (!base::FileExists(accountFilePath())) return;
+    engine::Guard([this] {
+        const auto stored =
+            AccountInfo::FromJson(base::Json::Parse(Utility::ReadEncryptedJSONFromFile(accountFilePath())));
+        if (!stored.HasValidKey()) throw std::runtime_error("account.json holds no usable account");
+        account_ = stored;
+    });
+}
+
+bool TavrinClientManager::SaveAccount() {
+    try {
+        Utility::EncryptAndWriteJSONToFile(accountFilePath(), SignedIn().ToJson().ToString());
+        return true;
+    } catch (const std::exception& failure) {
+        DebugManager::LogException(failure);
+        MsgBox::show(LocalizationInfo::getTextWithParam("UI.save.writeFailed", {failure.what()}));
+        return false;
+    }
+}
+
+bool TavrinClientManager::SwitchAccount(const AccountInfo& account) {
+    std::optional<AccountInfo> previous = std::exchange(account_, account);
+    if (SaveAccount()) return true;
+    account_ = std::move(previous);
+    return false;
+}
+
+const AccountInfo& TavrinClientManager::SignedIn() const {
+    if (!account_) throw std::logic_error("nobody is signed in");
+    return *account_;
+}
+
+std::string TavrinClientManager::GetAccountKey() const {
+    return SignedIn().Key();
+}
+
+bool TavrinClientManager::DBFileExist() const {
+    return account_ && base::FolderExists(DataService::FolderOfAccount(GetAccountKey()));
+}
+
+engine::Task<> TavrinClientManager::Login(EAccountType type, std::string openid) {
+    engine::WebForm form;
+    form.AddField("openid", openid);
+    AddDeviceFields(form);
+    form.AddField("type", base::EnumName(type));
+    form.AddField("language", base::EnumName(LocalizationInfo::language()));
+    const base::Json data = co_await SendDataToServerUsePost(RouteURL("/auth/verify"), form);
+    if (!data) co_return;
+
+    AccountInfo account = AccountInfo::CreateFromServer(data, type);
+    if (account.locked) co_return MsgBox::show(LocalizationInfo::getText("UI.error.locked"));
+    if (!account.HasValidKey()) co_return;
+
+    if (account_) account.language = account_->language;
+    // A save on this device may be newer than the cloud's, so only an account without one is sent the copy.
+    const bool wantsCloudSave = !account_ && !account.lastFileName.empty() &&
+                                !base::FileExists(DataService::DBFilePathOfAccount(account.Key()));
+    if (SwitchAccount(account) && wantsCloudSave) DownloadDBFileImpl();
+}
+
+void TavrinClientManager::AfterLogin() {
+    StartRoutine(getTimeFromServerCoroutine());
+}
+
+engine::Routine TavrinClientManager::AfterLoginCoroutine() {
+    return QuerySaveStatusCoroutine();
+}
+
+void TavrinClientManager::SendGuideId(const std::string& guideId) {
+    engine::WebForm form;
+    form.AddField("openid", SignedIn().openid);
+    form.AddField("guideId", guideId);
+    StartRoutine(IgnoreResult(SendDataToServerUsePost(RouteURL("/save/guideId"), form)));
+}
+
+engine::Task<bool> TavrinClientManager::DeleteAccount() {
+    engine::WebForm form;
+    form.AddField("openid", SignedIn().openid);
+    form.AddField("deviceUniqueIdentifier", engine::Device::UniqueId());
+    const engine::WebRequest request = co_await Post(RouteURL("/auth/delete"), form);
+    if (request.Failed()) MsgBox::show(LocalizationInfo::getText("UI.error.unreachable"));
+    co_return OpenEnvelope(request).has_value();
+}
+
+void TavrinClientManager::OnOpenWithUrl(const std::string& url) {
+    engine::Log::Info("OnOpenWithUrl " + url);
+    if (url != kSupportLink) return;
+    engine::Log::Info("open Support UI");
+    UIManager::showPanel(PanelDef::Support);
+}
+
+bool TavrinClientManager::ServerTimeSynced() const {
+    return srvTimeAtStartup_.Year() > kLastUnsyncedYear;
+}
+
+std::optional<base::DateTime> TavrinClientManager::GetServerLocalTime() const {
+    if (!ServerTimeSynced()) return std::nullopt;
+    return srvTimeAtStartup_.AddSeconds(WholeSecondsSinceStart());
+}
+
+base::DateTime TavrinClientManager::UnixTimeStampToDateTime(int64_t milliseconds) {
+    return engine::Clock::ToLocal(base::DateTime::FromUnixMilliseconds(milliseconds));
+}
+
+engine::Routine TavrinClientManager::getTimeFromServerCoroutine() {
+    const base::Json data = co_await SendDataToServerUseGet(RouteURL("/epoch"));
+    if (!data) co_return co_await engine::RealSeconds(kSecondsAfterFailedClock);
+    const int serverHours = data["utcOffset"].AsInt() / kMinutesPerHour;
+    const int deviceHours = engine::Clock::StandardUtcOffset().Hours();
+    srvTimeAtStartup_ =
+        engine::Clock::Now().AddHours(serverHours - deviceHours).AddSeconds(-WholeSecondsSinceStart());
+}
+
+engine::Task<std::string> TavrinClientManager::getServerVersion() {
+    const base::Json data = co_await SendDataToServerUseGet(RouteURL("/version"));
+    if (!data) co_await engine::RealSeconds(kSecondsAfterFailedVersion);
+    co_return data["version"].AsString();
+}
+
+std::string TavrinClientManager::serverURL() {
+    return base::TrimEnd(engine::Settings::Get("accountServer"), "/");
+}
+
+std::string TavrinClientManager::RouteURL(std::string_view route) {
+    return serverURL().append(route);
+}
+
+void TavrinClientManager::AddDeviceFields(engine::WebForm& form) {
+    form.AddField("deviceUniqueIdentifier", engine::Device::UniqueId());
+    form.AddField("deviceModel", engine::Device::Model());
+    form.AddField("deviceName", engine::Device::Name());
+    form.AddField("operatingSystem", engine::Device::OperatingSystem());
+}
+
+engine::WebForm TavrinClientManager::GetWebForm() const {
+    const AccountInfo& account = SignedIn();
+    engine::WebForm form;
+    form.AddField("deviceUniqueIdentifier", engine::Device::UniqueId());
+    form.AddField("accountType", static_cast<int>(account.type));
+    form.AddField("openid", account.openid);
+    form.AddField("serverToken", account.serverToken);
+    form.AddField("userID", account.userID);
+    return form;
+}
+
+engine::Task<engine::WebRequest> TavrinClientManager::Post(std::string url, engine::WebForm form) {
+    engine::WebRequest request = engine::WebRequest::Post(std::move(url), std::move(form));
+    while (!request.IsDone()) co_await engine::NextFrame();
+    co_return request;
+}
+
+engine::Task<base::Json> TavrinClientManager::SendDataToServerUsePost(std::string url, engine::WebForm form) {
+    co_return HandleServerWebData(co_await Post(std::move(url), std::move(form)));
+}
+
+engine::Task<base::Json> TavrinClientManager::SendDataToServerUseGet(std::string url) {
+    engine::WebRequest request({.url = url, .headers = {{"Content-Type", "application/json;charset=utf-8"}}});
+    while (!request.IsDone()) co_await engine::NextFrame();
+    co_return HandleServerWebData(request);
+}
+
+std::optional<base::Json> TavrinClientManager::OpenEnvelope(const engine::WebRequest& request) {
+    if (request.Failed() || request.Body().empty()) return std::nullopt;
+    base::JsonError error;
+    const std::optional<base::Json> reply = base::Json::Parse(request.Body(), error);
+    if (!reply) DebugManager::LogError("the reply of " + request.Url() + " is not JSON: " + error.ToString());
+    if (!reply || reply->IsAbsent()) return std::nullopt;
+
+    const auto code = static_cast<ErrorCode>((*reply)["code"].AsInt());
+    if (code == ErrorCode::ok) return (*reply)["data"];
+    MsgBox::show(LocalizationInfo::getTextWithParam("UI.error." + base::EnumName(code), {}));
+    return std::nullopt;
+}
+
+base::Json TavrinClientManager::HandleServerWebData(const engine::WebRequest& request) {
+    return OpenEnvelope(request).value_or(base::Json());
+}
+
+}  // namespace Tavrin
