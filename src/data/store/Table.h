@@ -46,6 +46,9 @@ public:
 protected:
     explicit Table(std::string_view name) : name_(name) {}
 
+    // What `get` does in a read-only table.
+    std::shared_ptr<Record> HeldRecordOrError(int id) const;
+
     Records records_;
 
 private:

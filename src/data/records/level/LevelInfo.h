@@ -14,7 +14,7 @@
 
 namespace Tavrin {
 
-class AvatarInstInfo;
+struct AvatarInstInfo;
 
 // A row of "Level": one battle of any mode. The lists of levels are built at their first use and then kept;
 // a query that finds nothing gives null, 0 or an empty list.
@@ -50,6 +50,7 @@ public:
     static std::shared_ptr<LevelInfo> GetSectionLevelInfo(ECampType camp, int chapter, int section,
                                                           eDiff diff);
     static int GetChapterCount(ECampType camp, eDiff diff);
+    static std::string ChapterTitle(std::string_view camp, int chapter);
     static const List& GetStoryLevels(eDiff diff);
 
     // The other modes. Free chapters are keyed by their title; challenge levels come by section.

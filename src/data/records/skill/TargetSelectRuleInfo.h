@@ -43,6 +43,8 @@ public:
 
 private:
     struct Rules {
+        bool Forbid(const AvatarInfo& unit) const;
+
         std::set<std::string> classes;
         std::set<std::string> jobs;
         std::set<std::string> sexes;

@@ -9,7 +9,7 @@
 
 namespace Tavrin {
 
-class AvatarInstInfo;
+struct AvatarInstInfo;
 
 // A row of "Spawner": one unit that a wave or a level places, with its side and timing.
 class SpawnerInfo : public DataInfo {
@@ -31,6 +31,9 @@ public:
     float delayTime() const { return getFloatVal("delayTime"); }
     float radius() const { return getFloatVal("radius"); }
     float durTime() const { return getFloatVal("durTime"); }
+
+private:
+    std::shared_ptr<AvatarInstInfo> DescribeAvatar() const;
 };
 
 }  // namespace Tavrin

@@ -9,7 +9,7 @@
 
 namespace Tavrin {
 
-class AvatarInstInfo;
+struct AvatarInstInfo;
 
 // A row of "TavrinSpawner": the enemy side of a lane battle, with its units, strength and energy.
 class TavrinSpawnerInfo : public DataInfo {

@@ -9,8 +9,7 @@
 #include "data/store/DataInfo.h"
 
 namespace engine {
-class GameObject;
-class Transform;
+class SceneObject;
 template <class T>
 class Ref;
 }  // namespace engine
@@ -77,7 +76,7 @@ public:
 
     // Shows the unit's model in a slot of a screen, in place of the slot's children. Null without a slot or a
     // template.
-    engine::Ref<engine::GameObject> CreateMesh(engine::Ref<engine::Transform> slot, int star,
+    engine::Ref<engine::SceneObject> CreateMesh(engine::SceneObject* slot, int star,
                                                int depth) const;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/records/unit/AvatarInfo.h"
@@ -17,6 +18,8 @@ public:
 
     // The skills of the columns "skills1" up to that quality, repeats included.
     std::vector<std::string> getSkills(int quality) const;
+    // The same skills, each with the level that it has on a monster of that many stars.
+    std::vector<std::pair<std::string, int>> getLevelledSkills(int quality, int star) const;
 };
 
 }  // namespace Tavrin

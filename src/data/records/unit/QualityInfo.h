@@ -13,6 +13,8 @@ class QualityInfo {
 public:
     // The colour by which sprite names tell the qualities 1 to 5; empty for any other.
     static std::string dicQuality2Name(int quality);
+    // The word by which sprite names tell tactics, siege machines and (for any other sub-type) heroes.
+    static std::string CardKindName(std::string_view subType);
     // `prefix`, the quality's colour and `suffix`; empty, and not logged, for a quality without a colour.
     static std::string SpriteName(std::string_view prefix, int quality, std::string_view suffix = {});
 

@@ -1,0 +1,71 @@
+#include <map>
+
+#include "data/records/item/DropTableInfo.h"
+#include "data/records/level/LevelInfo.h"
+#include "data/store/LocalizationInfo.h"
+
+namespace Tavrin {
+namespace {
+
+using SourceMap = std::map<std::string, LevelInfo::List>;
+
+// The levels that can drop each item, exclusive and treasure.
+struct Sources {
+    bool scanned = false;
+    SourceMap items;
+    SourceMap exclusives;
+    SourceMap treasures;
+};
+
+void AddSource(SourceMap& sources, const DropTableInfo::Counts& drops, const std::shared_ptr<LevelInfo>& level) {
+    for (const auto& [name, count] : drops) sources[name].push_back(level);
+}
+
+std::string ChallengeTitle(LevelInfo::eFightMode mode) {
+    switch (mode) {
+        case LevelInfo::eFightMode::gong: return LocalizationInfo::getText("UI.title.challenge.gc");
+        case LevelInfo::eFightMode::shou: return LocalizationInfo::getText("UI.title.challenge.sc");
+        case LevelInfo::eFightMode::duigong: return LocalizationInfo::getText("UI.title.challenge.dg");
+        case LevelInfo::eFightMode::tuxi: return LocalizationInfo::getText("UI.title.challenge.tx");
+        default: return {};
+    }
+}
+
+}  // namespace
+
+void LevelInfo::ParaseSourceFromDropTables() {
+    Sources& sources = base::FirstUse<Sources>();
+    if (std::exchange(sources.scanned, true)) return;
+
+    for (const auto& level : datas().All()) {
+        if (level->levelType() != "story" && level->levelType() != "challenge") continue;
+        DropTableInfo::Counts items, treasures, exclusives;
+        DropTableInfo::DropTableParseItems(level->normalDrop(), items, treasures, exclusives);
+        AddSource(sources.items, items, level);
+        AddSource(sources.exclusives, exclusives, level);
+        AddSource(sources.treasures, treasures, level);
+    }
+}
+
+const LevelInfo::List& LevelInfo::GetItemSources(const std::string& name) {
+    return base::FirstUse<Sources>().items[name];
+}
+
+const LevelInfo::List& LevelInfo::GetExclusiveSources(const std::string& name) {
+    return base::FirstUse<Sources>().exclusives[name];
+}
+
+const LevelInfo::List& LevelInfo::GetTreasureSources(const std::string& name) {
+    return base::FirstUse<Sources>().treasures[name];
+}
+
+std::string LevelInfo::GetLevelNameForSource(const LevelInfo& level) {
+    if (level.levelType() == "story") {
+        return fmt::format("{}-{}({})", ChapterTitle(level.camp(), level.chapterId()), level.locNameDone(),
+                           LocalizationInfo::getText("UI.diff." + base::EnumName(level.diff())));
+    }
+    if (level.levelType() == "challenge") return ChallengeTitle(level.fightMode()) + "-" + level.locNameDone();
+    return "Undefine";
+}
+
+}  // namespace Tavrin

@@ -1,0 +1,66 @@
+#include "data/store/LocalizationInfo.h"
+
+#include "base/Text.h"
+#include "engine/platform/Device.h"
+#include "player/account/TavrinClientManager.h"
+
+namespace Tavrin {
+namespace {
+
+constexpr char kMissingPrefix[] = "empty:";
+
+eLocalLanguage& CurrentLanguage() {
+    return base::FirstUse<eLocalLanguage, LocalizationInfo>();
+}
+
+eLocalLanguage DeviceLanguage() {
+    switch (engine::Device::Language()) {
+        case engine::SystemLanguage::Japanese: return eLocalLanguage::jp;
+        case engine::SystemLanguage::Korean: return eLocalLanguage::kr;
+        case engine::SystemLanguage::Spanish: return eLocalLanguage::sp;
+        case engine::SystemLanguage::ChineseSimplified: return eLocalLanguage::chs;
+        case engine::SystemLanguage::ChineseTraditional: return eLocalLanguage::cht;
+        default: return eLocalLanguage::en;
+    }
+}
+
+}  // namespace
+
+DataStrIndex<LocalizationInfo>& LocalizationInfo::datasByName() {
+    return DataStrIndex<LocalizationInfo>::Shared("Localization");
+}
+
+std::string LocalizationInfo::getText(std::string_view key) {
+    const std::string trimmed = base::Trim(key);
+    const auto row = datasByName()[trimmed];
+    return row ? row->text() : kMissingPrefix + trimmed;
+}
+
+std::string LocalizationInfo::getTextWithParam(std::string_view key, const std::vector<std::string>& values) {
+    return hasText(key) ? base::FormatList(getText(key), values) : getText(key);
+}
+
+bool LocalizationInfo::hasText(std::string_view key) {
+    return datasByName().ContainsKey(base::Trim(key));
+}
+
+eLocalLanguage LocalizationInfo::language() {
+    return CurrentLanguage();
+}
+
+void LocalizationInfo::SetLanguage(eLocalLanguage language) {
+    CurrentLanguage() = language;
+}
+
+eLocalLanguage LocalizationInfo::PreferredLanguage() {
+    const auto client = TavrinClientManager::instance();
+    const eLocalLanguage chosen = client && client->account() ? client->account()->language : eLocalLanguage::none;
+    return chosen != eLocalLanguage::none ? chosen : DeviceLanguage();
+}
+
+const std::string& LocalizationInfo::text() const {
+    if (language() == eLocalLanguage::none) SetLanguage(PreferredLanguage());
+    return getStrVal(base::EnumName(language()));
+}
+
+}  // namespace Tavrin

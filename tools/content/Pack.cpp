@@ -1,0 +1,80 @@
+#include "Pack.h"
+
+#include "TableSource.h"
+#include "base/Crypto.h"
+#include "base/Encoding.h"
+#include "base/Files.h"
+#include "base/Text.h"
+#include "data/store/EncryptUtils.h"
+#include "data/store/LocalizationInfo.h"
+#include "data/store/TableFiles.h"
+
+namespace Tavrin::Content {
+namespace {
+
+// Several people write the files of one table, so a key that two of them chose is caught here.
+void RejectRepeatedKeys(const std::vector<SourceRow>& texts) {
+    std::map<std::string, std::string> places;
+    for (const SourceRow& row : texts) {
+        const auto [first, isNew] = places.emplace(base::Trim(row.cells["name"].AsString()), row.place);
+        if (!isNew) throw ContentError(row.place, fmt::format("{} is also at {}", first->first, first->second));
+    }
+}
+
+// The game reads one language's column and tries no other.
+void FillFromEnglish(std::vector<SourceRow>& texts) {
+    for (const eLocalLanguage language : base::EnumValues<eLocalLanguage>()) {
+        if (language == eLocalLanguage::none) continue;
+        const std::string column = base::EnumName(language);
+        for (SourceRow& row : texts) {
+            if (!row.cells.Has(column)) row.cells.Set(column, row.cells["en"].AsString());
+        }
+    }
+}
+
+std::string TableText(const std::vector<SourceRow>& rows) {
+    base::Json array = base::Json::Array();
+    for (const SourceRow& row : rows) array.Add(row.cells);
+    return array.ToString();
+}
+
+std::string ConfigText(const std::string& path) {
+    base::JsonError error;
+    const std::optional<base::Json> config = base::Json::Parse(ReadSourceFile(path), error);
+    if (!config) throw ContentError(path, error.ToString());
+    if ((*config)["ver"].AsString().empty()) throw ContentError(path, "\"ver\" is missing");
+    return config->ToString();
+}
+
+// The JSON text of each file, by its name in the list.
+std::map<std::string, std::string> PlainFiles(const std::string& sourceFolder) {
+    std::map<std::string, std::string> files;
+    for (auto& [name, rows] : ReadSourceTables(sourceFolder)) {
+        if (name == "Localization") {
+            RejectRepeatedKeys(rows);
+            FillFromEnglish(rows);
+        }
+        files[name] = TableText(rows);
+    }
+    files[TableFiles::kConfig] = ConfigText(base::JoinPath(sourceFolder, "config.json"));
+    return files;
+}
+
+void WriteIfChanged(const std::string& path, const std::string& bytes) {
+    std::string reason;
+    if (base::ReadFile(path) != bytes && !base::WriteFileAtomic(path, bytes, &reason)) throw ContentError(path, reason);
+}
+
+}  // namespace
+
+void Pack(const std::string& sourceFolder, const std::string& outputFolder, std::string_view digestKey) {
+    std::string list;
+    for (const auto& [name, text] : PlainFiles(sourceFolder)) {
+        const std::string bytes = EncryptUtils::EncryptByte(text);
+        WriteIfChanged(base::JoinPath(outputFolder, name + TableFiles::kExtension), bytes);
+        list += fmt::format("{}|{}\n", name, base::ToHex(base::HmacMd5(digestKey, bytes)));
+    }
+    WriteIfChanged(base::JoinPath(outputFolder, TableFiles::kList), list);
+}
+
+}  // namespace Tavrin::Content

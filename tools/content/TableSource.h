@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Json.h"
+
+namespace Tavrin::Content {
+
+// A mistake in a content file. The message starts with the file and, where it has one, the line.
+class ContentError : public std::runtime_error {
+public:
+    ContentError(std::string_view place, std::string_view problem);
+};
+
+// One row of a source table. `cells` is an object of the texts that are not empty.
+struct SourceRow {
+    base::Json cells;
+    // "file:line"
+    std::string place;
+};
+
+using SourceTables = std::map<std::string, std::vector<SourceRow>>;
+
+// The functions below throw ContentError. docs/tables.md describes the format.
+
+std::string ReadSourceFile(const std::string& path);
+// `file` is only for the messages.
+std::vector<SourceRow> ParseTsv(std::string_view text, const std::string& file);
+// Every <Table>.tsv of the folder, and every <Table>/ with its files joined in name order.
+SourceTables ReadSourceTables(const std::string& folder);
+
+}  // namespace Tavrin::Content

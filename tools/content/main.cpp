@@ -1,0 +1,44 @@
+// tavrin-content: the build's steps from the files under content/ to what the game loads.
+
+#include <CLI/CLI.hpp>
+
+#include "Pack.h"
+#include "TableSource.h"
+#include "base/Encoding.h"
+#include "data/store/TableFiles.h"
+#include "engine/platform/Settings.h"
+#include "engine/resources/Paths.h"
+
+namespace {
+
+using Tavrin::Content::ContentError;
+
+std::string DigestKey() {
+    const std::string key = base::FromHex(engine::Settings::Get("tableDigestKey")).value_or("");
+    if (key.empty()) throw ContentError("appconfig.ini", "tableDigestKey must hold hexadecimal digits");
+    return key;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Builds Tavrin's content.");
+    app.require_subcommand(1);
+
+    std::string tables = engine::Paths::Content() / "tables";
+    std::string output = engine::Paths::StreamingAssets() / Tavrin::TableFiles::kFolder;
+    CLI::App* pack = app.add_subcommand("pack", "Pack the tables and the first-start configuration");
+    pack->add_option("--tables", tables, "Folder of the source tables")->capture_default_str();
+    pack->add_option("--output", output, "Folder for the packed files")->capture_default_str();
+    pack->callback([&] { Tavrin::Content::Pack(tables, output, DigestKey()); });
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    } catch (const ContentError& error) {
+        fmt::print(stderr, "error: {}\n", error.what());
+        return 1;
+    }
+    return 0;
+}
