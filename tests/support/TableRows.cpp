@@ -8,7 +8,14 @@
 namespace Tavrin::test {
 namespace {
 
-constexpr std::string_view kStaticTables[] = {"AI","Achievement","ChapterAward","CombatCoef","DropTable","EquipAttr","EquipNeed","EquipPath","Equipment","Faction","Group","GroupSet","Guide","Hero","HeroAttr","HeroLevelUp","HeroRankUp","HeroShop","Item","Level","LevelStory","Localization","Monster","MonsterAttr","PVEAISelect","Setting","ShopItems","Signin","Skill","SkillEffect","SkillState","Spawner","SpawnerWave","Spirit","SummonObject","TavrinSpawner","Treasure","UIPanels","UnifyLevel"};
+constexpr std::string_view kStaticTables[] = {
+    "AI",          "Achievement", "ChapterAward", "CombatCoef",   "DropTable",    "EquipAttr",
+    "EquipNeed",   "EquipPath",   "Equipment",    "Faction",      "Group",        "GroupSet",
+    "Guide",       "Hero",        "HeroAttr",     "HeroLevelUp",  "HeroRankUp",   "HeroShop",
+    "Item",        "Level",       "LevelStory",   "Localization", "Monster",      "MonsterAttr",
+    "PVEAISelect", "Setting",     "ShopItems",    "Signin",       "Skill",        "SkillEffect",
+    "SkillState",  "Spawner",     "SpawnerWave",  "Spirit",       "SummonObject", "TavrinSpawner",
+    "Treasure",    "UIPanels",    "UnifyLevel"};
 
 struct FixtureRows {
     std::map<std::string, base::Json> byTable;
@@ -36,7 +43,8 @@ void AddRow(std::string_view table, std::initializer_list<base::Json::Member> ce
 
 void AddText(std::string_view key, std::string_view text) {
     base::Json row = base::Json::Object({{"name", key}});
-    for (const eLocalLanguage language : base::EnumValues<eLocalLanguage>()) row.Set(base::EnumName(language), text);
+    for (const eLocalLanguage language : base::EnumValues<eLocalLanguage>())
+        row.Set(base::EnumName(language), text);
     Append("Localization", {row});
 }
 

@@ -17,7 +17,8 @@ void RejectRepeatedKeys(const std::vector<SourceRow>& texts) {
     std::map<std::string, std::string> places;
     for (const SourceRow& row : texts) {
         const auto [first, isNew] = places.emplace(base::Trim(row.cells["name"].AsString()), row.place);
-        if (!isNew) throw ContentError(row.place, fmt::format("{} is also at {}", first->first, first->second));
+        if (!isNew)
+            throw ContentError(row.place, fmt::format("{} is also at {}", first->first, first->second));
     }
 }
 
@@ -62,7 +63,8 @@ std::map<std::string, std::string> PlainFiles(const std::string& sourceFolder) {
 
 void WriteIfChanged(const std::string& path, const std::string& bytes) {
     std::string reason;
-    if (base::ReadFile(path) != bytes && !base::WriteFileAtomic(path, bytes, &reason)) throw ContentError(path, reason);
+    if (base::ReadFile(path) != bytes && !base::WriteFileAtomic(path, bytes, &reason))
+        throw ContentError(path, reason);
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ std::vector<std::string> ParseHeader(const std::string& line, const std::string&
     return columns;
 }
 
-SourceRow ParseRow(const std::string& line, const std::vector<std::string>& columns, const std::string& place) {
+SourceRow ParseRow(const std::string& line, const std::vector<std::string>& columns,
+                   const std::string& place) {
     const std::vector<std::string> cells = base::Split(base::TrimEnd(line, "\t"), '\t');
     if (cells.size() > columns.size()) {
         throw ContentError(place, fmt::format("{} cells under {} columns", cells.size(), columns.size()));
@@ -93,7 +94,8 @@ SourceTables ReadSourceTables(const std::string& folder) {
         const auto [table, isNew] = tables.try_emplace(base::FileName(tableFolder));
         if (!isNew) throw ContentError(tableFolder, "the table is both a folder and a file");
         for (const std::string& path : base::ListFiles(tableFolder)) {
-            if (path.ends_with(kExtension)) std::ranges::move(ReadTsv(path), std::back_inserter(table->second));
+            if (path.ends_with(kExtension))
+                std::ranges::move(ReadTsv(path), std::back_inserter(table->second));
         }
     }
     return tables;

@@ -38,7 +38,8 @@ void DataMgrBase::Rebuild(Table* table) {
     clear();
     const Tables::VoidDelegate dropViews(this, &DataMgrBase::clear);
     Tables::unregistClearTableNotify(tableName(), dropViews);
-    if (table && typeid(*table) == typeid(DynamicTable)) Tables::registClearTableNotify(tableName(), dropViews);
+    if (table && typeid(*table) == typeid(DynamicTable))
+        Tables::registClearTableNotify(tableName(), dropViews);
 }
 
 }  // namespace Tavrin

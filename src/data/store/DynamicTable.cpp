@@ -7,7 +7,8 @@
 
 namespace Tavrin {
 
-std::vector<std::pair<std::string, std::string>> DynamicRecord::strToRecordStringArr(std::string_view recordText) {
+std::vector<std::pair<std::string, std::string>> DynamicRecord::strToRecordStringArr(
+    std::string_view recordText) {
     constexpr std::size_t kShortestText = 3;
     if (recordText.size() < kShortestText) return {};
     if (recordText.ends_with(',')) recordText.remove_suffix(1);

@@ -54,7 +54,8 @@ void LocalizationInfo::SetLanguage(eLocalLanguage language) {
 
 eLocalLanguage LocalizationInfo::PreferredLanguage() {
     const auto client = TavrinClientManager::instance();
-    const eLocalLanguage chosen = client && client->account() ? client->account()->language : eLocalLanguage::none;
+    const eLocalLanguage chosen =
+        client && client->account() ? client->account()->language : eLocalLanguage::none;
     return chosen != eLocalLanguage::none ? chosen : DeviceLanguage();
 }
 

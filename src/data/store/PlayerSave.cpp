@@ -36,7 +36,8 @@ void PlayerSave::setInt(const std::string& name, int value, bool serverRelated) 
     checkNotify(name);
 }
 
-std::string PlayerSave::getString(const std::string& name, const std::string& defaultValue, bool serverRelated) {
+std::string PlayerSave::getString(const std::string& name, const std::string& defaultValue,
+                                  bool serverRelated) {
     return Preferences::GetString(getSaveName(name, serverRelated), defaultValue);
 }
 
@@ -47,7 +48,8 @@ void PlayerSave::setString(const std::string& name, const std::string& value, bo
 
 glm::vec3 PlayerSave::getVector3(const std::string& name, bool serverRelated) {
     const std::string key = getSaveName(name, serverRelated);
-    return {Preferences::GetFloat(key + "_x"), Preferences::GetFloat(key + "_y"), Preferences::GetFloat(key + "_z")};
+    return {Preferences::GetFloat(key + "_x"), Preferences::GetFloat(key + "_y"),
+            Preferences::GetFloat(key + "_z")};
 }
 
 void PlayerSave::setVector3(const std::string& name, glm::vec3 value, bool serverRelated) {

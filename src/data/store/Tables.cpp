@@ -117,8 +117,9 @@ int Tables::getIntValue(std::string_view table, int id, Field field, int default
 
 bool Tables::getBoolValue(std::string_view table, int id, Field field) {
     if (const auto record = getRecord(table, id)) return record->getBool(field);
-    Trace::Log(getTable(table) ? fmt::format("not found id: {}", id) : fmt::format("not found table: {}", table),
-               kTableTraceChannel);
+    Trace::Log(
+        getTable(table) ? fmt::format("not found id: {}", id) : fmt::format("not found table: {}", table),
+        kTableTraceChannel);
     return false;
 }
 

@@ -24,14 +24,16 @@ void ConvertDurations(XlsData::Sheet& sheet) {
     for (std::size_t row = kFirstDataRow; row < sheet.rows.size(); ++row) {
         std::vector<std::string>& cells = sheet.rows[row].cols;
         for (std::size_t column = 0; column < cells.size(); ++column) {
-            if (CellAt(sheet, kNameRow, column).empty() || CellAt(sheet, kTypeRow, column) != "time") continue;
+            if (CellAt(sheet, kNameRow, column).empty() || CellAt(sheet, kTypeRow, column) != "time")
+                continue;
             cells[column] = std::to_string(CoreTools::s2Seconds(cells[column]));
         }
     }
 }
 
 void LogMissingValue(const std::string& table, int index, Field field) {
-    engine::Log::Error(fmt::format("XlsTable getValue error, table:{},index:{},field:{}", table, index, field.name));
+    engine::Log::Error(
+        fmt::format("XlsTable getValue error, table:{},index:{},field:{}", table, index, field.name));
 }
 
 }  // namespace
@@ -74,7 +76,8 @@ class XlsTable::XlsRecord : public Record {
 public:
     XlsRecord(const XlsTable& table, const XlsData::Sheet& sheet, std::size_t row, int index)
         : tableName_(table.name()), index_(index) {
-        for (const auto& [field, column] : table.columns_) cells_.emplace(field, Cell(CellAt(sheet, row, column)));
+        for (const auto& [field, column] : table.columns_)
+            cells_.emplace(field, Cell(CellAt(sheet, row, column)));
     }
 
     const Cell* findCell(Field field) const override {

@@ -19,8 +19,8 @@ public:
         std::vector<std::string> cols;
     };
 
-    // Row 1 holds the column types and row 2 the field names. The data follows, with consecutive ids in column
-    // 0.
+    // Row 1 holds the column types and row 2 the field names. The data follows, with consecutive ids in
+    // column 0.
     struct Sheet {
         void Describe(engine::Fields& fields);
         std::string TableName() const { return fileName + "_" + sheetName; }

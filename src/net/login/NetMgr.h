@@ -8,7 +8,8 @@
 namespace Tavrin {
 
 // Drives the connections to the login server and the game server.
-// TODO: everything else; it calls DataReceiver::regist at its start and PlayerSave::pushNotify on even frames.
+// TODO: everything else; it calls DataReceiver::regist at its start and PlayerSave::pushNotify on even
+// frames.
 class NetMgr : public engine::Behaviour {
 public:
     // TODO: prefer the platform's open id, the preference "accountName" and the device-id bridge.

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "base/Delegate.h"
 #include "base/FirstUse.h"
-
-#include <variant>
 
 namespace Tavrin {
 

@@ -26,7 +26,8 @@ float ValueOrZero(const Values& values, Type type) {
 
 }  // namespace
 
-std::shared_ptr<AttrInst> AttrInst::CreateAttrInstByAttrInfo(std::shared_ptr<AttrInfo> info, int level, int star) {
+std::shared_ptr<AttrInst> AttrInst::CreateAttrInstByAttrInfo(std::shared_ptr<AttrInfo> info, int level,
+                                                             int star) {
     return info ? std::make_shared<AttrInst>(std::move(info), level, star) : nullptr;
 }
 

@@ -46,15 +46,17 @@ double Expression::EvaluatePrepared(std::string_view prepared) {
 std::string Expression::ReplaceVariables(std::string_view text, const Variable& valueOf) {
     if (!base::Contains(text, "_")) return std::string(text);
     static const base::Regex kVariable(R"((\w+)_(\w+))");
-    return kVariable.ReplaceWith(
-        text, [&](const base::Regex::Match& match) { return NumberText(valueOf(match.groups[1], match.groups[2])); });
+    return kVariable.ReplaceWith(text, [&](const base::Regex::Match& match) {
+        return NumberText(valueOf(match.groups[1], match.groups[2]));
+    });
 }
 
 std::string Expression::ReplacePowers(std::string_view text) {
     if (!base::Contains(text, "^")) return std::string(text);
     static const base::Regex kPower(R"(([0-9]*\.?[0-9]+)\^([0-9]*\.?[0-9]+))");
     return kPower.ReplaceWith(text, [](const base::Regex::Match& match) {
-        return NumberText(std::pow(base::ParseFloat(match.groups[1]).value_or(0), base::ParseFloat(match.groups[2]).value_or(0)));
+        return NumberText(std::pow(base::ParseFloat(match.groups[1]).value_or(0),
+                                   base::ParseFloat(match.groups[2]).value_or(0)));
     });
 }
 
@@ -65,7 +67,8 @@ std::string Expression::NumberText(float value) {
 
     constexpr int kDigitsAfterFirst = 6;
     const int exponent = base::ParseInt(general.substr(exponentMark + 1)).value_or(0);
-    return fmt::format("{:.{}f}", base::ParseDouble(general).value_or(0), std::max(0, kDigitsAfterFirst - exponent));
+    return fmt::format("{:.{}f}", base::ParseDouble(general).value_or(0),
+                       std::max(0, kDigitsAfterFirst - exponent));
 }
 
 }  // namespace Tavrin

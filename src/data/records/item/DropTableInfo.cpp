@@ -15,14 +15,16 @@ DropTableInfo::Counts UpperBounds(const DropTable::Ranges& ranges) {
 
 }  // namespace
 
-void DropTableInfo::DropTableParseItems(const std::string& name, Counts& items, Counts& treasures, Counts& exclusives) {
+void DropTableInfo::DropTableParseItems(const std::string& name, Counts& items, Counts& treasures,
+                                        Counts& exclusives) {
     const DropTable table(name);
     items = UpperBounds(table.Item100RateDict);
     treasures = UpperBounds(table.TreasureDict);
     exclusives = UpperBounds(table.ExclusiveDict);
 }
 
-DropTable DropTableInfo::RealDrop(const std::string& name, Counts& items, Counts& treasures, Counts& exclusives) {
+DropTable DropTableInfo::RealDrop(const std::string& name, Counts& items, Counts& treasures,
+                                  Counts& exclusives) {
     DropTable table(name);
     items = table.doDropItem();
     treasures = table.doDropTreasure();

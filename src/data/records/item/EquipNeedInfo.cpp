@@ -8,8 +8,9 @@
 namespace Tavrin {
 
 const std::vector<items>& EquipNeedInfo::listItems() const {
-    return parsedOnce(
-        [this] { return std::vector<items>{{item1(), count1()}, {item2(), count2()}, {item3(), count3()}}; });
+    return parsedOnce([this] {
+        return std::vector<items>{{item1(), count1()}, {item2(), count2()}, {item3(), count3()}};
+    });
 }
 
 bool EquipNeedInfo::bCanCombine() const {

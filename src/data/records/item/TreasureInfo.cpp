@@ -7,7 +7,8 @@
 namespace Tavrin {
 
 bool TreasureInfo::CanEquip(std::string_view, std::string_view heroJob, std::string_view heroType) const {
-    return (reqHeroType().empty() || reqHeroType() == heroType) && (reqHeroJob().empty() || reqHeroJob() == heroJob);
+    return (reqHeroType().empty() || reqHeroType() == heroType) &&
+           (reqHeroJob().empty() || reqHeroJob() == heroJob);
 }
 
 const std::pair<std::string, float>& TreasureInfo::ExtraFunction() const {

@@ -5,7 +5,8 @@
 namespace Tavrin {
 
 std::shared_ptr<ChapterAwardInfo> ChapterAwardInfo::getAwardInfo(std::string_view camp, int chapter) {
-    auto info = datas().First([&](const ChapterAwardInfo& row) { return row.camp() == camp && row.chapterId() == chapter; });
+    auto info = datas().First(
+        [&](const ChapterAwardInfo& row) { return row.camp() == camp && row.chapterId() == chapter; });
     if (!info) DebugManager::LogError(fmt::format("cannot find chapter award:{}_chapter{}", camp, chapter));
     return info;
 }

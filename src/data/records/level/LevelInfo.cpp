@@ -31,16 +31,19 @@ void AddWaveEnemies(LevelInfo::Enemies& enemies, const SpawnerWaveInfo& wave) {
 void AddLaneEnemies(LevelInfo::Enemies& enemies, const TavrinSpawnerInfo& spawner) {
     constexpr int kLane = 1;
     // Monsters are joined by "#", and heroes by "_" too.
-    for (const std::string& name : base::SplitNonEmpty(spawner.monsters() + "#" + base::Replace(spawner.heros(), "_", "#"), '#')) {
-        if (auto enemy = spawner.getAvatarInstInfo(kLane, name, true)) enemies.emplace(name, std::move(enemy));
+    for (const std::string& name :
+         base::SplitNonEmpty(spawner.monsters() + "#" + base::Replace(spawner.heros(), "_", "#"), '#')) {
+        if (auto enemy = spawner.getAvatarInstInfo(kLane, name, true))
+            enemies.emplace(name, std::move(enemy));
     }
 }
 
 }  // namespace
 
 LevelInfo::eDiff LevelInfo::MaxDiff() {
-    return base::FirstUse<eDiff, LevelInfo>(
-        base::Scope::Process, [] { return ConfigInstInfo::nightmareOpen() ? eDiff::nightmare : eDiff::hard; });
+    return base::FirstUse<eDiff, LevelInfo>(base::Scope::Process, [] {
+        return ConfigInstInfo::nightmareOpen() ? eDiff::nightmare : eDiff::hard;
+    });
 }
 
 LevelInfo::eFightMode LevelInfo::fightMode() const {
@@ -57,17 +60,23 @@ bool LevelInfo::hasBoss() const {
     return SpawnerWaveInfo::hasBoss(name());
 }
 
-void LevelInfo::homeBuildingSpawner(std::string_view faction, std::vector<std::pair<std::string, int>>& buildings) const {
+void LevelInfo::homeBuildingSpawner(std::string_view faction,
+                                    std::vector<std::pair<std::string, int>>& buildings) const {
     switch (FactionInfo::FactionStr2Enum(faction)) {
-        case FactionInfo::eFaction::player: Utility::String2Infos_1_2(getStrVal("buildingPlayer"), buildings); break;
-        case FactionInfo::eFaction::evil: Utility::String2Infos_1_2(getStrVal("buildingMonster"), buildings); break;
+        case FactionInfo::eFaction::player:
+            Utility::String2Infos_1_2(getStrVal("buildingPlayer"), buildings);
+            break;
+        case FactionInfo::eFaction::evil:
+            Utility::String2Infos_1_2(getStrVal("buildingMonster"), buildings);
+            break;
         default: DebugManager::LogError(fmt::format("cannot parse faction:{}", faction));
     }
 }
 
 LevelInfo::Enemies LevelInfo::GetMonsters() const {
     Enemies enemies;
-    for (const auto& [number, wave] : SpawnerWaveInfo::GetSpawnerWaveInfo(name())) AddWaveEnemies(enemies, *wave);
+    for (const auto& [number, wave] : SpawnerWaveInfo::GetSpawnerWaveInfo(name()))
+        AddWaveEnemies(enemies, *wave);
     if (const auto spawner = TavrinSpawnerInfo::getInfoByLevelName(name())) AddLaneEnemies(enemies, *spawner);
     return enemies;
 }
@@ -75,7 +84,8 @@ LevelInfo::Enemies LevelInfo::GetMonsters() const {
 std::string LevelInfo::normalDrop() const {
     if (levelType() != "unify") return getStrVal("normalDrop");
     const SystemLevelInfo& progress = SystemLevelInfo::self();
-    if (const auto stage = UnifyLevelInfo::getInfo(progress.CurDiff, progress.UnifyStage)) return stage->normalDrop();
+    if (const auto stage = UnifyLevelInfo::getInfo(progress.CurDiff, progress.UnifyStage))
+        return stage->normalDrop();
     DebugManager::LogError("can not find normal drop for unify level:" + name());
     return {};
 }

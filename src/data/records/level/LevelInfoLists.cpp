@@ -20,7 +20,8 @@ struct Catalogue {
                 chapters[{level->camp(), level->diff(), level->chapterId()}].push_back(level);
             } else if (level->levelType() == "unify") {
                 unify[level->diff()].push_back(level);
-            } else if (level->levelType() == "challenge" && level->fightMode() != LevelInfo::eFightMode::invalid) {
+            } else if (level->levelType() == "challenge" &&
+                       level->fightMode() != LevelInfo::eFightMode::invalid) {
                 challenges[level->fightMode()].push_back(level);
             }
         }
@@ -45,7 +46,8 @@ LevelInfo::FreeLevels ListFreeChapters(eDiff diff) {
         const int chapterCount = LevelInfo::GetChapterCount(camp, diff);
         for (int chapter = 1; chapter <= chapterCount; ++chapter) {
             // A chapter has as many sections as at normal difficulty.
-            const auto sections = static_cast<int>(LevelInfo::GetSections(campName, eDiff::normal, chapter).size());
+            const auto sections =
+                static_cast<int>(LevelInfo::GetSections(campName, eDiff::normal, chapter).size());
             byTitle[LevelInfo::ChapterTitle(campName, chapter)].push_back({camp, chapter, sections});
         }
     }
@@ -72,7 +74,8 @@ std::shared_ptr<LevelInfo> LevelInfo::GetLastSection(ECampType camp, int chapter
     return last != levels.end() && (*last)->sectionId() > 1 ? *last : nullptr;
 }
 
-std::shared_ptr<LevelInfo> LevelInfo::GetSectionLevelInfo(ECampType camp, int chapter, int section, eDiff diff) {
+std::shared_ptr<LevelInfo> LevelInfo::GetSectionLevelInfo(ECampType camp, int chapter, int section,
+                                                          eDiff diff) {
     const List& levels = GetSections(base::EnumName(camp), diff, chapter);
     const auto found = std::ranges::find(levels, section, &LevelInfo::sectionId);
     return found != levels.end() ? *found : nullptr;

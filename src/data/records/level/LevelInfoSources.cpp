@@ -17,7 +17,8 @@ struct Sources {
     SourceMap treasures;
 };
 
-void AddSource(SourceMap& sources, const DropTableInfo::Counts& drops, const std::shared_ptr<LevelInfo>& level) {
+void AddSource(SourceMap& sources, const DropTableInfo::Counts& drops,
+               const std::shared_ptr<LevelInfo>& level) {
     for (const auto& [name, count] : drops) sources[name].push_back(level);
 }
 
@@ -64,7 +65,8 @@ std::string LevelInfo::GetLevelNameForSource(const LevelInfo& level) {
         return fmt::format("{}-{}({})", ChapterTitle(level.camp(), level.chapterId()), level.locNameDone(),
                            LocalizationInfo::getText("UI.diff." + base::EnumName(level.diff())));
     }
-    if (level.levelType() == "challenge") return ChallengeTitle(level.fightMode()) + "-" + level.locNameDone();
+    if (level.levelType() == "challenge")
+        return ChallengeTitle(level.fightMode()) + "-" + level.locNameDone();
     return "Undefine";
 }
 

@@ -3,7 +3,8 @@
 namespace Tavrin {
 
 std::shared_ptr<UnifyLevelInfo> UnifyLevelInfo::getInfo(LevelInfo::eDiff diff, int stage) {
-    return datas().First([&](const UnifyLevelInfo& row) { return row.diff() == diff && row.stage() == stage; });
+    return datas().First(
+        [&](const UnifyLevelInfo& row) { return row.diff() == diff && row.stage() == stage; });
 }
 
 }  // namespace Tavrin

@@ -18,10 +18,12 @@ struct Origins {
         if (origin == ETaskGenerateConditionType::PlayerInit) {
             onPlayerInit.emplace(achievement->taskId(), achievement);
         } else if (origin == ETaskGenerateConditionType::TaskComplete) {
-            if (const std::optional<int> prerequisite = base::ParseInt(achievement->GenerateConditionParam())) {
+            if (const std::optional<int> prerequisite =
+                    base::ParseInt(achievement->GenerateConditionParam())) {
                 onTaskComplete[*prerequisite].emplace(achievement->taskId(), achievement);
             } else {
-                DebugManager::LogError(fmt::format("achievement {} names no task to follow", achievement->taskId()));
+                DebugManager::LogError(
+                    fmt::format("achievement {} names no task to follow", achievement->taskId()));
             }
         }
     }
@@ -36,7 +38,8 @@ const AchievementInfo::ByTaskId& AchievementInfo::dicAchievementInfoGenerateOnPl
     return base::FirstUse<Origins>().onPlayerInit;
 }
 
-const base::OrderedMap<int, AchievementInfo::ByTaskId>& AchievementInfo::dicAchievementInfoGenerateOnTaskComplete() {
+const base::OrderedMap<int, AchievementInfo::ByTaskId>&
+AchievementInfo::dicAchievementInfoGenerateOnTaskComplete() {
     return base::FirstUse<Origins>().onTaskComplete;
 }
 

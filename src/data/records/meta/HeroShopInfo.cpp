@@ -32,8 +32,9 @@ std::shared_ptr<HeroShopInfo> HeroShopInfo::GetInfoByReqLevel(std::string_view l
 
 std::vector<std::shared_ptr<HeroShopInfo>> HeroShopInfo::getHeros() {
     const std::vector<std::string> putOnSale = ConfigInstInfo::getShopHeros();
-    return datas().Where(
-        [&](const HeroShopInfo& offer) { return !HeroInstInfo::HasHero(offer.name()) && IsUnlocked(offer, putOnSale); });
+    return datas().Where([&](const HeroShopInfo& offer) {
+        return !HeroInstInfo::HasHero(offer.name()) && IsUnlocked(offer, putOnSale);
+    });
 }
 
 void HeroShopInfo::Buy(const std::string& heroName) {
@@ -48,7 +49,8 @@ void HeroShopInfo::Buy(const std::string& heroName) {
         HeroInstInfo::AddNew(heroName, false);
         return true;
     });
-    if (!paid) ClientMessage::show(LocalizationInfo::getText("UI.Baozi.NotEnough"), kShortageToastSeconds, false);
+    if (!paid)
+        ClientMessage::show(LocalizationInfo::getText("UI.Baozi.NotEnough"), kShortageToastSeconds, false);
 }
 
 }  // namespace Tavrin

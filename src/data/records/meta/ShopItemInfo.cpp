@@ -7,10 +7,13 @@
 namespace Tavrin {
 
 std::vector<std::shared_ptr<ShopItemInfo>> ShopItemInfo::GetItemsByCategory(int category) {
-    return datas().Where([category](const ShopItemInfo& entry) { return entry.Category() == category && !entry.Other().empty(); });
+    return datas().Where([category](const ShopItemInfo& entry) {
+        return entry.Category() == category && !entry.Other().empty();
+    });
 }
 
-void ShopItemInfo::ParseItems(std::string_view items, std::vector<std::string>& types, std::vector<std::string>& names, std::vector<int>& counts) {
+void ShopItemInfo::ParseItems(std::string_view items, std::vector<std::string>& types,
+                              std::vector<std::string>& names, std::vector<int>& counts) {
     for (const std::string& entry : base::SplitNonEmpty(items, '#')) {
         const std::vector<std::string> pieces = base::Split(entry, '|');
         if (pieces.size() != 3) continue;

@@ -15,7 +15,8 @@ const std::string& SkillEffectInfo::damageType() const {
 eDamageType SkillEffectInfo::DamageTypeEnum() const {
     return parsedOnce([this] {
         const std::optional<eDamageType> type = base::ParseEnum<eDamageType>(damageType());
-        if (!type) DebugManager::LogError(fmt::format("effect {} has unknown damageType {}", name(), damageType()));
+        if (!type)
+            DebugManager::LogError(fmt::format("effect {} has unknown damageType {}", name(), damageType()));
         return type.value_or(eDamageType::invalid);
     });
 }
@@ -31,7 +32,8 @@ SkillEffectInfo::eEffectDamageSource SkillEffectInfo::damageSource() const {
     });
 }
 
-void SkillEffectInfo::GetAddEffectToNormalAttack(std::vector<std::string>& toCaster, std::vector<std::string>& toTarget) const {
+void SkillEffectInfo::GetAddEffectToNormalAttack(std::vector<std::string>& toCaster,
+                                                 std::vector<std::string>& toTarget) const {
     toCaster.clear();
     toTarget.clear();
     for (const std::string& entry : base::SplitNonEmpty(addEffectToNormalAttack(), '#')) {

@@ -26,12 +26,14 @@ float TotalAttribute(const AvatarBase& unit, AttrKey key) {
 }  // namespace
 
 std::shared_ptr<SkillInfo> SkillInfo::GetSkillData(std::string_view series, int level) {
-    return datas().First([&](const SkillInfo& skill) { return skill.series() == series && skill.level() == level; });
+    return datas().First(
+        [&](const SkillInfo& skill) { return skill.series() == series && skill.level() == level; });
 }
 
 std::shared_ptr<SkillInfo> SkillInfo::GetAwakeSkillLevelData(int awakeTimes, int level) {
-    return datas().First(
-        [&](const SkillInfo& skill) { return skill.getIntVal("awakeTimes") == awakeTimes && skill.level() == level; });
+    return datas().First([&](const SkillInfo& skill) {
+        return skill.getIntVal("awakeTimes") == awakeTimes && skill.level() == level;
+    });
 }
 
 std::vector<std::shared_ptr<SkillInfo>> SkillInfo::GetSkillDataByType(eSkillType type) {
@@ -51,7 +53,8 @@ float SkillInfo::GetUseRange(const SkillInfo* info, AvatarBase* owner) {
     return GetUseRangeWithSize(info, owner, 0, 0);
 }
 
-float SkillInfo::GetUseRangeWithSize(const SkillInfo* info, AvatarBase* owner, float ownerSize, float targetSize) {
+float SkillInfo::GetUseRangeWithSize(const SkillInfo* info, AvatarBase* owner, float ownerSize,
+                                     float targetSize) {
     if (!info || !owner) {
         DebugManager::LogError("skill info is null, set use range to default : 100");
         return kDefaultUseRange;
@@ -67,7 +70,8 @@ std::string SkillInfo::GetSkillDesc(HeroInstInfo* hero) const {
         // The enumeration lists "atkDist" and "atkSpeed" before "atk", and "criB" before "cri".
         for (const EAttrType type : base::EnumValues<EAttrType>()) {
             if (type == EAttrType::end) break;
-            text = base::Replace(text, base::EnumName(type), Expression::NumberText(hero->GetAttrFinal(type)));
+            text =
+                base::Replace(text, base::EnumName(type), Expression::NumberText(hero->GetAttrFinal(type)));
         }
         return text;
     });

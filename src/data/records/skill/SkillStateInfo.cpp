@@ -13,7 +13,8 @@ SkillStateInfo::eStateRelation SkillStateInfo::GetRelation(eState oldState, eSta
 bool SkillStateInfo::HasCannotOverlapState(eState existState, eState newState) {
     for (auto bit = static_cast<unsigned>(eState::curse); bit != 0; bit <<= 1) {
         const bool carried = (static_cast<unsigned>(existState) & bit) != 0;
-        if (carried && GetRelation(static_cast<eState>(bit), newState) == eStateRelation::canotoverlap) return true;
+        if (carried && GetRelation(static_cast<eState>(bit), newState) == eStateRelation::canotoverlap)
+            return true;
     }
     return false;
 }

@@ -25,7 +25,8 @@ std::shared_ptr<AvatarInstInfo> SpawnerInfo::DescribeAvatar() const {
     auto avatar = std::make_shared<AvatarInstInfo>();
     avatar->name = getStrVal("avatarNames");
     avatar->tab = getStrVal("avatarTables");
-    const auto unit = AvatarInfo::GetInfo(avatar->name, avatar->tab == "hero" ? eAvatarType::hero : eAvatarType::monster);
+    const auto unit =
+        AvatarInfo::GetInfo(avatar->name, avatar->tab == "hero" ? eAvatarType::hero : eAvatarType::monster);
     if (!unit) {
         DebugManager::LogError("no avatar info for : " + avatar->name);
         return nullptr;
@@ -41,7 +42,8 @@ std::shared_ptr<AvatarInstInfo> SpawnerInfo::DescribeAvatar() const {
     avatar->level = r()->getInt("avatarLevels", avatar->level);
     avatar->quality = r()->getInt("avatarQualitys", avatar->quality);
     avatar->scale = r()->getFloat("avatarScales", unit->scale());
-    avatar->color = Utility::String2Color(cellOr("avatarColors", faction() == "player" ? unit->playerColor() : unit->monsterColor()));
+    avatar->color = Utility::String2Color(
+        cellOr("avatarColors", faction() == "player" ? unit->playerColor() : unit->monsterColor()));
     avatar->ai = cellOr("avatarAI", unit->ai());
     avatar->attInfo = MonsterAttrInfo::byName()[avatar->name];
     if (const auto* monster = dynamic_cast<const MonsterInfo*>(unit.get())) {

@@ -43,7 +43,8 @@ SpawnerWaveInfo::Waves SpawnerWaveInfo::GetSpawnerWaveInfo(std::string_view leve
     return waves;
 }
 
-std::shared_ptr<SpawnerWaveInfo> SpawnerWaveInfo::GetSpawnerWaveInfo(std::string_view levelName, int waveIndex) {
+std::shared_ptr<SpawnerWaveInfo> SpawnerWaveInfo::GetSpawnerWaveInfo(std::string_view levelName,
+                                                                     int waveIndex) {
     return GetSpawnerWaveInfo(levelName).ValueOr(waveIndex);
 }
 

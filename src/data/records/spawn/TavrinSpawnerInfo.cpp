@@ -42,15 +42,18 @@ std::shared_ptr<TavrinSpawnerInfo> TavrinSpawnerInfo::getInfoByLevelName(std::st
     return DataStrIndex<TavrinSpawnerInfo>::Shared("TavrinSpawner", "levelName")[levelName];
 }
 
-base::OrderedMap<int, std::shared_ptr<TavrinSpawnerInfo>> TavrinSpawnerInfo::getInfoByEndlessLevelName(std::string_view levelName) {
+base::OrderedMap<int, std::shared_ptr<TavrinSpawnerInfo>> TavrinSpawnerInfo::getInfoByEndlessLevelName(
+    std::string_view levelName) {
     base::OrderedMap<int, std::shared_ptr<TavrinSpawnerInfo>> parts;
     for (int part = 1; part <= kLastEndlessPart; ++part) {
-        if (auto row = getInfoByLevelName(fmt::format("{}_{}", levelName, part))) parts.emplace(part, std::move(row));
+        if (auto row = getInfoByLevelName(fmt::format("{}_{}", levelName, part)))
+            parts.emplace(part, std::move(row));
     }
     return parts;
 }
 
-std::shared_ptr<AvatarInstInfo> TavrinSpawnerInfo::getAvatarInstInfo(int wayId, const std::string& name, bool maxPower) const {
+std::shared_ptr<AvatarInstInfo> TavrinSpawnerInfo::getAvatarInstInfo(int wayId, const std::string& name,
+                                                                     bool maxPower) const {
     if (name.empty()) return nullptr;
     const auto monster = MonsterInfo::datasByName()[name];
     if (!monster) {
@@ -60,7 +63,9 @@ std::shared_ptr<AvatarInstInfo> TavrinSpawnerInfo::getAvatarInstInfo(int wayId, 
     const DataInfo& strength = StrengthRow(*this);
     const auto roll = [&](Field column, int& value) {
         const std::optional<int> rolled = RollStrength(strength.getStrVal(column), maxPower);
-        if (!rolled) DebugManager::LogError(fmt::format("TavrinSpawner {} set incorrect : {}", column.name, this->name()));
+        if (!rolled)
+            DebugManager::LogError(
+                fmt::format("TavrinSpawner {} set incorrect : {}", column.name, this->name()));
         value = rolled.value_or(value);
     };
 

@@ -76,8 +76,7 @@ public:
 
     // Shows the unit's model in a slot of a screen, in place of the slot's children. Null without a slot or a
     // template.
-    engine::Ref<engine::SceneObject> CreateMesh(engine::SceneObject* slot, int star,
-                                               int depth) const;
+    engine::Ref<engine::SceneObject> CreateMesh(engine::SceneObject* slot, int star, int depth) const;
 };
 
 }  // namespace Tavrin

@@ -20,23 +20,28 @@ int Compare(const HeroInfo& a, const HeroInfo& b, SortKey (*keyOf)(const HeroInf
 }  // namespace
 
 std::vector<std::shared_ptr<HeroInfo>> HeroInfo::getHero(eHeroType type) {
-    return datas().Where([name = base::EnumName(type)](const HeroInfo& hero) { return hero.subType() == name; });
+    return datas().Where(
+        [name = base::EnumName(type)](const HeroInfo& hero) { return hero.subType() == name; });
 }
 
 int HeroInfo::SortByQuality(const HeroInfo& a, const HeroInfo& b) {
-    return Compare(a, b, [](const HeroInfo& h) { return SortKey(-h.quality(), h.intCamp(), h.fei(), h.intJob()); });
+    return Compare(a, b,
+                   [](const HeroInfo& h) { return SortKey(-h.quality(), h.intCamp(), h.fei(), h.intJob()); });
 }
 
 int HeroInfo::SortByCamp(const HeroInfo& a, const HeroInfo& b) {
-    return Compare(a, b, [](const HeroInfo& h) { return SortKey(h.intCamp(), -h.quality(), h.fei(), h.intJob()); });
+    return Compare(a, b,
+                   [](const HeroInfo& h) { return SortKey(h.intCamp(), -h.quality(), h.fei(), h.intJob()); });
 }
 
 int HeroInfo::SortByCost(const HeroInfo& a, const HeroInfo& b) {
-    return Compare(a, b, [](const HeroInfo& h) { return SortKey(h.fei(), -h.quality(), h.intCamp(), h.intJob()); });
+    return Compare(a, b,
+                   [](const HeroInfo& h) { return SortKey(h.fei(), -h.quality(), h.intCamp(), h.intJob()); });
 }
 
 int HeroInfo::SortByJob(const HeroInfo& a, const HeroInfo& b) {
-    return Compare(a, b, [](const HeroInfo& h) { return SortKey(h.intJob(), -h.quality(), h.intCamp(), -h.fei()); });
+    return Compare(
+        a, b, [](const HeroInfo& h) { return SortKey(h.intJob(), -h.quality(), h.intCamp(), -h.fei()); });
 }
 
 std::string HeroInfo::GetZSDesc(const HeroInfo& hero, int star) {

@@ -5,7 +5,8 @@
 
 namespace Tavrin {
 
-std::shared_ptr<HeroRankUpInfo> HeroRankUpInfo::GetHeroRankUpInfo(std::string_view subType, int quality, int star) {
+std::shared_ptr<HeroRankUpInfo> HeroRankUpInfo::GetHeroRankUpInfo(std::string_view subType, int quality,
+                                                                  int star) {
     using Steps = std::map<std::tuple<std::string, int, int>, std::shared_ptr<HeroRankUpInfo>>;
     const Steps& steps = base::FirstUse<Steps>(base::Scope::Process, [] {
         Steps all;

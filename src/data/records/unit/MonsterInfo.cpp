@@ -7,7 +7,8 @@ namespace Tavrin {
 std::vector<std::string> MonsterInfo::getSkills(int quality) const {
     std::vector<std::string> names;
     for (int grade = 1; grade <= quality; ++grade) {
-        const std::vector<std::string> added = base::SplitNonEmpty(getStrVal(fmt::format("skills{}", grade)), '#');
+        const std::vector<std::string> added =
+            base::SplitNonEmpty(getStrVal(fmt::format("skills{}", grade)), '#');
         names.insert(names.end(), added.begin(), added.end());
     }
     return names;
