@@ -1,0 +1,81 @@
+#include "assets/UpdateChecker.h"
+#include "base/Files.h"
+#include "base/Text.h"
+#include "content/Pack.h"
+#include "content/TableSource.h"
+#include "data/DataTest.h"
+#include "data/store/EncryptUtils.h"
+#include "data/store/XlsxData.h"
+#include "engine/platform/Folders.h"
+
+namespace Tavrin {
+namespace {
+
+// Packs source tables straight into the folder that the game loads from.
+class TableFilesTest : public DataTest {
+protected:
+    void SetUp() override {
+        DataTest::SetUp();
+        packed = UpdateUtility::UpdateChecker::DataPath() + "HotUpdate/";
+        ASSERT_TRUE(base::RemoveFolder(packed));
+        Source("config.json", R"({"ver": "1"})");
+    }
+
+    static void Write(const std::string& path, std::string_view text) { ASSERT_TRUE(base::WriteFileAtomic(path, text)); }
+    void Source(const std::string& name, std::string_view text) { Write(base::JoinPath(sources.Path(), name), text); }
+    void Pack() { Content::Pack(sources.Path(), packed, "key"); }
+
+    engine::TemporaryFolder sources;
+    std::string packed;
+};
+
+TEST_F(TableFilesTest, PackedTablesLoad) {
+    Source("Hero.tsv", "# Cards\r\nname\tisOpen\tnote\r\nabc\t\ta\\nb\\\\n\r\n\r\nclosed\t0\r\n马超\r\n");
+    Source("Localization/b.tsv", "name\ten\nsecond\tTwo\n");
+    Source("Localization/a.tsv", "name\tchs\ten\nfirst\t一\tOne\n");
+    Source("Spirit.tsv", "name\n");
+    Pack();
+    EXPECT_THAT(XlsxData::FilesToLoad(), ElementsAre("Hero", "Localization", "Spirit"));
+    XlsxData::LoadData();
+    XlsxData::LoadData();
+
+    EXPECT_THAT(Tables::getTable("Hero")->getRecords().Keys(), ElementsAre(0, 2));
+    EXPECT_EQ(Tables::getStringValue("Hero", 0, "note"), "a\nb\\n");
+    EXPECT_EQ(Tables::getIntValue("Hero", 0, "nameHash", 0), 1099313834);
+    EXPECT_EQ(Tables::getIntValue("Hero", 2, "nameHash", 0), 542880873);
+    EXPECT_EQ(Tables::getStringValue("Localization", 0, "name"), "first");
+    LocalizationInfo::SetLanguage(eLocalLanguage::chs);
+    EXPECT_EQ(LocalizationInfo::getText("first") + LocalizationInfo::getText("second"), "一Two");
+}
+
+TEST_F(TableFilesTest, TheListHoldsTheKeyedDigestOfEachFile) {
+    Pack();
+    // From: openssl dgst -md5 -hmac key config.tavrin
+    EXPECT_EQ(base::ReadFile(packed + "files.txt"), "config|de6030ab0fdb6c7ce5b09c2cb110151b\n");
+    EXPECT_EQ(EncryptUtils::DecryptBytes(*base::ReadFile(packed + "config.tavrin")), R"({"ver":"1"})");
+}
+
+TEST_F(TableFilesTest, MistakesInTheSourcesNameTheirLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"name\tname\n", "a.tsv:1: repeated column"},    {"name \n", "a.tsv:1:"},
+        {"name\n\nx\ty\n", "a.tsv:3: 2 cells"},          {"name\nx\\\n", "a.tsv:2: a backslash"},
+        {"name\n\xff\n", "a.tsv:2: not UTF-8"},          {"name\nx\n x\n", "a.tsv:3: x is also at"}};
+    for (const auto& [text, message] : cases) {
+        Source("Localization/a.tsv", text);
+        EXPECT_THAT([&] { Pack(); }, testing::ThrowsMessage<Content::ContentError>(HasSubstr(message)));
+    }
+    EXPECT_FALSE(base::FolderExists(packed));
+}
+
+TEST_F(TableFilesTest, UnusableFilesAreLoggedAndTheRestLoads) {
+    Write(packed + "files.txt", "../Outside|0\nGone|0\n\nconfig\nBroken|0\nGood\n");
+    Write(packed + "../Outside.tavrin", EncryptUtils::EncryptByte("[]"));
+    Write(packed + "Broken.tavrin", EncryptUtils::EncryptByte("[{"));
+    Write(packed + "Good.tavrin", EncryptUtils::EncryptByte("[{}]"));
+    XlsxData::LoadData();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("../Outside"), HasSubstr("Gone"), HasSubstr("Broken")));
+    EXPECT_EQ(Tables::getRecordCount("Good"), 1);
+}
+
+}  // namespace
+}  // namespace Tavrin
