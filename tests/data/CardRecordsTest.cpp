@@ -15,7 +15,8 @@ using CardRecordsTest = DataTest;
 
 TEST_F(CardRecordsTest, UnitsAreFoundByKind) {
     AddRows("Hero", R"([{"name": "both", "fei": 1}])");
-    AddRows("Monster", R"([{"name": "both", "fei": 2}, {"name": "wall", "skills1": "a#b", "skills2": "#a#"}])");
+    AddRows("Monster",
+            R"([{"name": "both", "fei": 2}, {"name": "wall", "skills1": "a#b", "skills2": "#a#"}])");
     EXPECT_EQ(AvatarInfo::GetInfo("both", eAvatarType::start)->fei(), 1);
     EXPECT_EQ(AvatarInfo::GetInfo("both", eAvatarType::building)->fei(), 2);
     EXPECT_NE(AvatarInfo::GetInfo("wall", eAvatarType::start), nullptr);
@@ -60,14 +61,16 @@ TEST_F(CardRecordsTest, SpriteNamesAreComposedFromKindAndQuality) {
 TEST_F(CardRecordsTest, TheLastRankUpRowWins) {
     AddRows("HeroRankUp", R"([{"subType": "zs", "quality": 3, "star": 2, "item1": "old"},
                               {"subType": "zs", "quality": 3, "star": 2, "item1": "new", "count1": 4}])");
-    EXPECT_THAT(HeroRankUpInfo::GetHeroRankUpInfo("zs", 3, 2)->listItems(), ElementsAre(items{"new", 4}, items{}));
+    EXPECT_THAT(HeroRankUpInfo::GetHeroRankUpInfo("zs", 3, 2)->listItems(),
+                ElementsAre(items{"new", 4}, items{}));
     EXPECT_EQ(HeroRankUpInfo::GetHeroRankUpInfo("zs", 3, 3), nullptr);
 }
 
 TEST_F(CardRecordsTest, PricesPreferThePremiumCurrencyAndGoByStaticType) {
     AddRow("Hero", {{"name", "machao"}, {"quality", 5}});
     AddRow("Item", {{"name", "wine"}, {"BuyBaozi", 50}, {"BuyGold", 1000}, {"SellGold", 3}});
-    AddRows("Equipment", R"([{"name": "cap", "type": "equip", "quality": 4, "subType": " helmet ", "BuyGold": 7},
+    AddRows("Equipment",
+            R"([{"name": "cap", "type": "equip", "quality": 4, "subType": " helmet ", "BuyGold": 7},
                              {"name": "spear", "type": "exclusive", "quality": 2, "reqHero": "machao"},
                              {"name": "orphan", "type": "exclusive", "reqHero": "nobody"}])");
     const auto prices = [](const auto& item) {
@@ -85,7 +88,8 @@ TEST_F(CardRecordsTest, PricesPreferThePremiumCurrencyAndGoByStaticType) {
 }
 
 TEST_F(CardRecordsTest, TreasuresFitByKindAndJob) {
-    AddRows("Treasure", R"([{"name": "fan", "reqHeroType": "zs", "reqHero": "x", "extraFunction": "feiCost|2.5"},
+    AddRows("Treasure",
+            R"([{"name": "fan", "reqHeroType": "zs", "reqHero": "x", "extraFunction": "feiCost|2.5"},
                             {"name": "seal", "extraFunction": "feiCost"}])");
     const std::shared_ptr<EquipmentInfo> fan = TreasureInfo::datasByName()["fan"];
     EXPECT_TRUE(fan->CanEquip("anyone", "bu", "zs"));
@@ -95,7 +99,8 @@ TEST_F(CardRecordsTest, TreasuresFitByKindAndJob) {
 }
 
 TEST_F(CardRecordsTest, TargetRulesExcludeByRow) {
-    AddRows("Skill", R"([{"name": "picky", "excludeClass": "beast", "excludeJob": "#qi#", "excludeSex": "none"},
+    AddRows("Skill",
+            R"([{"name": "picky", "excludeClass": "beast", "excludeJob": "#qi#", "excludeSex": "none"},
                          {"name": "arrow", "hitAir": 1, "lifeState": "more|0.5"}])");
     AddRows("Monster", R"([{"name": "man", "sex": "male", "unbeatable": 2}, {"name": "sexless"},
                            {"name": "wolf", "sex": "male", "class": "beast"},
@@ -127,8 +132,10 @@ TEST_F(CardRecordsTest, StateRelationsIgnoreBitZero) {
 }
 
 TEST_F(CardRecordsTest, EffectCellsHaveDefaultsAndSkipMalformedEntries) {
-    AddRow("SkillEffect", {{"name", "oil"}, {"damageSource", "none"},
-                           {"addEffectToNormalAttack", "caster:burn,slow#self:x#target#target:stun#target:stun,burn"}});
+    AddRow("SkillEffect",
+           {{"name", "oil"},
+            {"damageSource", "none"},
+            {"addEffectToNormalAttack", "caster:burn,slow#self:x#target#target:stun#target:stun,burn"}});
     const auto effect = SkillEffectInfo::datasByName()["oil"];
     EXPECT_EQ(effect->DamageTypeEnum(), eDamageType::normal);
     EXPECT_EQ(effect->damageSource(), SkillEffectInfo::eEffectDamageSource::immed);

@@ -1,4 +1,5 @@
 #include <cmath>
+
 #include "data/DataTest.h"
 #include "data/records/attr/AttrInst.h"
 #include "data/records/attr/EquipAttrInfo.h"
@@ -13,9 +14,9 @@ namespace {
 using FormulasTest = DataTest;
 
 TEST_F(FormulasTest, EvaluatesArithmetic) {
-    const std::pair<const char*, float> cases[] = {
-        {"9/2", 4.5f}, {"10-3", 7}, {"3 - -2", 5},      {"-5%2", -1},      {"2+3*(4-.5)", 12.5f},
-        {"", 0},       {"3>2", 1},  {"floor(7/2)", 3}, {"1/0", INFINITY}};
+    const std::pair<const char*, float> cases[] = {{"9/2", 4.5f}, {"10-3", 7},           {"3 - -2", 5},
+                                                   {"-5%2", -1},  {"2+3*(4-.5)", 12.5f}, {"", 0},
+                                                   {"3>2", 1},    {"floor(7/2)", 3},     {"1/0", INFINITY}};
     for (const auto& [text, value] : cases) EXPECT_EQ(Expression::Evaluate(text), value) << text;
     EXPECT_TRUE(std::isnan(Expression::Evaluate("abc")));
 
@@ -39,7 +40,8 @@ TEST_F(FormulasTest, LargeAndSmallValuesStayEvaluable) {
 }
 
 TEST_F(FormulasTest, AttributesGrowWithLevelAndStars) {
-    AddRow("HeroAttr", {{"name", "a"}, {"t", 100}, {"w", "level*2+star"}, {"hpMax", "t*10"}, {"atk", "w*10/2"}});
+    AddRow("HeroAttr",
+           {{"name", "a"}, {"t", 100}, {"w", "level*2+star"}, {"hpMax", "t*10"}, {"atk", "w*10/2"}});
     const auto attributes = AttrInst::CreateAttrInstByAttrInfo(HeroAttrInfo::byName()["a"], 1, 0);
     EXPECT_EQ(attributes->GetAttrString(EAttrType::hpMax), "110");
     attributes->Update(50, 0);
@@ -61,8 +63,9 @@ TEST_F(FormulasTest, DisplayRoundsHalvesToEven) {
 
 TEST_F(FormulasTest, EquipmentListsOnlyTheAttributesItChanges) {
     AddRow("EquipAttr", {{"name", "sword"}, {"cri", 0.5}, {"def", 0}, {"atk", 10}});
-    EXPECT_THAT(EquipAttrInfo::byName()["sword"]->listNo0Attr(),
-                ElementsAre(testing::FieldsAre(EAttrType::atk, 10), testing::FieldsAre(EAttrType::cri, 0.5f)));
+    EXPECT_THAT(
+        EquipAttrInfo::byName()["sword"]->listNo0Attr(),
+        ElementsAre(testing::FieldsAre(EAttrType::atk, 10), testing::FieldsAre(EAttrType::cri, 0.5f)));
 }
 
 TEST_F(FormulasTest, DescriptionsWorkOutTheirPlaceholders) {

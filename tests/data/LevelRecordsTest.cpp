@@ -20,13 +20,21 @@ protected:
     void SetUp() override {
         DataTest::SetUp();
         test::AddEmptyTables();
-        AddRow("Monster", {{"name", "archer"}, {"scale", 2}, {"ai", "march"}, {"monsterColor", "255#0#0"},
-                           {"skills1", "shoot"}, {"skills3", "volley"}});
+        AddRow("Monster", {{"name", "archer"},
+                           {"scale", 2},
+                           {"ai", "march"},
+                           {"monsterColor", "255#0#0"},
+                           {"skills1", "shoot"},
+                           {"skills3", "volley"}});
     }
 
     static void AddStory(const char* camp, int chapter, int section, int diff = 1) {
-        AddRow("Level", {{"name", fmt::format("{}{}-{}/{}", camp, chapter, section, diff)}, {"type", "story"},
-                         {"camp", camp}, {"chapter", chapter}, {"section", section}, {"diff", diff}});
+        AddRow("Level", {{"name", fmt::format("{}{}-{}/{}", camp, chapter, section, diff)},
+                         {"type", "story"},
+                         {"camp", camp},
+                         {"chapter", chapter},
+                         {"section", section},
+                         {"diff", diff}});
     }
 };
 
@@ -43,29 +51,37 @@ TEST_F(LevelRecordsTest, AChapterCountsOnlyWithASecondSection) {
     EXPECT_EQ(LevelInfo::GetLastSection(ECampType::shu, 1, eDiff::normal)->name(), "shu1-3/1");
     EXPECT_EQ(LevelInfo::GetLastSection(ECampType::shu, 2, eDiff::normal), nullptr);
     EXPECT_EQ(LevelInfo::GetChapterCount(ECampType::shu, eDiff::normal), 2);
-    EXPECT_THAT(LevelInfo::GetFreeLevels(eDiff::hard).at("Red Cliffs"),
-                ElementsAre(testing::FieldsAre(ECampType::wei, 1, 0), testing::FieldsAre(ECampType::shu, 1, 3)));
+    EXPECT_THAT(
+        LevelInfo::GetFreeLevels(eDiff::hard).at("Red Cliffs"),
+        ElementsAre(testing::FieldsAre(ECampType::wei, 1, 0), testing::FieldsAre(ECampType::shu, 1, 3)));
     EXPECT_EQ(LevelInfo::GetFreeChapterId(eDiff::hard, "Red Cliffs", ECampType::wu), 0);
 }
 
 TEST_F(LevelRecordsTest, ChallengesAreListedByStanceAndSection) {
     const auto add = [](const char* name, int section, const char* player, const char* enemy) {
-        AddRow("Level", {{"name", name}, {"type", "challenge"}, {"section", section},
-                         {"playerFightMode", player}, {"monsterFightMode", enemy}});
+        AddRow("Level", {{"name", name},
+                         {"type", "challenge"},
+                         {"section", section},
+                         {"playerFightMode", player},
+                         {"monsterFightMode", enemy}});
     };
     add("late", 2, "gong", "shou");
     add("early", 1, "gong", "shou");
     add("raid", 1, "shou", "shou");
     add("typo", 1, "Gong", "shou");
-    EXPECT_THAT(Names(LevelInfo::GetChallengeLevels(LevelInfo::eFightMode::gong)), ElementsAre("early", "late"));
+    EXPECT_THAT(Names(LevelInfo::GetChallengeLevels(LevelInfo::eFightMode::gong)),
+                ElementsAre("early", "late"));
     EXPECT_THAT(Names(LevelInfo::GetChallengeLevels(LevelInfo::eFightMode::tuxi)), ElementsAre("raid"));
     EXPECT_THAT(LevelInfo::GetChallengeLevels(LevelInfo::eFightMode::invalid), IsEmpty());
 }
 
 TEST_F(LevelRecordsTest, DropTablesMakeLevelsSources) {
-    AddRow("DropTable", {{"name", "loot"}, {"items100rate", "jinbi|10_10#wine|2_5"}, {"items", "rare|1_1-1"},
+    AddRow("DropTable", {{"name", "loot"},
+                         {"items100rate", "jinbi|10_10#wine|2_5"},
+                         {"items", "rare|1_1-1"},
                          {"treasures", "fan|1_1-0"}});
-    AddRows("Level", R"([{"name": "a", "type": "story", "camp": "wei", "chapter": 2, "diff": 2, "locName": "a",
+    AddRows("Level",
+            R"([{"name": "a", "type": "story", "camp": "wei", "chapter": 2, "diff": 2, "locName": "a",
                           "normalDrop": "loot"}, {"name": "b", "type": "endless", "normalDrop": "loot"}])");
     LevelInfo::ParaseSourceFromDropTables();
     LevelInfo::ParaseSourceFromDropTables();
@@ -85,7 +101,8 @@ TEST_F(LevelRecordsTest, DropTablesMakeLevelsSources) {
 TEST_F(LevelRecordsTest, TheUnifyStageDecidesDropAndStrength) {
     AddRow("Level", {{"name", "u"}, {"type", "unify"}, {"normalDrop", "own"}});
     AddRow("TavrinSpawner", {{"levelName", "u"}, {"star", 1}, {"level", 1}, {"quality", 1}});
-    AddRows("UnifyLevel", R"([{"diff": 1, "stage": 2, "normalDrop": "stage", "star": 5, "level": 9, "quality": 2},
+    AddRows("UnifyLevel",
+            R"([{"diff": 1, "stage": 2, "normalDrop": "stage", "star": 5, "level": 9, "quality": 2},
                               {"diff": 1, "stage": 2, "normalDrop": "repeat"}])");
     SystemLevelInfo::self().SetCurInstLevelType(eInstanceLevelType::unify);
     SystemLevelInfo::self().UnifyStage = 2;
@@ -101,8 +118,10 @@ TEST_F(LevelRecordsTest, TheUnifyStageDecidesDropAndStrength) {
 }
 
 TEST_F(LevelRecordsTest, StrengthRangesExcludeTheirTop) {
-    AddRow("TavrinSpawner", {{"name", "row"}, {"levelName", "a"}, {"star", "2~4"}, {"level", "3~3"}, {"quality", 1}});
-    AddRow("TavrinSpawner", {{"name", "bad"}, {"levelName", "b"}, {"star", 0}, {"level", "2~3~4"}, {"quality", 1}});
+    AddRow("TavrinSpawner",
+           {{"name", "row"}, {"levelName", "a"}, {"star", "2~4"}, {"level", "3~3"}, {"quality", 1}});
+    AddRow("TavrinSpawner",
+           {{"name", "bad"}, {"levelName", "b"}, {"star", 0}, {"level", "2~3~4"}, {"quality", 1}});
     const auto spawner = TavrinSpawnerInfo::getInfoByLevelName("a");
     std::set<int> stars;
     for (int i = 0; i < 50; ++i) stars.insert(spawner->getAvatarInstInfo(1, "archer", false)->star);
@@ -111,14 +130,16 @@ TEST_F(LevelRecordsTest, StrengthRangesExcludeTheirTop) {
 
     EXPECT_EQ(spawner->getAvatarInstInfo(1, "ghost", true), nullptr);
     EXPECT_EQ(TavrinSpawnerInfo::getInfoByLevelName("b")->getAvatarInstInfo(1, "archer", true)->level, 1);
-    EXPECT_THAT(TakeErrors(), ElementsAre("No monsterInfo found:ghost", "TavrinSpawner level set incorrect : bad"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("No monsterInfo found:ghost", "TavrinSpawner level set incorrect : bad"));
 }
 
 TEST_F(LevelRecordsTest, WavesKeepTheirRandomLanesAndSkipMalformedEntries) {
     AddRow("SpawnerWave", {{"level", "a"}, {"wave", 1}, {"spawners", "x|0.5|3#short|1##long|1|2|3#x|0.8|0"}});
     const auto placements = SpawnerWaveInfo::GetSpawnerWaveInfo("a", 1)->spawners();
     EXPECT_THAT(placements.Keys(), ElementsAre("x", "long"));
-    EXPECT_THAT(placements.at("x"), ElementsAre(Placement{3, 0.5f}, testing::AnyOf(Placement{1, 0.8f}, Placement{2, 0.8f})));
+    EXPECT_THAT(placements.at("x"),
+                ElementsAre(Placement{3, 0.5f}, testing::AnyOf(Placement{1, 0.8f}, Placement{2, 0.8f})));
     EXPECT_EQ(SpawnerWaveInfo::GetSpawnerWaveInfo("a", 1)->spawners().at("x"), placements.at("x"));
     EXPECT_FALSE(SpawnerWaveInfo::hasBoss("a"));
     EXPECT_THAT(TakeErrors(), ElementsAre("spawners error.", "spawners error."));
@@ -131,8 +152,12 @@ TEST_F(LevelRecordsTest, TheEnemyListKeepsTheStrongestOfEachName) {
                            {"name": "s3", "avatarNames": "archer", "avatarQualitys": 2, "avatarStars": 7},
                            {"name": "s4", "avatarNames": "ghost"}])");
     AddRow("SpawnerWave", {{"level", "a"}, {"spawners", "s1|0|1#s2|0|1#s3|0|1#s4|0|1#none|0|1"}});
-    AddRow("TavrinSpawner", {{"levelName", "a"}, {"monsters", "rider##archer"}, {"heros", "general_rider"},
-                             {"star", 0}, {"level", 1}, {"quality", 5}});
+    AddRow("TavrinSpawner", {{"levelName", "a"},
+                             {"monsters", "rider##archer"},
+                             {"heros", "general_rider"},
+                             {"star", 0},
+                             {"level", 1},
+                             {"quality", 5}});
     AddRow("Level", {{"name", "a"}});
 
     const auto level = LevelInfo::datasByName()["a"];
@@ -141,7 +166,8 @@ TEST_F(LevelRecordsTest, TheEnemyListKeepsTheStrongestOfEachName) {
     ASSERT_THAT(enemies.Keys(), ElementsAre("archer", "rider", "general"));
     const AvatarInstInfo& archer = *enemies.at("archer");
     EXPECT_THAT(*archer.skills, ElementsAre(Pair("shoot", 3), Pair("volley", 3)));
-    EXPECT_EQ(std::tuple(archer.level, archer.scale, archer.ai, archer.color.g), std::tuple(1, 2.0f, "march", 0.0f));
+    EXPECT_EQ(std::tuple(archer.level, archer.scale, archer.ai, archer.color.g),
+              std::tuple(1, 2.0f, "march", 0.0f));
     EXPECT_TRUE(level->hasBoss());
 }
 

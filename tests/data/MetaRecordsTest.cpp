@@ -27,7 +27,8 @@ TEST_F(MetaRecordsTest, AchievementsAreGroupedByOrigin) {
 }
 
 TEST_F(MetaRecordsTest, TutorialStepsAreFoundByPredecessorAndPoint) {
-    AddRows("Guide", R"([{"name": "a", "GuideID": 2, "LastGuideID": 1, "PanelName": " Home ", "GuidePointName": "go"},
+    AddRows("Guide",
+            R"([{"name": "a", "GuideID": 2, "LastGuideID": 1, "PanelName": " Home ", "GuidePointName": "go"},
                          {"name": "b", "GuideID": 3, "LastGuideID": 1, "PanelName": "Home"}])");
     EXPECT_THAT(GuideInfo::dicGuideInfoGenerateOnGuideEnd().at(1).Keys(), ElementsAre(2, 3));
     EXPECT_THAT(Names(*GuideInfo::GetListGuideInfoByGuidePointName("Home_go")), ElementsAre("a"));
@@ -38,7 +39,8 @@ TEST_F(MetaRecordsTest, TutorialStepsAreFoundByPredecessorAndPoint) {
 
 TEST_F(MetaRecordsTest, HomeMusicFollowsTheClock) {
     AddRows("UIPanels", R"([{"Name": "Home", "Music": "m"}, {"Name": "Combat", "Music": "war"}])");
-    for (const auto& [hour, music] : {std::pair(6, "m_night"), {7, "m_day"}, {17, "m_day"}, {18, "m_night"}}) {
+    for (const auto& [hour, music] :
+         {std::pair(6, "m_night"), {7, "m_day"}, {17, "m_day"}, {18, "m_night"}}) {
         engine::Clock::Set(base::DateTime(2026, 1, 3, hour, 30));
         EXPECT_EQ(PanelInfo::panels()["Home"]->Music(), music);
     }
@@ -46,7 +48,8 @@ TEST_F(MetaRecordsTest, HomeMusicFollowsTheClock) {
 }
 
 TEST_F(MetaRecordsTest, SettingsTakeTheFirstRowOfAKey) {
-    AddRows("Setting", R"([{"group": "g", "key": "k", "value": 1.5}, {"group": "g", "key": "k", "value": 2}])");
+    AddRows("Setting",
+            R"([{"group": "g", "key": "k", "value": 1.5}, {"group": "g", "key": "k", "value": 2}])");
     EXPECT_EQ(SettingInfo::GetGroupValue("g", "k"), 1.5f);
     EXPECT_EQ(SettingInfo::GetGroupValue("other", "k"), 0);
 }

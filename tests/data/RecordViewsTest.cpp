@@ -101,7 +101,8 @@ TEST_F(RecordViewsTest, TextsComeInTheLanguageSettledAtTheFirstRead) {
     EXPECT_EQ(LocalizationInfo::getTextWithParam(" hi ", {"Ma"}), "Hi Ma {!}");
     EXPECT_EQ(LocalizationInfo::getTextWithParam(" no{0} ", {"Ma"}), "empty:no{0}");
 
-    for (const auto& [locale, text] : {std::pair("de_DE", "Hi {0} {{!}}"), {"ja_JP", ""}, {"zh_CN", "你好{0}"}}) {
+    for (const auto& [locale, text] :
+         {std::pair("de_DE", "Hi {0} {{!}}"), {"ja_JP", ""}, {"zh_CN", "你好{0}"}}) {
         LocalizationInfo::SetLanguage(eLocalLanguage::none);
         engine::Settings::Set("locale", locale);
         EXPECT_EQ(LocalizationInfo::getText("hi"), text);

@@ -21,8 +21,12 @@ protected:
         Source("config.json", R"({"ver": "1"})");
     }
 
-    static void Write(const std::string& path, std::string_view text) { ASSERT_TRUE(base::WriteFileAtomic(path, text)); }
-    void Source(const std::string& name, std::string_view text) { Write(base::JoinPath(sources.Path(), name), text); }
+    static void Write(const std::string& path, std::string_view text) {
+        ASSERT_TRUE(base::WriteFileAtomic(path, text));
+    }
+    void Source(const std::string& name, std::string_view text) {
+        Write(base::JoinPath(sources.Path(), name), text);
+    }
     void Pack() { Content::Pack(sources.Path(), packed, "key"); }
 
     engine::TemporaryFolder sources;
@@ -57,9 +61,9 @@ TEST_F(TableFilesTest, TheListHoldsTheKeyedDigestOfEachFile) {
 
 TEST_F(TableFilesTest, MistakesInTheSourcesNameTheirLine) {
     const std::pair<const char*, const char*> cases[] = {
-        {"name\tname\n", "a.tsv:1: repeated column"},    {"name \n", "a.tsv:1:"},
-        {"name\n\nx\ty\n", "a.tsv:3: 2 cells"},          {"name\nx\\\n", "a.tsv:2: a backslash"},
-        {"name\n\xff\n", "a.tsv:2: not UTF-8"},          {"name\nx\n x\n", "a.tsv:3: x is also at"}};
+        {"name\tname\n", "a.tsv:1: repeated column"}, {"name \n", "a.tsv:1:"},
+        {"name\n\nx\ty\n", "a.tsv:3: 2 cells"},       {"name\nx\\\n", "a.tsv:2: a backslash"},
+        {"name\n\xff\n", "a.tsv:2: not UTF-8"},       {"name\nx\n x\n", "a.tsv:3: x is also at"}};
     for (const auto& [text, message] : cases) {
         Source("Localization/a.tsv", text);
         EXPECT_THAT([&] { Pack(); }, testing::ThrowsMessage<Content::ContentError>(HasSubstr(message)));

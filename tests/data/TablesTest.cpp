@@ -19,9 +19,10 @@ using namespace std::string_literals;
 class TablesTest : public DataTest {
 protected:
     void ListenTo(const std::string& table, int id) {
-        Tables::registNotify(table, {this, [this](Tables::Opt op, int changed) {
-                                         heard.push_back(fmt::format("op{} {}", static_cast<int>(op), changed));
-                                     }});
+        Tables::registNotify(table,
+                             {this, [this](Tables::Opt op, int changed) {
+                                  heard.push_back(fmt::format("op{} {}", static_cast<int>(op), changed));
+                              }});
         Tables::registNotify(table, id, {this, &TablesTest::OnRecord});
         Tables::registClearTableNotify(table, {this, [this] { heard.push_back("table"); }});
     }
@@ -42,8 +43,14 @@ TEST_F(TablesTest, CellsReadAsNumbersOrGiveTheDefault) {
         const char* text;
         int whole;
         float decimal;
-    } cases[] = {{"12", 12, 12},  {" 3", 3, 3}, {"-1.9", -1, -1.9f}, {"1e3", 1000, 1000}, {"1,250.5", 1250, 1250.5f},
-                 {"abc", 7, 7},   {"", 7, 7},   {"16777217", 16777217, 16777216}};
+    } cases[] = {{"12", 12, 12},
+                 {" 3", 3, 3},
+                 {"-1.9", -1, -1.9f},
+                 {"1e3", 1000, 1000},
+                 {"1,250.5", 1250, 1250.5f},
+                 {"abc", 7, 7},
+                 {"", 7, 7},
+                 {"16777217", 16777217, 16777216}};
     for (const auto& [text, whole, decimal] : cases) {
         Tables::updateRecord("T", 0, "cell", text);
         const auto record = Tables::getRecord("T", 0);
@@ -150,7 +157,8 @@ TEST_F(TablesTest, PushedRowsFillTheColumnsThatHaveValues) {
     DataReceiver receiver("Pushed");
     receiver.setFields("a,b,c");
     receiver.updateRecord(4, "1,2");
-    EXPECT_THAT(Tables::getRecord("Pushed", 4)->getFields(), ElementsAre(Pair("a", "1"), Pair("b", "2"), Pair("id", "4")));
+    EXPECT_THAT(Tables::getRecord("Pushed", 4)->getFields(),
+                ElementsAre(Pair("a", "1"), Pair("b", "2"), Pair("id", "4")));
 }
 
 TEST_F(TablesTest, SheetsAreTablesWhileTheirComponentLives) {

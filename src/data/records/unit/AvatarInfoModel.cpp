@@ -43,14 +43,16 @@ void FitLargeMachine(engine::SceneObject& model, const std::string& name) {
 
 }  // namespace
 
-engine::Ref<engine::SceneObject> AvatarInfo::CreateMesh(engine::SceneObject* slot, int star, int depth) const {
+engine::Ref<engine::SceneObject> AvatarInfo::CreateMesh(engine::SceneObject* slot, int star,
+                                                        int depth) const {
     if (!slot) return nullptr;
     for (const auto& child : slot->Children()) engine::Destroy(child);
     const auto model = CTools::loadPrefab("Prefab/" + path(), slot, true);
     if (!model) return nullptr;
 
     JoinInterface(*model, depth);
-    if (const auto skeleton = model->GetComponent<kit::SkeletonAnimation>()) skeleton->SetAnimation("idle", true);
+    if (const auto skeleton = model->GetComponent<kit::SkeletonAnimation>())
+        skeleton->SetAnimation("idle", true);
     ShowStars(*model, *this, star);
     FitLargeMachine(*model, name());
     return model;

@@ -5,7 +5,8 @@
 namespace Tavrin {
 
 // Gives the renderer on its object a depth among the widgets around it.
-// TODO: hide the renderer while it is faded out or its tint is clear, and make both classes known to templates.
+// TODO: hide the renderer while it is faded out or its tint is clear, and make both classes known to
+// templates.
 class UIRenderDepth : public kit::Widget {};
 
 // The same for the renderer of a skeleton.
