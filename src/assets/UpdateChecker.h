@@ -15,6 +15,9 @@ public:
     static std::string DataPath();
     static std::string AppContentPath();
 
+    static bool NetAvailable();
+    static bool IsWifi();
+
     // Whether every file matched its digest at the last check. A mismatch does not stop the game.
     static bool AllPass();
 
@@ -26,7 +29,8 @@ public:
     void startExtractResource();
     // From 0 to 1 or a little more.
     float percentage() const { return percentage_; }
-    // Why the tables could not be brought in; empty while all is well. The app root is then never told.
+    // Why the tables could not be brought in; empty while all is well. After a failure the screen says so,
+    // and the app root is never told.
     const std::string& Failure() const { return failure_; }
 
 protected:
@@ -34,7 +38,8 @@ protected:
 
 private:
     engine::Routine OnExtractResource();
-    engine::Task<bool> CopyTables(std::string list, bool missingOnly);
+    engine::Routine ExtractTables();
+    engine::Routine CopyTables(std::string list);
     engine::Routine OnUpdateResource();
     void onFinishUpdate();
     void Fail(const std::string& message);

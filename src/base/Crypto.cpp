@@ -4,6 +4,7 @@
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
 
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 
@@ -66,6 +67,21 @@ std::string Sha1(std::string_view bytes) {
 }
 std::string Sha256(std::string_view bytes) {
     return Digest(EVP_sha256(), bytes);
+}
+
+std::optional<std::string> Md5OfFile(const std::string& path) {
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    Require(context && EVP_DigestInit(context.get(), EVP_md5()) == 1);
+    std::ifstream file(path, std::ios::binary);
+    for (char chunk[16 * 1024]; file;) {
+        file.read(chunk, sizeof chunk);
+        Require(EVP_DigestUpdate(context.get(), chunk, file.gcount()) == 1);
+    }
+    if (!file.eof()) return std::nullopt;
+
+    std::string digest(EVP_MD_get_size(EVP_md5()), '\0');
+    Require(EVP_DigestFinal(context.get(), Out(digest), nullptr) == 1);
+    return digest;
 }
 
 std::string HmacMd5(std::string_view key, std::string_view bytes) {

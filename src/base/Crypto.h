@@ -8,6 +8,8 @@
 namespace base {
 
 std::string Md5(std::string_view bytes);
+// Streams the file; nothing when it cannot be read.
+std::optional<std::string> Md5OfFile(const std::string& path);
 std::string Sha1(std::string_view bytes);
 std::string Sha256(std::string_view bytes);
 std::string HmacMd5(std::string_view key, std::string_view bytes);

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <string_view>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
-class AudioClip;
 class AudioSource;
 }  // namespace engine
 
@@ -15,8 +14,6 @@ namespace Tavrin {
 // Plays the looping music and the sound effects, and keeps the player's two switches for them.
 class AudioMgr : public engine::Behaviour {
 public:
-    using Clip = std::shared_ptr<engine::AudioClip>;
-
     static AudioMgr& inst();
 
     static bool isMusicOn();
@@ -27,15 +24,16 @@ public:
     static void init();
 
     // With no clip, the last one starts again.
-    static void playMusic(Clip clip);
+    static void playMusic(const engine::AudioClip& clip);
     // Does nothing while music is off.
     static void playMusic(std::string_view path);
     static void stopMusic();
     static void resumeMusic();
 
-    static void playSound(const Clip& clip);
+    static void playSound(const engine::AudioClip& clip);
     static void playSound(std::string_view path);
-    static void PlayClipAtPoint(const Clip& clip, engine::Vec3 position);
+    // Sound is flat, so the place makes no difference.
+    static void PlayClipAtPoint(const engine::AudioClip& clip, engine::Vec3 position);
 
     engine::AudioSource& MusicSource() const { return *music_; }
 

@@ -33,6 +33,11 @@ public:
         if (std::ranges::find(overridden_, key) == overridden_.end()) overridden_.emplace_back(key);
     }
 
+    std::vector<Settings::Entry> All() const {
+        const std::lock_guard lock(mutex_);
+        return {values_.begin(), values_.end()};
+    }
+
     std::vector<Settings::Entry> Overrides() const {
         const std::lock_guard lock(mutex_);
         std::vector<Settings::Entry> entries;
@@ -65,6 +70,10 @@ std::string Settings::Get(std::string_view key, std::string_view fallback) {
 
 void Settings::Set(std::string_view key, std::string_view value) {
     base::FirstUse<Store>().Override(key, value);
+}
+
+std::vector<Settings::Entry> Settings::All() {
+    return base::FirstUse<Store>().All();
 }
 
 std::vector<Settings::Entry> Settings::Overrides() {

@@ -19,6 +19,9 @@ public:
     // Overrides the file for the rest of this run.
     static void Set(std::string_view key, std::string_view value);
 
+    // Every setting, by name.
+    static std::vector<Entry> All();
+
     // What Set has changed, in the order first set.
     static std::vector<Entry> Overrides();
 };

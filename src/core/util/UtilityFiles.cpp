@@ -1,0 +1,83 @@
+#include <filesystem>
+#include <istream>
+
+#include "base/Crypto.h"
+#include "base/Encoding.h"
+#include "base/Files.h"
+#include "base/Utf8.h"
+#include "core/util/Utility.h"
+#include "engine/platform/Settings.h"
+
+namespace Tavrin {
+namespace {
+
+// UTF-8, unless a byte-order mark says UTF-16.
+std::string DecodeText(std::string_view bytes) {
+    const bool bigEndian = bytes.starts_with("\xFE\xFF");
+    if (!bigEndian && !bytes.starts_with("\xFF\xFE")) return std::string(base::WithoutByteOrderMark(bytes));
+
+    std::u16string units;
+    for (std::size_t at = 2; at + 1 < bytes.size(); at += 2) {
+        const unsigned char first = bytes[at];
+        const unsigned char second = bytes[at + 1];
+        units += static_cast<char16_t>(bigEndian ? first << 8 | second : second << 8 | first);
+    }
+    return base::ToUtf8(units);
+}
+
+}  // namespace
+
+std::string Utility::EncryptStringToBytes_AES(std::string_view plainText, std::string_view key) {
+    if (key.size() != 16 && key.size() != 24 && key.size() != 32) {
+        throw std::invalid_argument(
+            "Invalid key length. Key length must be 16, 24, or 32 bytes for AES encryption.");
+    }
+    return base::AesEcbEncrypt(key, plainText);
+}
+
+std::string Utility::DecryptStringFromBytes_AES(std::string_view cipherBytes, std::string_view key) {
+    const std::optional<std::string> plain = base::AesEcbDecrypt(key, cipherBytes);
+    if (!plain) throw std::runtime_error("The data is damaged, or was encrypted with another key");
+    return DecodeText(*plain);
+}
+
+std::string Utility::encryptionKey() {
+    return engine::Settings::Get("accountFileKey");
+}
+
+void Utility::EncryptAndWriteJSONToFile(const std::string& path, std::string_view json) {
+    std::string error;
+    if (!base::WriteFileAtomic(path, EncryptStringToBytes_AES(json, encryptionKey()), &error))
+        throw std::runtime_error(error);
+}
+
+std::string Utility::ReadEncryptedJSONFromFile(const std::string& path) {
+    std::string error;
+    const std::optional<std::string> bytes = base::ReadFile(path, &error);
+    if (!bytes) throw std::runtime_error(error);
+    return DecryptStringFromBytes_AES(*bytes, encryptionKey());
+}
+
+std::string Utility::GetFileMD5(const std::string& path) {
+    if (!base::FileExists(path)) return {};
+    const std::optional<std::string> digest = base::Md5OfFile(path);
+    if (!digest) throw std::runtime_error(path + " cannot be read");
+    return base::ToUpperHex(*digest);
+}
+
+std::string Utility::GetStringMD5(std::string_view text) {
+    return base::ToUpperHex(base::Md5(text));
+}
+std::string Utility::ByteArrayToHexString(std::string_view bytes) {
+    return base::ToHex(bytes);
+}
+
+std::int64_t Utility::GetFileSize(const std::string& path) {
+    return base::FileExists(path) ? static_cast<std::int64_t>(std::filesystem::file_size(path)) : 0;
+}
+
+int Utility::ReadAllBytesFromStream(std::istream& stream, std::span<char> buffer) {
+    return static_cast<int>(stream.read(buffer.data(), std::ssize(buffer)).gcount());
+}
+
+}  // namespace Tavrin
