@@ -100,10 +100,6 @@ float DrawnScale(const Texture& texture, std::span<const Vertex> onScreen, std::
     return 1;
 }
 
-std::uint8_t ToByte(float channel) {
-    return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
-}
-
 Color Premultiplied(Color color, const Look& look, float opacity) {
     color = color * look.tint;
     if (look.gray) color.r = color.g = color.b = Luminance(color.r, color.g, color.b);
@@ -238,7 +234,7 @@ void Canvas::AddPolygon(std::span<const Vertex> corners) {
             const auto& [position, uv, color] = corners[corner];
             list_.vertices.push_back({{position.x, position.y},
                                       {Clamp01(uv.x), Clamp01(uv.y)},
-                                      {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}});
+                                      {ChannelByte(color.r), ChannelByte(color.g), ChannelByte(color.b), ChannelByte(color.a)}});
         }
     }
 }
@@ -249,7 +245,7 @@ void Canvas::Brighten(size_t firstVertex) {
     const size_t end = list_.vertices.size();
     for (size_t i = firstVertex; i < end; ++i) {
         ScreenVertex glow = list_.vertices[i];
-        for (std::uint8_t& channel : glow.color) channel = ToByte(static_cast<float>(channel) * surplus);
+        for (std::uint8_t& channel : glow.color) channel = ChannelByte(static_cast<float>(channel) * surplus);
         glow.color.back() = 0;
         list_.vertices.push_back(glow);
     }

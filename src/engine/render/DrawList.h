@@ -10,6 +10,10 @@ namespace engine {
 
 class Texture;
 
+constexpr std::uint8_t ChannelByte(float channel) {
+    return channel > 0 ? static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f) : 0;
+}
+
 // A corner of a triangle that is ready for the screen.
 struct ScreenVertex {
     Vec2 position;                      // Logical pixels from the bottom left.

@@ -16,11 +16,13 @@ Bitmap ToBitmap(const Surface& surface) {
     return bitmap;
 }
 
-void SavePng(const Bitmap& bitmap, const std::string& path) {
-    // The surface only borrows the pixels, and is only read.
+Surface ViewAsSurface(const Bitmap& bitmap) {
     void* pixels = const_cast<std::uint8_t*>(bitmap.bytes.data());
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels, bitmap.width, bitmap.height, 0,
-                                                             bitmap.Pitch(), SDL_PIXELFORMAT_RGBA32));
+    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels, bitmap.width, bitmap.height, 0, bitmap.Pitch(), SDL_PIXELFORMAT_RGBA32));
+}
+
+void Bitmap::SavePng(const std::string& path) const {
+    const Surface surface = ViewAsSurface(*this);
     if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
         throw std::runtime_error("Cannot write " + path + ": " + SDL_GetError());
     }

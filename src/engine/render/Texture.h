@@ -20,6 +20,9 @@ struct Bitmap {
     Bitmap(int width, int height)
         : width(width), height(height), bytes(static_cast<size_t>(width) * height * kChannels) {}
 
+    // Throws std::runtime_error when the file cannot be written.
+    void SavePng(const std::string& path) const;
+
     bool Empty() const { return bytes.empty(); }
     int Pitch() const { return width * kChannels; }
     std::uint8_t* At(int x, int y) { return &bytes[(static_cast<size_t>(y) * width + x) * kChannels]; }
