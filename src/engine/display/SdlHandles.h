@@ -21,4 +21,11 @@ T* Require(T* made, const std::string& what) {
     return made;
 }
 
+// Drawing only queues work for the device. Reading a pixel back waits until all of it is done.
+inline void AwaitDrawing(SDL_Renderer& renderer) {
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(&renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
 }  // namespace engine

@@ -156,6 +156,10 @@ void Window::Present() {
     SDL_RenderPresent(parts_->renderer.get());
 }
 
+void Window::AwaitDrawing() {
+    engine::AwaitDrawing(*parts_->renderer);
+}
+
 Bitmap Window::Capture() {
     const glm::ivec2 size = parts_->PixelSize();
     Bitmap bitmap(size.x, size.y);

@@ -32,6 +32,8 @@ public:
     // One of these ends a frame.
     void Present();
     Bitmap Capture();
+    // Waits for the device to finish, so that a benchmark times the whole frame.
+    void AwaitDrawing();
 
 private:
     struct Parts;

@@ -1,0 +1,29 @@
+#include "app/GameRun.h"
+
+#include <stdexcept>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/Scene.h"
+
+namespace Tavrin {
+
+GameRun::GameRun(const LaunchOptions& options) {
+    if (!options.dataFolder.empty()) engine::Application::UseDataFolder(options.dataFolder);
+    for (const std::string_view setting : options.settings) {
+        const size_t equals = setting.find('=');
+        engine::Settings::Set(setting.substr(0, equals), setting.substr(equals + 1));
+    }
+}
+
+GameRun::~GameRun() {
+    engine::Scene::Get().NotifyQuit();
+    engine::ResetEverything();
+}
+
+void GameRun::Start() {
+    const std::string scene = engine::Settings::Get("startScene", "Start");
+    if (!engine::Scene::Get().Load(scene)) throw std::runtime_error("The game cannot start without its scene " + scene + ".");
+}
+
+}  // namespace Tavrin

@@ -1,0 +1,271 @@
+#include "drive/Commands.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string_view>
+
+#include "base/Numbers.h"
+#include "base/Text.h"
+#include "drive/Gestures.h"
+#include "drive/Monkey.h"
+#include "drive/Sight.h"
+#include "drive/VirtualGame.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Time.h"
+
+namespace drive {
+namespace {
+
+using engine::Vec2;
+
+// How long a command waits for a screen to finish sliding in or fading out.
+constexpr float kPatienceSeconds = 2;
+constexpr float kUntilSeconds = 30;
+
+[[noreturn]] void Fail(const std::string& reason) {
+    throw std::runtime_error(reason);
+}
+
+std::optional<Vec2> AsPoint(const std::string& target) {
+    const std::vector<std::string> parts = base::Split(target, ',');
+    if (parts.size() != 2) return std::nullopt;
+    const std::optional<float> x = base::ParseFloat(parts[0]);
+    const std::optional<float> y = base::ParseFloat(parts[1]);
+    return x && y ? std::optional(FlipY({*x, *y})) : std::nullopt;
+}
+
+Sighting AwaitSight(VirtualGame& game, const std::string& target, float seconds = kPatienceSeconds) {
+    if (!game.WaitFor([&] { return !LookFor(target).empty(); }, seconds)) Fail(target + " does not show");
+    return LookFor(target).front();
+}
+
+std::optional<Vec2> FirstPressPoint(const std::string& target) {
+    for (const Sighting& match : LookFor(target)) {
+        if (const std::optional<Vec2> point = PressPoint(match)) return point;
+    }
+    return std::nullopt;
+}
+
+Vec2 AwaitPressPoint(VirtualGame& game, const std::string& target) {
+    if (const std::optional<Vec2> point = AsPoint(target)) return *point;
+    if (game.WaitFor([&] { return FirstPressPoint(target).has_value(); }, kPatienceSeconds)) return *FirstPressPoint(target);
+    const engine::SceneObject* cover = ReceiverAt(AwaitSight(game, target, 0).area.Center());
+    Fail(cover ? fmt::format("{} is covered by {}", target, cover->Path()) : target + " takes no input");
+}
+
+// Where a drag may end: the place need not take input.
+Vec2 AwaitPlace(VirtualGame& game, const std::string& target) {
+    const std::optional<Vec2> point = AsPoint(target);
+    return point ? *point : AwaitSight(game, target).area.Center();
+}
+
+// "*" in the pattern stands for any text.
+bool Matches(std::string_view text, std::string_view pattern) {
+    const size_t star = pattern.find('*');
+    if (star == std::string_view::npos) return text == pattern;
+    if (!text.starts_with(pattern.substr(0, star))) return false;
+    for (size_t start = star; start <= text.size(); ++start) {
+        if (Matches(text.substr(start), pattern.substr(star + 1))) return true;
+    }
+    return false;
+}
+
+std::vector<std::string> TextsAt(const std::string& target) {
+    std::vector<std::string> texts;
+    for (const Sighting& match : LookFor(target)) {
+        for (const std::string& text : TextsOf(*match.node)) texts.push_back(base::Replace(text, "\n", "\\n"));
+    }
+    return texts;
+}
+
+// Waits for a target to show, with the text if the line goes on to give one.
+void AwaitText(VirtualGame& game, const std::string& target, Words& words, float seconds) {
+    AwaitSight(game, target, seconds);
+    if (words.AtEnd()) return;
+    const std::string pattern = words.Rest();
+    const auto matches = [&](const std::string& text) { return Matches(text, pattern); };
+    if (game.WaitFor([&] { return std::ranges::any_of(TextsAt(target), matches); }, seconds)) return;
+    Fail(fmt::format("{} reads \"{}\"", target, base::Join(TextsAt(target), "\", \"")));
+}
+
+void DoClick(VirtualGame& game, Words& words) {
+    Click(game, AwaitPressPoint(game, words.Word()));
+}
+
+void DoHold(VirtualGame& game, Words& words) {
+    const Vec2 point = AwaitPressPoint(game, words.Word());
+    Click(game, point, words.Number());
+}
+
+void DoDrag(VirtualGame& game, Words& words) {
+    const Vec2 from = AwaitPressPoint(game, words.Word());
+    Drag(game, from, AwaitPlace(game, words.Word()));
+}
+
+void DoWheel(VirtualGame& game, Words& words) {
+    const Vec2 point = AwaitPlace(game, words.Word());
+    TurnWheel(game, point, words.Number());
+}
+
+void DoType(VirtualGame& game, Words& words) {
+    Type(game, words.Rest());
+}
+
+void DoKey(VirtualGame& game, Words& words) {
+    const std::string name = words.Word();
+    const std::optional<engine::Key> key = engine::KeyNamed(name);
+    if (!key) Fail("there is no key " + name);
+    PressKey(game, *key);
+}
+
+void DoMonkey(VirtualGame& game, Words& words) {
+    // With the frame in the seed, a second monkey does not repeat the first.
+    Monkey(game, game.Seed() + engine::Time::FrameCount()).Play(base::RoundToInt(words.Number()));
+}
+
+void DoWait(VirtualGame& game, Words& words) {
+    game.Wait(words.Number());
+}
+
+void DoUntil(VirtualGame& game, Words& words) {
+    const std::string target = words.Word();
+    AwaitText(game, target, words, words.AtEnd() ? kUntilSeconds : words.Number());
+}
+
+void DoExpect(VirtualGame& game, Words& words) {
+    AwaitText(game, words.Word(), words, 0);
+}
+
+void DoAbsent(VirtualGame& game, Words& words) {
+    const std::string target = words.Word();
+    const float seconds = words.AtEnd() ? 0 : words.Number();
+    if (!game.WaitFor([&] { return LookFor(target).empty(); }, seconds)) Fail(LookFor(target).front().node->Path() + " shows");
+}
+
+void DoCovered(VirtualGame& game, Words& words) {
+    const std::string target = words.Word();
+    AwaitSight(game, target, 0);
+    if (FirstPressPoint(target)) Fail(target + " can be clicked");
+}
+
+void DoShot(VirtualGame& game, Words& words) {
+    const std::string path = words.Word();
+    fmt::print("{}: {} draw calls\n", path, game.SaveScreenshot(path));
+}
+
+void PrintSighting(const Sighting& seen) {
+    const engine::Rect& area = seen.area;
+    const Vec2 corner = FlipY({area.x, area.Max().y});
+    fmt::print("{} {:.0f},{:.0f}", seen.node->Path(), corner.x, corner.y);
+    if (!area.Empty()) fmt::print(" {:.0f}x{:.0f}", area.width, area.height);
+    if (seen.takesPointer) fmt::print("{}", PressPoint(seen) ? " [input]" : " [covered]");
+    if (seen.text) fmt::print(" \"{}\"", base::Replace(*seen.text, "\n", "\\n"));
+    fmt::print("\n");
+}
+
+void DoTree(VirtualGame& game, Words& words) {
+    game.Wait(0);
+    const engine::SceneObject* top = words.AtEnd() ? nullptr : AwaitSight(game, words.Word(), 0).node;
+    for (const Sighting& seen : Look()) {
+        if (!top || seen.node->IsWithin(top)) PrintSighting(seen);
+    }
+}
+
+void DoAllow(VirtualGame& game, Words& words) {
+    game.Errors().Allow(words.Rest());
+}
+
+void DoLoad(VirtualGame& game, Words& words) {
+    const std::string path = words.Word();
+    engine::SceneObject* parent = nullptr;
+    if (!words.AtEnd()) {
+        const std::string name = words.Word();
+        parent = engine::Scene::Get().Find(name);
+        if (!parent) Fail("there is no object " + name);
+    }
+    game.Load(path, parent);
+}
+
+void DoContent(VirtualGame& game, Words& words) {
+    game.AddContentRoot(words.Path());
+}
+
+void DoSet(VirtualGame& game, Words& words) {
+    const std::string key = words.Word();
+    game.SetSetting(key, words.Rest());
+}
+
+void DoNow(VirtualGame&, Words& words) {
+    engine::Clock::Set(ParseTime(words.Rest()));
+}
+
+void DoRestart(VirtualGame& game, Words&) {
+    game.Restart();
+}
+
+struct Command {
+    std::string_view name;
+    std::string_view arguments;
+    void (*run)(VirtualGame& game, Words& words);
+};
+
+constexpr Command kCommands[] = {
+    {"click", "TARGET", DoClick},
+    {"hold", "TARGET SECONDS", DoHold},
+    {"drag", "TARGET TARGET", DoDrag},
+    {"wheel", "TARGET NOTCHES", DoWheel},
+    {"type", "TEXT", DoType},
+    {"key", "NAME", DoKey},
+    {"monkey", "MOVES", DoMonkey},
+    {"wait", "SECONDS", DoWait},
+    {"until", "TARGET [SECONDS [TEXT]]", DoUntil},
+    {"expect", "TARGET [TEXT]", DoExpect},
+    {"absent", "TARGET [SECONDS]", DoAbsent},
+    {"covered", "TARGET", DoCovered},
+    {"shot", "FILE.png", DoShot},
+    {"tree", "[TARGET]", DoTree},
+    {"allow", "TEXT", DoAllow},
+    {"load", "TEMPLATE [PARENT]", DoLoad},
+    {"content", "FOLDER", DoContent},
+    {"set", "KEY VALUE", DoSet},
+    {"now", "DATE", DoNow},
+    {"restart", "", DoRestart},
+};
+
+// False when the game has quit.
+bool RunLine(VirtualGame& game, const Line& line) {
+    game.Errors().SetPlace(line.place);
+    try {
+        Words words(line);
+        const Command* command = std::ranges::find(kCommands, words.Word(), &Command::name);
+        if (command == std::end(kCommands)) Fail("there is no such command");
+        command->run(game, words);
+        words.ExpectEnd();
+        return true;
+    } catch (const GameQuit&) {
+        fmt::print("{}: the game has quit\n", line.place);
+        return false;
+    } catch (const std::exception& error) {
+        Fail(fmt::format("{}: {}: {}", line.place, line.text, error.what()));
+    }
+}
+
+}  // namespace
+
+void RunScript(VirtualGame& game, const std::vector<Line>& lines) {
+    bool running = true;
+    for (const Line& line : lines) {
+        if (running || line.text == "restart") running = RunLine(game, line);
+    }
+}
+
+std::string CommandHelp() {
+    std::string help = "  include FILE";
+    for (const Command& command : kCommands) help += fmt::format("\n  {} {}", command.name, command.arguments);
+    return help;
+}
+
+}  // namespace drive

@@ -1,0 +1,38 @@
+#include "drive/ErrorWatch.h"
+
+#include <algorithm>
+
+#include "base/Text.h"
+#include "engine/Log.h"
+
+namespace drive {
+
+void ErrorWatch::Listen() {
+    engine::Log::Listen({this, [this](const engine::LogEntry& entry) {
+        const std::lock_guard lock(mutex_);
+        if (entry.IsError()) errors_.push_back({place_, entry.message});
+    }});
+}
+
+void ErrorWatch::SetPlace(std::string place) {
+    const std::lock_guard lock(mutex_);
+    place_ = std::move(place);
+}
+
+void ErrorWatch::Allow(std::string text) {
+    allowed_.push_back(std::move(text));
+}
+
+std::vector<std::string> ErrorWatch::Unexpected() const {
+    const std::lock_guard lock(mutex_);
+    std::vector<std::string> reports;
+    for (const Error& error : errors_) {
+        const auto excuses = [&](const std::string& text) { return base::Contains(error.message, text); };
+        if (std::ranges::any_of(allowed_, excuses)) continue;
+        std::string report = error.place + ": the game logged: " + error.message;
+        if (std::ranges::find(reports, report) == reports.end()) reports.push_back(std::move(report));
+    }
+    return reports;
+}
+
+}  // namespace drive

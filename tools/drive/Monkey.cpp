@@ -1,0 +1,61 @@
+#include "drive/Monkey.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "drive/Gestures.h"
+#include "drive/Sight.h"
+#include "drive/VirtualGame.h"
+#include "engine/render/Screen.h"
+
+namespace drive {
+namespace {
+
+constexpr float kDeadEndSeconds = 30;
+constexpr float kDragShare = 0.25f;
+constexpr float kLongestPauseSeconds = 1.5f;
+
+std::vector<Sighting> WithinReach() {
+    std::vector<Sighting> seen = Look();
+    std::erase_if(seen, [](const Sighting& one) { return !one.takesPointer || !PressPoint(one); });
+    return seen;
+}
+
+}  // namespace
+
+void Monkey::Play(int moves) {
+    for (int move = 1; move <= moves; ++move) {
+        std::vector<Sighting> choices;
+        if (!game_.WaitFor([&] { return !(choices = WithinReach()).empty(); }, kDeadEndSeconds)) {
+            throw std::runtime_error(fmt::format("a dead end before move {}: nothing takes input", move));
+        }
+        Touch(choices[generator_() % choices.size()]);
+        // Mostly short pauses, which catch screens in the middle of opening and closing.
+        const float pause = Roll();
+        game_.Wait(pause * pause * kLongestPauseSeconds);
+    }
+}
+
+void Monkey::Touch(const Sighting& target) {
+    engine::Vec2 point = AnyPointOf(target.area);
+    if (ReceiverAt(point) != target.node) point = PressPoint(target).value();
+    if (Roll() < kDragShare) {
+        Drag(game_, point, AnyPointOf(engine::Rect::FromCorners({0, 0}, engine::Screen::Size())));
+    } else {
+        Click(game_, point);
+    }
+}
+
+// The standard distributions differ between libraries, and a seed must mean the same everywhere.
+float Monkey::Roll() {
+    constexpr int kSteps = 1 << 20;
+    return static_cast<float>(generator_() % kSteps) / kSteps;
+}
+
+engine::Vec2 Monkey::AnyPointOf(const engine::Rect& area) {
+    return area.Min() + area.Size() * engine::Vec2{Roll(), Roll()};
+}
+
+}  // namespace drive
