@@ -32,7 +32,8 @@ std::vector<Quad> BattleSizedLoad() {
     const Vec2 cell = kScreenSize / Vec2(kColumns, kQuadCount / kColumns);
     std::vector<Quad> quads = {{kScreenSize * 0.5f, kScreenSize}};
     for (int i = 0; i < kQuadCount; ++i) {
-        quads.push_back({(Vec2(i % kColumns, i / kColumns) + 0.5f) * cell, Vec2(kQuadSide), static_cast<float>(i)});
+        quads.push_back(
+            {(Vec2(i % kColumns, i / kColumns) + 0.5f) * cell, Vec2(kQuadSide), static_cast<float>(i)});
     }
     return quads;
 }
@@ -41,17 +42,20 @@ std::vector<SDL_Vertex> ToTriangles(const std::vector<Quad>& quads) {
     const engine::Mesh unit = engine::Mesh::Quad();
     std::vector<SDL_Vertex> vertices;
     for (const Quad& quad : quads) {
-        const engine::Mat4 placed = engine::ComposeMatrix({quad.center, 0}, engine::Quat::Euler(0, 0, quad.degrees), {quad.size, 1});
+        const engine::Mat4 placed =
+            engine::ComposeMatrix({quad.center, 0}, engine::Quat::Euler(0, 0, quad.degrees), {quad.size, 1});
         for (const int corner : unit.triangles) {
             const engine::Vec3 point = engine::TransformPoint(placed, unit.vertices[corner]);
-            vertices.push_back({{point.x, point.y}, {255, 255, 255, 255}, {unit.uv[corner].x, unit.uv[corner].y}});
+            vertices.push_back(
+                {{point.x, point.y}, {255, 255, 255, 255}, {unit.uv[corner].x, unit.uv[corner].y}});
         }
     }
     return vertices;
 }
 
 engine::SdlTexture TranslucentTexture(SDL_Renderer& renderer) {
-    engine::SdlTexture texture(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kQuadSide, kQuadSide));
+    engine::SdlTexture texture(
+        SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kQuadSide, kQuadSide));
     const std::vector<std::uint32_t> pixels(kQuadSide * kQuadSide, 0xC0'80'60'40);
     SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), kQuadSide * sizeof(std::uint32_t));
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
@@ -64,13 +68,16 @@ void RenderFloor(benchmark::State& state) {
     SDL_VideoInit("offscreen");
     {
         const engine::SdlWindow window(engine::Require(
-            SDL_CreateWindow("", 0, 0, Screen::kDesignWidth, Screen::kDesignHeight, SDL_WINDOW_OPENGL), "a window"));
-        const engine::SdlRenderer renderer(engine::Require(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED), "a renderer"));
+            SDL_CreateWindow("", 0, 0, Screen::kDesignWidth, Screen::kDesignHeight, SDL_WINDOW_OPENGL),
+            "a window"));
+        const engine::SdlRenderer renderer(
+            engine::Require(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED), "a renderer"));
         const engine::SdlTexture texture = TranslucentTexture(*renderer);
         const std::vector<SDL_Vertex> vertices = ToTriangles(BattleSizedLoad());
         for (auto _ : state) {
             SDL_RenderClear(renderer.get());
-            SDL_RenderGeometry(renderer.get(), texture.get(), vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+            SDL_RenderGeometry(renderer.get(), texture.get(), vertices.data(),
+                               static_cast<int>(vertices.size()), nullptr, 0);
             engine::AwaitDrawing(*renderer);
         }
     }

@@ -14,8 +14,8 @@ std::string ProblemWithSetting(const std::string& setting) {
 
 }  // namespace
 
-std::optional<int> ParseCommandLine(int argc, char** argv, const std::string& description, LaunchOptions& options,
-                                    const std::vector<ExtraOption>& extras) {
+std::optional<int> ParseCommandLine(int argc, char** argv, const std::string& description,
+                                    LaunchOptions& options, const std::vector<ExtraOption>& extras) {
     CLI::App app(description);
     app.add_option("--data-dir", options.dataFolder, "Where saves, preferences and the log are kept")
         ->type_name("DIR")
@@ -25,7 +25,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, const std::string& de
         ->allow_extra_args(false)
         ->check(ProblemWithSetting);
     for (const ExtraOption& extra : extras) {
-        app.add_option(extra.name, extra.value, extra.help)->required(!extra.name.starts_with('-'))->capture_default_str();
+        app.add_option(extra.name, extra.value, extra.help)
+            ->required(!extra.name.starts_with('-'))
+            ->capture_default_str();
     }
     try {
         app.parse(argc, argv);

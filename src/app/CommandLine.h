@@ -20,7 +20,7 @@ struct ExtraOption {
 };
 
 // Gives an exit code when the program should end at once: after printing its help, or what is wrong.
-std::optional<int> ParseCommandLine(int argc, char** argv, const std::string& description, LaunchOptions& options,
-                                    const std::vector<ExtraOption>& extras = {});
+std::optional<int> ParseCommandLine(int argc, char** argv, const std::string& description,
+                                    LaunchOptions& options, const std::vector<ExtraOption>& extras = {});
 
 }  // namespace Tavrin

@@ -23,7 +23,8 @@ GameRun::~GameRun() {
 
 void GameRun::Start() {
     const std::string scene = engine::Settings::Get("startScene", "Start");
-    if (!engine::Scene::Get().Load(scene)) throw std::runtime_error("The game cannot start without its scene " + scene + ".");
+    if (!engine::Scene::Get().Load(scene))
+        throw std::runtime_error("The game cannot start without its scene " + scene + ".");
 }
 
 }  // namespace Tavrin

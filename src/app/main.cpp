@@ -28,7 +28,8 @@ void Play(const Tavrin::LaunchOptions& options) {
 
 int main(int argc, char** argv) {
     Tavrin::LaunchOptions options{.dataFolder = engine::Application::DefaultDataFolder()};
-    if (const auto exitCode = Tavrin::ParseCommandLine(argc, argv, "Tavrin, a card-and-lane battle game", options)) {
+    if (const auto exitCode =
+            Tavrin::ParseCommandLine(argc, argv, "Tavrin, a card-and-lane battle game", options)) {
         return *exitCode;
     }
     try {

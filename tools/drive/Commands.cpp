@@ -51,7 +51,8 @@ std::optional<Vec2> FirstPressPoint(const std::string& target) {
 
 Vec2 AwaitPressPoint(VirtualGame& game, const std::string& target) {
     if (const std::optional<Vec2> point = AsPoint(target)) return *point;
-    if (game.WaitFor([&] { return FirstPressPoint(target).has_value(); }, kPatienceSeconds)) return *FirstPressPoint(target);
+    if (game.WaitFor([&] { return FirstPressPoint(target).has_value(); }, kPatienceSeconds))
+        return *FirstPressPoint(target);
     const engine::SceneObject* cover = ReceiverAt(AwaitSight(game, target, 0).area.Center());
     Fail(cover ? fmt::format("{} is covered by {}", target, cover->Path()) : target + " takes no input");
 }
@@ -76,7 +77,8 @@ bool Matches(std::string_view text, std::string_view pattern) {
 std::vector<std::string> TextsAt(const std::string& target) {
     std::vector<std::string> texts;
     for (const Sighting& match : LookFor(target)) {
-        for (const std::string& text : TextsOf(*match.node)) texts.push_back(base::Replace(text, "\n", "\\n"));
+        for (const std::string& text : TextsOf(*match.node))
+            texts.push_back(base::Replace(text, "\n", "\\n"));
     }
     return texts;
 }
@@ -142,7 +144,8 @@ void DoExpect(VirtualGame& game, Words& words) {
 void DoAbsent(VirtualGame& game, Words& words) {
     const std::string target = words.Word();
     const float seconds = words.AtEnd() ? 0 : words.Number();
-    if (!game.WaitFor([&] { return LookFor(target).empty(); }, seconds)) Fail(LookFor(target).front().node->Path() + " shows");
+    if (!game.WaitFor([&] { return LookFor(target).empty(); }, seconds))
+        Fail(LookFor(target).front().node->Path() + " shows");
 }
 
 void DoCovered(VirtualGame& game, Words& words) {
@@ -264,7 +267,8 @@ void RunScript(VirtualGame& game, const std::vector<Line>& lines) {
 
 std::string CommandHelp() {
     std::string help = "  include FILE";
-    for (const Command& command : kCommands) help += fmt::format("\n  {} {}", command.name, command.arguments);
+    for (const Command& command : kCommands)
+        help += fmt::format("\n  {} {}", command.name, command.arguments);
     return help;
 }
 

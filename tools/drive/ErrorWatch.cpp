@@ -9,9 +9,9 @@ namespace drive {
 
 void ErrorWatch::Listen() {
     engine::Log::Listen({this, [this](const engine::LogEntry& entry) {
-        const std::lock_guard lock(mutex_);
-        if (entry.IsError()) errors_.push_back({place_, entry.message});
-    }});
+                             const std::lock_guard lock(mutex_);
+                             if (entry.IsError()) errors_.push_back({place_, entry.message});
+                         }});
 }
 
 void ErrorWatch::SetPlace(std::string place) {

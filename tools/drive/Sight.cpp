@@ -38,7 +38,8 @@ std::vector<Sighting> Look() {
 
 std::vector<Sighting> LookFor(std::string_view target) {
     const size_t mark = target.rfind('#');
-    const std::optional<int> number = mark == std::string_view::npos ? std::nullopt : base::ParseInt(target.substr(mark + 1));
+    const std::optional<int> number =
+        mark == std::string_view::npos ? std::nullopt : base::ParseInt(target.substr(mark + 1));
     const std::string_view pathEnd = number ? target.substr(0, mark) : target;
 
     std::vector<Sighting> matches = Look();

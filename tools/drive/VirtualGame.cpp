@@ -42,7 +42,8 @@ void VirtualGame::Step(int frames) {
     StartIfDue();
     for (int frame = 0; frame < frames; ++frame) {
         // A real peer answers in real time, and virtual time must not run out ahead of it.
-        if (engine::WebRequest::AnyOnNetwork()) std::this_thread::sleep_for(std::chrono::duration<float>(FrameSeconds()));
+        if (engine::WebRequest::AnyOnNetwork())
+            std::this_thread::sleep_for(std::chrono::duration<float>(FrameSeconds()));
         engine::Scene::Get().Step(FrameSeconds());
         if (engine::Application::IsQuitting()) throw GameQuit();
     }
@@ -63,9 +64,10 @@ bool VirtualGame::WaitFor(const std::function<bool()>& condition, float seconds)
 
 void VirtualGame::Load(const std::string& path, engine::SceneObject* parent) {
     started_ = true;
-    const bool loaded = path.starts_with(kSceneFolder)
-                            ? engine::Scene::Get().Load(path.substr(kSceneFolder.size()), engine::SceneLoad::Add)
-                            : engine::Instantiate(engine::Resources::LoadTemplate(path), parent).Get() != nullptr;
+    const bool loaded =
+        path.starts_with(kSceneFolder)
+            ? engine::Scene::Get().Load(path.substr(kSceneFolder.size()), engine::SceneLoad::Add)
+            : engine::Instantiate(engine::Resources::LoadTemplate(path), parent).Get() != nullptr;
     if (!loaded) throw std::runtime_error("there is no template " + path);
     Step();
 }

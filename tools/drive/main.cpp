@@ -30,7 +30,10 @@ drive::GameOptions ToGameOptions(const Arguments& arguments) {
     if (!seed) throw std::runtime_error("--seed needs a whole number");
     const std::vector<std::string> sides = base::Split(arguments.window, 'x');
     if (sides.size() != 2) throw std::runtime_error("--window needs WIDTHxHEIGHT");
-    return {arguments.launch, *seed, drive::ParseTime(arguments.now), {PositiveNumber(sides[0]), PositiveNumber(sides[1])}};
+    return {arguments.launch,
+            *seed,
+            drive::ParseTime(arguments.now),
+            {PositiveNumber(sides[0]), PositiveNumber(sides[1])}};
 }
 
 // Gives what went wrong, in the order it happened.
@@ -54,7 +57,9 @@ std::vector<std::string> Drive(const Arguments& arguments) {
 int main(int argc, char** argv) {
     Arguments arguments;
     const auto exitCode = Tavrin::ParseCommandLine(
-        argc, argv, "Plays a script against the game, with virtual time and no window. Commands:\n" + drive::CommandHelp(),
+        argc, argv,
+        "Plays a script against the game, with virtual time and no window. Commands:\n" +
+            drive::CommandHelp(),
         arguments.launch,
         {{"--seed", arguments.seed, "Seeds the game's random source and the monkey"},
          {"--now", arguments.now, "The local time at the start"},

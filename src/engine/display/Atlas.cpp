@@ -66,7 +66,8 @@ void Atlas::BeginFrame() {
 
     // Shelves never give room back. Once they have spilled onto further pages and most of what they hold is
     // out of use, it is cheaper to start again than to keep switching pages.
-    const size_t idleCount = std::ranges::count_if(entries_, [&](const auto& held) { return idle(held.second); });
+    const size_t idleCount =
+        std::ranges::count_if(entries_, [&](const auto& held) { return idle(held.second); });
     if (pages_.size() > 1 && 2 * idleCount > entries_.size()) Clear();
 }
 
@@ -79,9 +80,10 @@ Atlas::Entry Atlas::Upload(const Bitmap& bitmap) {
     const bool small = bitmap.width * bitmap.height <= pageSide_ * pageSide_ / kFewestToAPage &&
                        std::max(bitmap.width, bitmap.height) <= pageSide_ / 2;
     if (small) return {.region = Share(bitmap)};
-    SdlTexture page = NewPage(bitmap.width, bitmap.height);
-    SDL_UpdateTexture(page.get(), nullptr, bitmap.bytes.data(), bitmap.Pitch());
-    return {.region = {page.get(), {0, 0, 1, 1}}, .ownPage = std::move(page)};
+    Entry entry{.ownPage = NewPage(bitmap.width, bitmap.height)};
+    entry.region = {entry.ownPage.get(), {0, 0, 1, 1}};
+    SDL_UpdateTexture(entry.region.page, nullptr, bitmap.bytes.data(), bitmap.Pitch());
+    return entry;
 }
 
 Atlas::Region Atlas::Share(const Bitmap& bitmap) {
@@ -96,16 +98,19 @@ Atlas::Region Atlas::Share(const Bitmap& bitmap) {
     const SDL_Rect area{place->x, place->y, rimmed.width, rimmed.height};
     SDL_UpdateTexture(page, &area, rimmed.bytes.data(), rimmed.Pitch());
 
-    const auto ofPage = [this](int pixels) { return static_cast<float>(pixels) / static_cast<float>(pageSide_); };
+    const auto ofPage = [this](int pixels) {
+        return static_cast<float>(pixels) / static_cast<float>(pageSide_);
+    };
     return {page, {ofPage(area.x + 1), ofPage(area.y + 1), ofPage(bitmap.width), ofPage(bitmap.height)}};
 }
 
 SdlTexture Atlas::NewPage(int width, int height) const {
-    SdlTexture page(Require(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height),
-                            "a texture"));
+    SdlTexture page(Require(
+        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height),
+        "a texture"));
     const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
-        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+        SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     SDL_SetTextureBlendMode(page.get(), premultiplied);
     SDL_SetTextureScaleMode(page.get(), SDL_ScaleModeLinear);
     return page;

@@ -14,7 +14,6 @@ namespace engine {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
-using Seconds = std::chrono::duration<float>;
 
 SteadyClock::duration FramePeriod() {
     return SteadyClock::duration(std::chrono::seconds(1)) / std::max(Time::TargetFrameRate(), 1);
@@ -34,7 +33,8 @@ void RunFrameLoop(Window& window) {
     while (!Application::IsQuitting()) {
         window.PumpEvents();
         const SteadyClock::time_point now = SteadyClock::now();
-        if (!window.IsMinimised()) Scene::Get().Step(Seconds(now - std::exchange(lastFrame, now)).count());
+        const std::chrono::duration<float> elapsed = now - std::exchange(lastFrame, now);
+        if (!window.IsMinimised()) Scene::Get().Step(elapsed.count());
         // A late frame is not made up for by hurrying the next ones.
         due = std::max(due + FramePeriod(), SteadyClock::now());
         std::this_thread::sleep_until(due);

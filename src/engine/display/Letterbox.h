@@ -19,8 +19,12 @@ public:
     float Scale() const { return scale_; }
     Rect Area() const { return {corner_.x, corner_.y, size_.x, size_.y}; }
 
-    Vec2 ToWindow(Vec2 point) const { return {corner_.x + point.x * scale_, corner_.y + size_.y - point.y * scale_}; }
-    Vec2 ToScreen(Vec2 point) const { return Vec2(point.x - corner_.x, corner_.y + size_.y - point.y) / scale_; }
+    Vec2 ToWindow(Vec2 point) const {
+        return {corner_.x + point.x * scale_, corner_.y + size_.y - point.y * scale_};
+    }
+    Vec2 ToScreen(Vec2 point) const {
+        return Vec2(point.x - corner_.x, corner_.y + size_.y - point.y) / scale_;
+    }
 
 private:
     float scale_;

@@ -55,7 +55,8 @@ void Painter::PaintBackground(Color color, const Rect& area) {
     SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(&renderer_);
     if (color.WithAlpha(1) == kBlack) return;
-    SDL_SetRenderDrawColor(&renderer_, ChannelByte(color.r), ChannelByte(color.g), ChannelByte(color.b), SDL_ALPHA_OPAQUE);
+    SDL_SetRenderDrawColor(&renderer_, ChannelByte(color.r), ChannelByte(color.g), ChannelByte(color.b),
+                           SDL_ALPHA_OPAQUE);
     const SDL_FRect rect{area.x, area.y, area.width, area.height};
     SDL_RenderFillRectF(&renderer_, &rect);
 }

@@ -17,7 +17,8 @@
 namespace engine {
 namespace {
 
-constexpr const char* kNoDisplay = "There is no display to open a window on: start the game from a desktop session.";
+constexpr const char* kNoDisplay =
+    "There is no display to open a window on: start the game from a desktop session.";
 constexpr float kIconSide = 128;
 constexpr float kMostOfDesktop = 0.9f;
 constexpr float kLeastOfDesktop = 0.6f;
@@ -62,7 +63,8 @@ Vec2 FirstWindowSize() {
 
 // SDL's software renderer lacks the blend mode that all drawing uses.
 SdlRenderer CreateRenderer(SDL_Window& window) {
-    return SdlRenderer(Require(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED), "an OpenGL renderer"));
+    return SdlRenderer(
+        Require(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED), "an OpenGL renderer"));
 }
 
 GraphicsInfo DescribeGraphics() {
@@ -79,9 +81,10 @@ GraphicsInfo DescribeGraphics() {
 struct Window::Parts {
     Parts(std::unique_ptr<Video> opened, const std::string& title, Vec2 size, Uint32 flags)
         : video(std::move(opened)),
-          window(Require(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          static_cast<int>(size.x), static_cast<int>(size.y), flags | SDL_WINDOW_OPENGL),
-                         "a window")),
+          window(Require(
+              SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               static_cast<int>(size.x), static_cast<int>(size.y), flags | SDL_WINDOW_OPENGL),
+              "a window")),
           renderer(CreateRenderer(*window)),
           painter(*renderer) {}
 
@@ -112,7 +115,8 @@ Window Window::OnDesktop(const std::string& title) {
 Window Window::Offscreen(int width, int height) {
     // With no event loop to hear of it, an interrupt must still end the program.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    return Window(std::make_unique<Parts>(std::make_unique<Video>("offscreen"), "", Vec2(width, height), SDL_WINDOW_HIDDEN));
+    return Window(std::make_unique<Parts>(std::make_unique<Video>("offscreen"), "", Vec2(width, height),
+                                          SDL_WINDOW_HIDDEN));
 }
 
 Window::Window(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {
@@ -163,7 +167,8 @@ void Window::AwaitDrawing() {
 Bitmap Window::Capture() {
     const glm::ivec2 size = parts_->PixelSize();
     Bitmap bitmap(size.x, size.y);
-    if (SDL_RenderReadPixels(parts_->renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.bytes.data(), bitmap.Pitch()) != 0) {
+    if (SDL_RenderReadPixels(parts_->renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.bytes.data(),
+                             bitmap.Pitch()) != 0) {
         throw std::runtime_error(std::string("Cannot read the window's pixels: ") + SDL_GetError());
     }
     return bitmap;

@@ -44,13 +44,15 @@ void WindowEvents::Handle(const SDL_Event& event, Vec2 windowSize) {
         case SDL_TEXTINPUT: return Input::Post(TextEvent{event.text.text});
         case SDL_MOUSEWHEEL: return Input::Post(WheelEvent{event.wheel.preciseY});
         case SDL_MOUSEMOTION:
-            return Input::Post(PointerEvent{Action::Move, letterbox.ToScreen({event.motion.x, event.motion.y})});
+            return Input::Post(
+                PointerEvent{Action::Move, letterbox.ToScreen({event.motion.x, event.motion.y})});
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: return HandleButton(event.button, letterbox);
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
-            return HandleFinger(event.tfinger, letterbox.ToScreen(Vec2(event.tfinger.x, event.tfinger.y) * windowSize));
+            return HandleFinger(event.tfinger,
+                                letterbox.ToScreen(Vec2(event.tfinger.x, event.tfinger.y) * windowSize));
         default: return;
     }
 }
@@ -68,21 +70,24 @@ void WindowEvents::HandleWindow(const SDL_WindowEvent& event) {
 
 void WindowEvents::HandleKey(const SDL_KeyboardEvent& event) {
     const Key key = ToKey(event.keysym.sym);
-    if (key != Key::None && (!event.repeat || Repeats(key))) Input::Post(KeyEvent{key, event.type == SDL_KEYDOWN});
+    if (key != Key::None && (!event.repeat || Repeats(key)))
+        Input::Post(KeyEvent{key, event.type == SDL_KEYDOWN});
 }
 
 void WindowEvents::HandleButton(const SDL_MouseButtonEvent& event, const Letterbox& letterbox) {
     if (event.button != SDL_BUTTON_LEFT && event.button != SDL_BUTTON_RIGHT) return;
-    Input::Post(PointerEvent{.action = event.type == SDL_MOUSEBUTTONDOWN ? Action::Press : Action::Release,
-                             .position = letterbox.ToScreen({event.x, event.y}),
-                             .button = event.button == SDL_BUTTON_LEFT ? MouseButton::Primary : MouseButton::Secondary});
+    Input::Post(PointerEvent{
+        .action = event.type == SDL_MOUSEBUTTONDOWN ? Action::Press : Action::Release,
+        .position = letterbox.ToScreen({event.x, event.y}),
+        .button = event.button == SDL_BUTTON_LEFT ? MouseButton::Primary : MouseButton::Secondary});
 }
 
 // A finger takes the lowest free number, so the first one down is the mouse.
 void WindowEvents::HandleFinger(const SDL_TouchFingerEvent& event, Vec2 position) {
     if (event.type == SDL_FINGERDOWN) {
         int number = 0;
-        while (std::ranges::any_of(fingers_, [&](const auto& held) { return held.second == number; })) ++number;
+        while (std::ranges::any_of(fingers_, [&](const auto& held) { return held.second == number; }))
+            ++number;
         fingers_[event.fingerId] = number;
         Input::Post(PointerEvent{Action::Press, position, number});
         return;

@@ -71,8 +71,8 @@ public:
     static void Post(InputEvent event);
     static bool HasQueuedEvents();
 
-    // Takes this frame's events from the queue. A frame sees at most one press or release, so that however
-    // quick a click is, each half of it is seen, at the place where it happened.
+    // The scene calls this to take the frame's events from the queue. A frame sees at most one press or
+    // release, so that however quick a click is, each half of it is seen, at the place where it happened.
     static void BeginFrame();
 };
 

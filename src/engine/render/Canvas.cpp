@@ -232,9 +232,10 @@ void Canvas::AddPolygon(std::span<const Vertex> corners) {
     for (size_t i = 2; i < corners.size(); ++i) {
         for (const size_t corner : {size_t{0}, i - 1, i}) {
             const auto& [position, uv, color] = corners[corner];
-            list_.vertices.push_back({{position.x, position.y},
-                                      {Clamp01(uv.x), Clamp01(uv.y)},
-                                      {ChannelByte(color.r), ChannelByte(color.g), ChannelByte(color.b), ChannelByte(color.a)}});
+            list_.vertices.push_back(
+                {{position.x, position.y},
+                 {Clamp01(uv.x), Clamp01(uv.y)},
+                 {ChannelByte(color.r), ChannelByte(color.g), ChannelByte(color.b), ChannelByte(color.a)}});
         }
     }
 }

@@ -18,7 +18,8 @@ Bitmap ToBitmap(const Surface& surface) {
 
 Surface ViewAsSurface(const Bitmap& bitmap) {
     void* pixels = const_cast<std::uint8_t*>(bitmap.bytes.data());
-    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels, bitmap.width, bitmap.height, 0, bitmap.Pitch(), SDL_PIXELFORMAT_RGBA32));
+    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels, bitmap.width, bitmap.height, 0, bitmap.Pitch(),
+                                                      SDL_PIXELFORMAT_RGBA32));
 }
 
 void Bitmap::SavePng(const std::string& path) const {

@@ -4,6 +4,7 @@
 
 #include "base/FirstUse.h"
 #include "engine/Log.h"
+#include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
 #include "engine/routines/Scheduler.h"
 #include "engine/scene/Behaviour.h"
@@ -45,6 +46,7 @@ void Scene::Step(float realSeconds) {
         Guard(onFixedStep);
         routines_->Resume(Scheduler::Phase::FixedStep);
     }
+    Input::BeginFrame();
     Guard(onInput);
     StartNewBehaviours();
     CallRunning(&Behaviour::OnUpdate);

@@ -1,0 +1,109 @@
+#include <gmock/gmock.h>
+
+#include "base/Files.h"
+#include "engine/EngineTest.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Folders.h"
+#include "engine/platform/HostBridge.h"
+#include "engine/platform/Preferences.h"
+
+namespace engine {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class PlatformTest : public EngineTest {
+protected:
+    void SetUp() override { Restart(); }
+
+    void Restart() {
+        EngineTest::SetUp();
+        Application::UseDataFolder(folder_.Path());
+    }
+
+    std::string InDataFolder(std::string_view name) const { return base::JoinPath(folder_.Path(), name); }
+
+    TemporaryFolder folder_;
+};
+
+TEST_F(PlatformTest, PreferencesOutliveTheRunAndKeepTheirKind) {
+    Preferences::SetInt("count", -7);
+    Preferences::SetFloat("volume", 1.0f / 3);
+    Preferences::SetString("name", "赵云 \"12\"");
+    Preferences::SetString("blank", "");
+    Preferences::SetInt("gone", 1);
+    Preferences::DeleteKey("gone");
+    Restart();
+
+    EXPECT_EQ(Preferences::GetInt("count"), -7);
+    EXPECT_EQ(Preferences::GetFloat("volume"), 1.0f / 3);
+    EXPECT_EQ(Preferences::GetString("name"), "赵云 \"12\"");
+    EXPECT_EQ(Preferences::GetString("blank", "fallback"), "");
+    EXPECT_EQ(Preferences::GetString("count", "fallback"), "fallback");
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+}
+
+TEST_F(PlatformTest, DamagedPreferencesAreReportedOnceAndSetAside) {
+    ASSERT_TRUE(base::WriteFileAtomic(InDataFolder("preferences.json"), "{\n\"a\": oops"));
+
+    EXPECT_EQ(Preferences::GetInt("a", 5), 5);
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("preferences.json"), HasSubstr("line 2"))));
+    EXPECT_TRUE(base::FileExists(InDataFolder("preferences.json.damaged")));
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("a", 5), 5);
+}
+
+TEST_F(PlatformTest, TheDeviceIdSurvivesRestartsAndIsNeverAPath) {
+    const std::string id = Device::UniqueId();
+    Preferences::DeleteAll();
+    Restart();
+    EXPECT_EQ(Device::UniqueId(), id);
+
+    ASSERT_TRUE(base::WriteFileAtomic(InDataFolder("device-id"), "../elsewhere"));
+    Restart();
+    EXPECT_TRUE(base::IsSinglePathElement(Device::UniqueId()));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("device-id")));
+}
+
+TEST_F(PlatformTest, ADataFolderServesOneGameAtATime) {
+    EXPECT_THAT([&] { LockedFolder second(folder_.Path()); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+    ResetEverything();
+    EXPECT_NO_THROW(LockedFolder{folder_.Path()});
+}
+
+TEST_F(PlatformTest, OnlyWebMailAndStoreAddressesAreOpened) {
+    std::vector<std::string> opened;
+    Application::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    for (const char* url : {"https://example.org/?a=$(id)", "file:///etc/passwd", "--help", "/bin/sh", ""}) {
+        Application::OpenUrl(url);
+    }
+    EXPECT_THAT(opened, ElementsAre("https://example.org/?a=$(id)"));
+}
+
+TEST_F(PlatformTest, LocalesNameALanguage) {
+    const std::pair<const char*, SystemLanguage> cases[] = {
+        {"en_GB.UTF-8", SystemLanguage::English},
+        {"ja_JP", SystemLanguage::Japanese},
+        {"zh_CN.UTF-8", SystemLanguage::ChineseSimplified},
+        {"zh_TW", SystemLanguage::ChineseTraditional},
+        {"zh-Hans-HK", SystemLanguage::ChineseSimplified},
+        {"zh", SystemLanguage::Chinese},
+        {"kok_IN", SystemLanguage::Other},
+        {"", SystemLanguage::Other},
+    };
+    for (const auto& [locale, language] : cases)
+        EXPECT_EQ(Device::LanguageOfLocale(locale), language) << locale;
+}
+
+TEST_F(PlatformTest, HostCallsFailUntilThereIsAHost) {
+    EXPECT_THROW(HostBridge::CallStatic("Util", "add", {1}), HostError);
+    HostBridge::SetHost([](const HostCall& call) -> HostValue { return call.target + "." + call.member; });
+    EXPECT_EQ(HostBridge::CallStatic("Util", "add", {1}), HostValue("Util.add"));
+}
+
+}  // namespace
+}  // namespace engine

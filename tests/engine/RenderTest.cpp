@@ -1,0 +1,184 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <optional>
+
+#include "engine/ContentTest.h"
+#include "engine/display/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Font.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace engine {
+namespace {
+
+using Rgb = std::array<int, 3>;
+
+MATCHER_P3(IsColor, red, green, blue, "") {
+    return std::abs(arg[0] - red) <= 2 && std::abs(arg[1] - green) <= 2 && std::abs(arg[2] - blue) <= 2;
+}
+
+// One world unit is one logical pixel, with the origin at the bottom left, over a dark blue background.
+class RenderTest : public ContentTest {
+protected:
+    void SetUp() override {
+        ContentTest::SetUp();
+        WriteContent("art/brown.svg",
+                     R"(<svg width="8" height="8"><rect width="8" height="8" fill="#643200"/></svg>)");
+        WriteContent("art/flag.svg",
+                     R"(<svg width="100" height="100"><rect width="100" height="100" fill="#0f0"/>
+                                        <rect width="50" height="50" fill="#f00"/></svg>)");
+        camera_ = Spawn(R"({"position": [640, 360],
+            "Camera": {"orthographicSize": 360, "clears": true, "backgroundColor": "#000040"}})")
+                      ->GetComponent<Camera>();
+    }
+
+    void TearDown() override {
+        window_.reset();
+        ContentTest::TearDown();
+    }
+
+    // Covers 50 to 150 on both axes.
+    static Ref<MeshRenderer> Square(std::string_view material) {
+        return Spawn(
+                   fmt::format(
+                       R"({{"position": [100, 100], "MeshRenderer": {{"quad": [100, 100], "material": {}}}}})",
+                       material))
+            ->GetComponent<MeshRenderer>();
+    }
+
+    int Draw() {
+        if (!window_) window_.emplace(Window::Offscreen(1280, 720));
+        const int drawCalls = window_->DrawScene();
+        picture_ = window_->Capture();
+        return drawCalls;
+    }
+
+    // From the bottom left of the window.
+    Rgb At(int x, int y) const {
+        const std::uint8_t* pixel = picture_.At(x, picture_.height - 1 - y);
+        return {pixel[0], pixel[1], pixel[2]};
+    }
+
+    Rgb DrawnAt(int x, int y) {
+        Draw();
+        return At(x, y);
+    }
+
+    Ref<Camera> camera_;
+    std::optional<Window> window_;
+    Bitmap picture_;
+};
+
+TEST_F(RenderTest, MaterialsChangeTheColour) {
+    const std::pair<const char*, Rgb> cases[] = {
+        {R"("_alpha": 1.5)", {100, 50, 0}},
+        {R"("_alpha": 0.5)", {50, 25, 32}},
+        {R"("_alpha": -0.1)", {0, 0, 64}},
+        {R"("_PartColor": "#ff0000")", {100, 0, 0}},
+        {R"("_zifaguang": 2)", {200, 100, 0}},
+        {R"("shader": "Unlit/Transparent Gray")", {59, 59, 59}},
+        {R"("shader": "Unlit/Additive")", {100, 50, 64}},
+    };
+    for (const auto& [look, color] : cases) {
+        const Ref<MeshRenderer> square = Square(fmt::format(R"({{"sprite": "brown", {}}})", look));
+        EXPECT_THAT(DrawnAt(100, 100), IsColor(color[0], color[1], color[2])) << look;
+        DestroyImmediate(&square->Node());
+    }
+}
+
+TEST_F(RenderTest, OrderIsSortingOrderThenQueueThenDistanceThenTree) {
+    const Ref<MeshRenderer> red = Square(R"({"_Color": "#ff0000"})");
+    const Ref<MeshRenderer> green = Square(R"({"_Color": "#00ff00"})");
+    EXPECT_THAT(DrawnAt(100, 100), IsColor(0, 255, 0));
+    red->Node().SetPosition({100, 100, -1});
+    EXPECT_THAT(DrawnAt(100, 100), IsColor(255, 0, 0));
+    green->OwnMaterial().renderQueue += 1;
+    EXPECT_THAT(DrawnAt(100, 100), IsColor(0, 255, 0));
+    red->sortingOrder = 1;
+    EXPECT_THAT(DrawnAt(100, 100), IsColor(255, 0, 0));
+    red->Node().SetLayer(Layers::Index("Hidden"));
+    camera_->cullingMask &= ~Layers::Mask("Hidden");
+    EXPECT_THAT(DrawnAt(100, 100), IsColor(0, 255, 0));
+}
+
+TEST_F(RenderTest, AClipRangeCutsWithoutMovingThePicture) {
+    Square(R"({"sprite": "flag"})")->properties.SetVector(property::kClipRange, {90, 140, 120, 60});
+    Draw();
+    EXPECT_THAT(At(95, 110), IsColor(255, 0, 0));
+    EXPECT_THAT(At(105, 110), IsColor(0, 255, 0));
+    EXPECT_THAT(At(95, 90), IsColor(0, 255, 0));
+    for (const Rgb outside : {At(89, 110), At(120, 110), At(95, 140), At(95, 59)})
+        EXPECT_THAT(outside, IsColor(0, 0, 64));
+}
+
+TEST_F(RenderTest, AnOffsetTextureRepeatsThoughItIsInAnAtlas) {
+    Square(R"({"sprite": "flag", "textureOffset": [2.25, 0]})");
+    Draw();
+    EXPECT_THAT(At(60, 130), IsColor(255, 0, 0));
+    EXPECT_THAT(At(100, 130), IsColor(0, 255, 0));
+    EXPECT_THAT(At(140, 130), IsColor(255, 0, 0));
+}
+
+TEST_F(RenderTest, ATintStaysWithItsRendererUnlessTheMaterialIsShared) {
+    const Ref<MeshRenderer> first = Square("{}");
+    const Ref<MeshRenderer> copy = Instantiate(&first->Node())->GetComponent<MeshRenderer>();
+    first->SharedMaterial()->SetFloat("mark", 1);
+    EXPECT_FALSE(copy->SharedMaterial()->Has("mark"));
+
+    copy->SetSharedMaterial(first->SharedMaterial());
+    EXPECT_EQ(copy->OwnMaterial().GetFloat("mark"), 1);
+    copy->SharedMaterial()->SetFloat("mark", 2);
+    EXPECT_EQ(copy->OwnMaterial().GetFloat("mark"), 2);
+    EXPECT_EQ(first->OwnMaterial().GetFloat("mark"), 1);
+}
+
+TEST_F(RenderTest, SpritesGlyphsAndEveryLookShareOneDrawCall) {
+    for (const char* look : {R"("_zifaguang": 2)", R"("shader": "Gray")", R"("shader": "Additive")",
+                             R"("_ClipRange": [0, 99, 99, 0])"}) {
+        Square(fmt::format(R"({{"sprite": "brown", {}}})", look));
+        Square(R"({"sprite": "flag"})");
+        Square("{}")->OwnMaterial().texture = Font::GlyphOf(U'蜀', {}).texture;
+    }
+    EXPECT_EQ(Draw(), 1);
+}
+
+TEST_F(RenderTest, ALargerWindowOfAnotherShapeIsLetterboxedAndSharp) {
+    window_.emplace(Window::Offscreen(2560, 1640));
+    Square(R"({"sprite": "flag"})");
+    Draw();
+    EXPECT_THAT(At(10, 99), IsColor(0, 0, 0));
+    EXPECT_THAT(At(10, 100), IsColor(0, 0, 64));
+    EXPECT_THAT(At(199, 350), IsColor(255, 0, 0));
+    EXPECT_THAT(At(200, 350), IsColor(0, 255, 0));
+}
+
+TEST_F(RenderTest, AFrozenCameraKeepsItsPicture) {
+    const Ref<MeshRenderer> square = Square("{}");
+    camera_->SetFrozen(true);
+    Draw();
+    square->SetEnabled(false);
+    EXPECT_THAT(DrawnAt(100, 100), IsColor(255, 255, 255));
+    camera_->SetFrozen(false);
+    EXPECT_THAT(DrawnAt(100, 100), IsColor(0, 0, 64));
+}
+
+TEST_F(RenderTest, ScreenAndWorldPointsAgreeWithWhatIsDrawn) {
+    camera_->orthographicSize = 5;
+    camera_->Node().SetEulerAngles({0, 0, 90});
+    const Vec3 world(640, 361, 3);
+    const Vec3 screen = camera_->WorldToScreenPoint(world);
+    EXPECT_LT(Distance(screen, {712, 360, 3}), 0.01f);
+    EXPECT_LT(Distance(camera_->ScreenToWorldPoint(screen), world), 0.01f);
+    EXPECT_LT(Distance(TransformPoint(camera_->WorldToScreenMatrix(), world), screen), 0.05f);
+}
+
+TEST_F(RenderTest, ABrokenMeshIsReportedAndTheRestIsDrawn) {
+    Square("{}")->mesh.triangles = {0, 1, 9};
+    Square(R"({"_Color": "#00ff00"})");
+    EXPECT_THAT(DrawnAt(100, 100), IsColor(0, 255, 0));
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+}  // namespace
+}  // namespace engine
