@@ -44,9 +44,7 @@ protected:
     // Posts an event and runs the frame that sees it.
     static void Send(engine::InputEvent event) {
         engine::Input::Post(std::move(event));
-        engine::Input::BeginFrame();
         Step();
-        engine::Input::BeginFrame();
     }
 
     void Point(Action action, engine::Vec2 point) const {
