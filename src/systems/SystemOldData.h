@@ -9,6 +9,9 @@ namespace Tavrin {
 class SystemOldData : public SystemBase {
 public:
     void Init() {}  // TODO: the set-up after sign-in
+
+    int HeroLevel = 0;
+    int HeroExp = 0;
 };
 
 }  // namespace Tavrin

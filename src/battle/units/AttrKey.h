@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Tavrin {
 
@@ -45,5 +46,9 @@ private:
     std::string_view name_;
     int slot_ = kNoSlot;
 };
+
+inline constexpr auto kCombatAttrKeys = []<int... Slots>(std::integer_sequence<int, Slots...>) {
+    return std::array{AttrKey::AtSlot(Slots)...};
+}(std::make_integer_sequence<int, AttrKey::kCombatCount>());
 
 }  // namespace Tavrin

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -124,10 +125,10 @@ public:
 private:
     struct LineQuery;
 
-    const std::vector<AvatarPtr>& Lane(int wayId) const;
+    std::span<const AvatarPtr> Lane(int wayId) const;
     AvatarBase* FinishSpawn(engine::SceneObject* model, const std::shared_ptr<AvatarInfo>& info,
                             const AvatarInstInfo& instInfo);
-    std::vector<AvatarBase*> FindInLine(const LineQuery& query, const Targets& listed) const;
+    static std::vector<AvatarBase*> FindInLine(const LineQuery& query, const Targets& listed);
 
     std::vector<AvatarPtr> avatars_;
     std::map<int, std::vector<AvatarPtr>> lanes_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "battle/scene/level/LevelComponentBase.h"
+#include "battle/scene/level/LevelEnums.h"
 #include "systems/SystemBase.h"
 
 namespace Tavrin {
@@ -11,6 +13,11 @@ public:
     void Init() {}    // TODO: the set-up after sign-in
     void Update() {}  // TODO: the level and wave timers
     bool IsInTown() const { return false; }
+    bool IsInstanceLevel() const { return LevelComponentBase::ActiveComponent() != nullptr; }
+    bool IsMonsterInstLevel() const { return false; }  // TODO: by the active component's type
+
+    bool bPause = false;
+    bool bIsEnding = false;
 };
 
 }  // namespace Tavrin

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,10 +37,10 @@ public:
     // Reading. A layer without a map reads as 0 for every key.
     float GetAttr(AttrKey key, eAttrType layer = eAttrType::total) const;
     float GetAttrMax(AttrKey key, eAttrType layer = eAttrType::total) const;
-    AvatarAttr& GetAttrTotal() { return total_; }
-    const AvatarAttr& GetAttrTotal() const { return total_; }
+    AvatarAttr& GetAttrTotal() { return *total_; }
+    const AvatarAttr& GetAttrTotal() const { return *total_; }
     // The layer's map, or null while it has none.
-    AvatarAttr* GetLayer(eAttrType layer) const { return layers_[static_cast<size_t>(layer)]; }
+    AvatarAttr* GetLayer(eAttrType layer) const { return layers_[static_cast<size_t>(layer)].get(); }
     std::vector<std::string> GetAttrKeys() const;
     int GetLevel() const;
     int GetBasePower() const { return BasePower; }
@@ -147,9 +148,9 @@ public:
 private:
     struct FormulaKeys;
 
-    void BindLayer(eAttrType layer, AvatarAttr* attrs) { layers_[static_cast<size_t>(layer)] = attrs; }
+    void BindLayer(eAttrType layer, std::shared_ptr<AvatarAttr> attrs);
     void BindMirroredLayers();
-    void SetAvatarLayer(AvatarAttr attrs);
+    bool GrowAvatarLayer(int lv);
     void AnnounceDeath();
     void OnSpiritPointsSpent();
     void Refill(AttrKey key);
@@ -158,13 +159,12 @@ private:
     void FiveElementChangeEventReceiver(AvatarBase* unit, eFiveElement element);
     float FormulaDamage(const FormulaKeys& keys, float coeff, float abs, AvatarBase* caster,
                         const EffectCasterData& casterData);
-    void TellCaster(AvatarBase& caster, bool killed) const;
+    void ReportKill(AvatarBase& caster, bool wasDead) const;
+    void ReportHp(AvatarBase& caster) const;
 
-    AvatarAttr total_;
-    AvatarAttr avatarLayer_;
-    AvatarAttr summonLayer_;
-    // The three above, and the live maps of the unit's other components.
-    std::array<AvatarAttr*, static_cast<size_t>(eAttrType::end) + 1> layers_{};
+    const std::shared_ptr<AvatarAttr> total_ = std::make_shared<AvatarAttr>();
+    // Apart from the total, avatar and summon layers, these are the live maps of other components.
+    std::array<std::shared_ptr<AvatarAttr>, static_cast<size_t>(eAttrType::end) + 1> layers_{};
 
     float speed_ = 0;
     eFiveElement element_ = eFiveElement::none;

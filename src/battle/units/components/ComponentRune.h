@@ -44,7 +44,7 @@ public:
     const base::OrderedMap<std::string, float>& GetActiveAttrDic() const { return activeAttrs_; }
     const std::vector<SuitInfo>& GetActiveSuitDic() const { return activeSuits_; }
     // The rune layer of the unit's attributes.
-    AvatarAttr& RuneAttr() { return runeAttr_; }
+    const std::shared_ptr<AvatarAttr>& RuneAttr() const { return runeAttr_; }
 
     // Read the character's data again.
     void UpdateRuneSlot();
@@ -63,7 +63,7 @@ private:
     int totalPower_ = 0;
     base::OrderedMap<std::string, float> activeAttrs_;
     std::vector<SuitInfo> activeSuits_;
-    AvatarAttr runeAttr_;
+    std::shared_ptr<AvatarAttr> runeAttr_;
 };
 
 }  // namespace Tavrin

@@ -30,7 +30,7 @@ public:
     int CurrentSpiritId() const;
     eFiveElement GetCurrentSpiritFiveElement() const;
     // The spirit layer of the unit's attributes; an empty map outside a form.
-    AvatarAttr& CombatAttr();
+    const std::shared_ptr<AvatarAttr>& CombatAttr() const;
     bool IsInSpirit() const { return current_ != nullptr; }
     bool checkUseSpirit() const;
 
@@ -66,7 +66,7 @@ private:
 
     std::unique_ptr<SpiritBag> bag_;
     std::shared_ptr<Spirit> current_;
-    AvatarAttr noFormAttr_;
+    std::shared_ptr<AvatarAttr> noFormAttr_ = std::make_shared<AvatarAttr>();
     bool checkStart_ = false;
     float delTime_ = 0;
 };

@@ -9,7 +9,7 @@
 
 namespace engine {
 class Animator;
-class NavMeshAgent;
+class NavAgent;
 }  // namespace engine
 
 namespace kit {
@@ -61,8 +61,8 @@ public:
     void ResetSkeletalAnim(Skeletons skeletons);
     const engine::Ref<engine::Animator>& Anim() const { return anim_; }
     void ResetAnim(engine::Ref<engine::Animator> anim);
-    const engine::Ref<engine::NavMeshAgent>& NavAgent() const { return navAgent_; }
-    void SetNavAgent(engine::Ref<engine::NavMeshAgent> agent) { navAgent_ = std::move(agent); }
+    const engine::Ref<engine::NavAgent>& NavAgent() const { return navAgent_; }
+    void SetNavAgent(engine::Ref<engine::NavAgent> agent) { navAgent_ = std::move(agent); }
 
     // Turns the scene object about its vertical axis.
     virtual void FaceTarget(AvatarBase* target);
@@ -85,7 +85,7 @@ private:
     AvatarBase* ownerAvatar_;  // Owns the agent, through its action component.
     engine::Ref<engine::Animator> anim_;
     Skeletons skeletalAnims_;
-    engine::Ref<engine::NavMeshAgent> navAgent_;
+    engine::Ref<engine::NavAgent> navAgent_;
     float radius_ = 100;
     bool enabled_ = true;
     bool isMoving_ = false;

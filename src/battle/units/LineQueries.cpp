@@ -1,0 +1,104 @@
+// AvatarManager: the queries along a lane, by which most skills and projectiles find their targets.
+#include <algorithm>
+
+#include "battle/ai/ComponentAI.h"
+#include "battle/units/AvatarBase.h"
+#include "battle/units/AvatarManager.h"
+#include "battle/units/TargetPreference.h"
+#include "battle/units/components/MovementAgent.h"
+#include "battle/units/skills/Skill.h"
+#include "core/DebugManager.h"
+#include "core/util/Utility.h"
+#include "data/records/skill/TargetSelectRuleInfo.h"
+
+namespace Tavrin {
+
+// What the two forms of the line query ask. They ask either for a unit or for a faction.
+struct AvatarManager::LineQuery {
+    bool IsOnSide(float x) const {
+        const bool front = faceType == "fx";
+        if (!front && faceType != "bx") return true;
+        return front == faceLeft ? x <= point.x : x >= point.x;
+    }
+
+    bool Reaches(const AvatarBase& unit) const {
+        const engine::Vec3 at = unit.position();
+        return Utility::Distance(point, at) < unit.Agent()->Radius() + length + ownRadius && IsOnSide(at.x);
+    }
+
+    bool Admits(AvatarBase& unit) const {
+        const auto& assist = rule->factionAssistArr();
+        const bool belongs = self ? Skill::IsTargetBelongToFactionAssist(self, &unit, assist)
+                                  : Skill::IsTargetBelongToFactionAssist(ownerFaction, &unit, assist);
+        return belongs && !TargetSelectRuleInfo::IsTargetExclude(unit.Data().get(), rule, &unit);
+    }
+
+    std::span<const AvatarPtr> units;
+    engine::Vec3 point;
+    float length;
+    bool faceLeft;
+    std::string_view faceType;
+    int maxCount;
+    const TargetSelectRuleInfo* rule;
+    const AvatarBase* self = nullptr;
+    float ownRadius = 0;
+    std::string ownerFaction;
+};
+
+std::vector<AvatarBase*> AvatarManager::FindInLine(const LineQuery& query, const Targets& listed) {
+    std::vector<AvatarBase*> found;
+    const TargetSelectRuleInfo* rule = query.rule;
+    if (!rule) {
+        DebugManager::LogError("AvatarManager::GetAvatarRefInLine: no target rule.");
+        return found;
+    }
+    for (const AvatarPtr& unit : query.units) {
+        if (AvatarBase::IsValid(unit.get()) && query.Reaches(*unit) && query.Admits(*unit) &&
+            !IsInAvatarList(unit.get(), listed)) {
+            found.push_back(unit.get());
+        }
+    }
+    const auto& preference = rule->parsedOnce([rule] { return TargetPreference(rule->selectTarget()); });
+    preference.Narrow(found, std::max(query.maxCount, 0), query.self ? query.self->position() : query.point);
+    return found;
+}
+
+void AvatarManager::GetAvatarRefInLine(AvatarBase* self, engine::Vec3 point, float length, bool faceLeft,
+                                       Targets& list, int maxCount, const TargetSelectRuleInfo* rule,
+                                       std::string_view faceType, bool ignoreWay) const {
+    if (!self) return;
+    const LineQuery query{.units = ignoreWay ? avatars_ : Lane(self->wayId()),
+                          .point = point,
+                          .length = length,
+                          .faceLeft = faceLeft,
+                          .faceType = faceType,
+                          .maxCount = maxCount,
+                          .rule = rule,
+                          .self = self,
+                          .ownRadius = self->Agent()->Radius()};
+    std::vector<AvatarBase*> found = FindInLine(query, list);
+
+    AvatarBase* taunter = self->GetAIComponent()->UserData().SneeredEnemy();
+    if (taunter && std::ranges::count(found, taunter) == 0) {
+        TargetPreference::DropRandom(found);
+        found.push_back(taunter);
+    }
+    list.insert(list.end(), found.begin(), found.end());
+}
+
+void AvatarManager::GetAvatarRefInLine(engine::Vec3 point, float length, bool faceLeft, Targets& list,
+                                       int maxCount, const TargetSelectRuleInfo* rule, std::string_view faceType,
+                                       int wayId, const std::string& ownerFaction, bool ignoreWay) const {
+    const LineQuery query{.units = ignoreWay ? avatars_ : Lane(wayId),
+                          .point = point,
+                          .length = length,
+                          .faceLeft = faceLeft,
+                          .faceType = faceType,
+                          .maxCount = maxCount,
+                          .rule = rule,
+                          .ownerFaction = ownerFaction};
+    const std::vector<AvatarBase*> found = FindInLine(query, list);
+    list.insert(list.end(), found.begin(), found.end());
+}
+
+}  // namespace Tavrin

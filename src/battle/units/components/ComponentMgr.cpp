@@ -1,0 +1,85 @@
+#include "battle/units/components/ComponentMgr.h"
+
+#include "battle/ai/ComponentAI.h"
+#include "battle/units/AvatarBase.h"
+#include "battle/units/components/ComponentAction.h"
+#include "battle/units/components/ComponentAttribute.h"
+#include "battle/units/components/ComponentController.h"
+#include "battle/units/components/ComponentEvent.h"
+#include "battle/units/components/ComponentFaction.h"
+#include "battle/units/components/ComponentInventory.h"
+#include "battle/units/components/ComponentRune.h"
+#include "battle/units/components/ComponentSpirit.h"
+#include "battle/units/components/ComponentState.h"
+#include "battle/units/skills/ComponentSkill.h"
+#include "core/DebugManager.h"
+
+namespace Tavrin {
+
+// A step can destroy the unit, which ends the pass.
+template <class Step>
+void ComponentMgr::ForEach(Step step) {
+    for (const auto& component : table_) {
+        if (destroyed_) return;
+        if (component) step(*component);
+    }
+}
+
+void ComponentMgr::Initialize(AvatarBase* unit) {
+    avatar_ = unit;
+    CreateComponents();
+    FillTypedPointers();
+    ForEach([unit](ComponentBase& component) { component.Initialize(unit); });
+    OnPostInit();
+    OnSpirit(false);
+}
+
+void ComponentMgr::CreateComponents() {
+    for (size_t place = static_cast<size_t>(eComponentType::Inventory); place < table_.size(); ++place) {
+        const auto type = static_cast<eComponentType>(place);
+        if (!avatar_->NeedCreteComponent(type)) continue;
+        table_[place] = ComponentBase::ComponentFactory(type);
+        if (!table_[place]) DebugManager::LogError("Create Component failed, type " + base::EnumName(type));
+    }
+}
+
+void ComponentMgr::FillTypedPointers() {
+    Inventory = GetComponent<ComponentInventory>(eComponentType::Inventory);
+    Attribute = GetComponent<ComponentAttribute>(eComponentType::Attribute);
+    AI = GetComponent<ComponentAI>(eComponentType::AI);
+    Event = GetComponent<ComponentEvent>(eComponentType::Event);
+    State = GetComponent<ComponentState>(eComponentType::State);
+    Skill = GetComponent<ComponentSkill>(eComponentType::Skill);
+    Faction = GetComponent<ComponentFaction>(eComponentType::Faction);
+    Action = GetComponent<ComponentAction>(eComponentType::Action);
+    Spirit = GetComponent<ComponentSpirit>(eComponentType::Spirit);
+    Achieve = GetComponent<ComponentAchieve>(eComponentType::Achieve);
+    Rune = GetComponent<ComponentRune>(eComponentType::Rune);
+    Controller = GetComponent<ComponentController>(eComponentType::Controller);
+}
+
+void ComponentMgr::OnPostInit() {
+    ForEach([](ComponentBase& component) { component.OnPostInit(); });
+}
+
+void ComponentMgr::OnSpirit(bool bEnter) {
+    ForEach([bEnter](ComponentBase& component) { component.OnSpirit(bEnter); });
+}
+
+void ComponentMgr::CustomUpdate() {
+    ForEach([](ComponentBase& component) {
+        if (component.NeedTick()) component.Update();
+    });
+}
+
+void ComponentMgr::OnDestroy() {
+    ForEach([](ComponentBase& component) { component.OnDestroy(); });
+    destroyed_ = true;
+}
+
+ComponentBase* ComponentMgr::Find(eComponentType type) const {
+    const auto place = static_cast<size_t>(type);
+    return destroyed_ || place >= table_.size() ? nullptr : table_[place].get();
+}
+
+}  // namespace Tavrin
