@@ -173,7 +173,6 @@ private:
     void Revive();
     void PlayDeathSound() const;
     void SetOpacity(float alpha);
-    void EnableSkeletons(bool enabled);
     engine::Routine KillAfter(float seconds);
 
     eAvatarType type_ = eAvatarType::start;

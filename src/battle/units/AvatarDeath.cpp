@@ -12,7 +12,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/time/Time.h"
-#include "kit/skeleton/SkeletonAnimation.h"
 
 namespace Tavrin {
 namespace {
@@ -75,7 +74,7 @@ engine::Routine AvatarBase::KillAfter(float seconds) {
 engine::Routine AvatarBase::Dissolve(float keepTime) {
     if (dissolved_ || !IsValid(this)) co_return;
     dissolved_ = true;
-    EnableSkeletons(false);
+    Agent()->SetAnimEnable(false);
 
     // A model that draws nothing has nothing to fade.
     const auto drawn = owner_->GetComponentInChildren<engine::MeshRenderer>();
@@ -102,21 +101,16 @@ void AvatarBase::SetOpacity(float alpha) {
     }
 }
 
-void AvatarBase::EnableSkeletons(bool enabled) {
-    for (const auto& skeleton : Agent()->SkeletalAnims()) {
-        if (skeleton) skeleton->SetEnabled(enabled);
-    }
-}
-
 void AvatarBase::Recycle() {
     if (!IsValid(this)) return;
     // The pool hands the model to another unit, which must not start frozen or invisible.
     dissolved_ = false;
     SetOpacity(1);
-    EnableSkeletons(true);
+    Agent()->SetAnimEnable(true);
+    Agent()->SetAnimSpeed(1);
 
     behaviour_->ClearAvatarObject();
-    for (const auto& behaviour : owner_->GetComponentsInChildren<engine::Behaviour>()) engine::Destroy(behaviour);
+    // The holder is never pooled, so it goes at once, with its behaviours; the view's end runs OnDestroy.
     CacheManager::GetInstance().Despawn(owner_);
 }
 

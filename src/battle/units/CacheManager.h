@@ -39,6 +39,8 @@ public:
 
     // Registers the object as the template of its name; false when that name is taken.
     bool RealCachToPool(engine::SceneObject* object);
+    // The same, but an object that is refused is destroyed.
+    void CachOrDestroy(engine::SceneObject* object);
     void AddCache(const std::string& path);
     // Null unless a template with the path's file name is registered.
     engine::Ref<engine::SceneObject> Spawn(const std::string& path, engine::Vec3 position,
@@ -51,18 +53,17 @@ public:
     // Registers, over the next frames, the templates that the coming level needs.
     void InitPool(eLevelType levelType);
     // False while that is under way.
-    bool LoadFinish() const { return loadFinish_; }
+    bool LoadFinish() const { return !loading_.IsRunning(); }
 
 private:
     kit::SpawnPool& Pool();
-    bool IsRegistered(const std::string& name) const;
     engine::Routine LoadAndCach(eLevelType levelType);
 
     std::vector<std::shared_ptr<Skill>> freeSkills_;
     std::unordered_map<std::string, std::deque<std::shared_ptr<SkillEffectBase>>> freeEffects_;
     engine::Ref<kit::SpawnPool> spawnPool_;
-    std::vector<std::string> templateNames_;
-    bool loadFinish_ = true;
+    std::vector<engine::Ref<engine::SceneObject>> templates_;
+    engine::RoutineHandle loading_;
 };
 
 }  // namespace Tavrin

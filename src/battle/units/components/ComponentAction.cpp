@@ -8,7 +8,7 @@
 #include "data/records/unit/AvatarInfo.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Navigation.h"
-#include "kit/skeleton/SkeletonAnimation.h"
+#include "kit/animation/SkeletonAnimation.h"
 
 namespace Tavrin {
 

@@ -14,7 +14,7 @@
 #include "core/GameBehaviour.h"
 #include "core/GameManager.h"
 #include "data/records/skill/SkillInfo.h"
-#include "engine/animation/Animator.h"
+#include "kit/animation/Animator.h"
 #include "engine/time/Time.h"
 
 namespace Tavrin {
@@ -109,7 +109,7 @@ void ComponentController::Update() {
 void ComponentController::Walk() {
     const AvatarBase& unit = *GetAvatar();
     const auto& animator = unit.Agent()->Anim();
-    if (!animator || !(animator->IsInState("Run") || animator->IsInState("Idle"))) return;
+    if (!animator || (animator->CurrentClip() != "Run" && animator->CurrentClip() != "Idle")) return;
     const engine::Vec3 direction = engine::Normalized({posOffset_.x, 0, -posOffset_.y});
     unit.Owner()->SetPosition(unit.position() + direction * unit.GetAttrComponent()->SpeedReal() * GameBehaviour::delt());
 }

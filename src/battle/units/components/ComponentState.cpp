@@ -14,7 +14,7 @@
 #include "battle/units/effects/SkillEffectBase.h"
 #include "battle/units/skills/ComponentSkill.h"
 #include "core/GameManager.h"
-#include "engine/animation/Animator.h"
+#include "kit/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 
@@ -55,7 +55,7 @@ const char* SkillStateAI(eState state) {
 
 void ShakeCamera() {
     for (const auto& camera : engine::Scene::Get().FindWithTag("MainCamera")) {
-        if (const auto animator = camera->GetComponent<engine::Animator>()) animator->SetTrigger("Shake");
+        if (const auto animator = camera->GetComponent<kit::Animator>()) animator->SetTrigger("Shake");
     }
 }
 

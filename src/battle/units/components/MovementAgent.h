@@ -8,11 +8,11 @@
 #include "engine/scene/Ref.h"
 
 namespace engine {
-class Animator;
 class NavAgent;
 }  // namespace engine
 
 namespace kit {
+class Animator;
 class SkeletonAnimation;
 }
 
@@ -51,7 +51,7 @@ public:
     void AnimPlay(const std::string& name);
     const std::string& LastAnimName() const { return lastAnimName_; }
     float AnimSpeed() const;
-    void SetAnimSpeed(float speed);
+    void SetAnimSpeed(float animSpeed);
     bool AnimEnable() const;
     void SetAnimEnable(bool enabled);
     // Skeletons have no flags, so this changes nothing.
@@ -59,8 +59,8 @@ public:
 
     const Skeletons& SkeletalAnims() const { return skeletalAnims_; }
     void ResetSkeletalAnim(Skeletons skeletons);
-    const engine::Ref<engine::Animator>& Anim() const { return anim_; }
-    void ResetAnim(engine::Ref<engine::Animator> anim);
+    const engine::Ref<kit::Animator>& Anim() const { return anim_; }
+    void ResetAnim(engine::Ref<kit::Animator> anim) { anim_ = std::move(anim); }
     const engine::Ref<engine::NavAgent>& NavAgent() const { return navAgent_; }
     void SetNavAgent(engine::Ref<engine::NavAgent> agent) { navAgent_ = std::move(agent); }
 
@@ -80,10 +80,12 @@ protected:
     AvatarBase& Unit() const { return *ownerAvatar_; }
 
 private:
+    // Shows the facing on the unit's model.
+    virtual void SetFlip() {}
     kit::SkeletonAnimation* FirstSkeleton() const;
 
     AvatarBase* ownerAvatar_;  // Owns the agent, through its action component.
-    engine::Ref<engine::Animator> anim_;
+    engine::Ref<kit::Animator> anim_;
     Skeletons skeletalAnims_;
     engine::Ref<engine::NavAgent> navAgent_;
     float radius_ = 100;
@@ -103,11 +105,8 @@ public:
     bool IsFaceLeft() const override { return !faceRight_; }
     bool IsFaceRight() const override { return faceRight_; }
 
-    // Shows the facing on the unit's model.
-    void SetFlip();
-
 private:
-    bool StandsAt(engine::Vec3 point) const;
+    void SetFlip() override;
     void FaceX(float x);
 
     bool faceRight_;
