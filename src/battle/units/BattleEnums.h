@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/EnumNames.h"
+#include "data/records/unit/UnitEnums.h"
 
 namespace Tavrin {
 

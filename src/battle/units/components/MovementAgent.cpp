@@ -45,7 +45,7 @@ bool MovementAgent::MoveTo(engine::Vec3 dest, float nearDist) {
 }
 
 void MovementAgent::DoMove() {
-    if (!isMoving_ || lastAnimName_ != kRun || Unit().IsDead()) return;
+    if (lastAnimName_ != kRun || Unit().IsDead()) return;
     if (!AvatarBase::IsValid(&Unit())) return StopMove();
 
     // A step never passes the destination, or a fast unit would jump to and fro across it.

@@ -31,7 +31,7 @@ public:
     // Starts a move that ends within `nearDist` (battle distance) of the destination. False when disabled.
     bool MoveTo(engine::Vec3 dest, float nearDist);
     void StopMove();
-    // One frame's step. Any animation other than "run" holds the move in place.
+    // One frame's step toward the destination. The unit moves for as long as "run" is its last animation.
     void DoMove();
     void CustomUpdate() { DoMove(); }
     void SetDestination(engine::Vec3 dest) { moveDest = dest; }

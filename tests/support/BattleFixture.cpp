@@ -1,0 +1,117 @@
+#include "support/BattleFixture.h"
+
+#include "base/Text.h"
+#include "battle/scene/level/LevelComponentBase.h"
+#include "core/GameBehaviour.h"
+#include "core/util/Utility.h"
+#include "data/records/attr/HeroAttrInfo.h"
+#include "data/records/attr/MonsterAttrInfo.h"
+#include "data/records/level/LevelInfo.h"
+#include "data/records/unit/AvatarInfo.h"
+#include "engine/resources/Resources.h"
+#include "kit/animation/SkeletonData.h"
+
+namespace Tavrin::test {
+namespace {
+
+using base::Json;
+
+constexpr const char* kFactions = R"([
+    {"name": "player", "friend": "player", "enemy": "evil#other"},
+    {"name": "evil", "friend": "evil", "enemy": "player#other"},
+    {"name": "other", "enemy": "player#evil#other"}])";
+
+constexpr const char* kSkeleton = R"(@SKELETON@)";
+
+constexpr const char* kUnit = R"({"children": [
+    {"name": "body", "MeshRenderer": {}, "SkeletonAnimation": {"skeleton": "test_unit", "animation": "idle"}},
+    {"name": "title", "position": [0, 2]},
+    {"name": "targetSlot", "position": [0, 1]}]})";
+
+Json Merged(Json defaults, std::string_view changes) {
+    const Json parsed = Json::Parse(changes);
+    EXPECT_TRUE(parsed.IsObject()) << "not a JSON object: " << changes;
+    for (const auto& [key, value] : parsed.Members()) defaults.Set(key, value);
+    return defaults;
+}
+
+void AddJsonRow(std::string_view table, const Json& row) {
+    AddRows(table, Json::Array({row}).ToString());
+}
+
+bool IsHeroKind(eAvatarType type) {
+    return type == eAvatarType::hero || type == eAvatarType::heroremote;
+}
+
+std::shared_ptr<AvatarInfo> FindRow(eAvatarType type, const std::string& name) {
+    return AvatarInfo::GetInfo(name, IsHeroKind(type) ? eAvatarType::hero : eAvatarType::monster);
+}
+
+}  // namespace
+
+void BattleFixture::SetUp() {
+    EngineTest::SetUp();
+    AddEmptyTables();
+    AddRows("Faction", kFactions);
+    kit::SkeletonData::Add("test_unit", kSkeleton);
+    engine::Resources::AddTemplate(std::string(Utility::sPrefabsPath) + kUnitTemplate, Json::Parse(kUnit));
+    engine::Resources::AddTemplate(std::string(Utility::sPrefabsPath) + kBareTemplate, Json::Object());
+
+    GameBehaviour::GetInstance().OnUpdateFinish();
+    GameBehaviour::SetDelt(kFrame);
+    Units().Awake();
+}
+
+void BattleFixture::AddUnitRows(eAvatarType type, const UnitSpec& spec) {
+    const bool hero = IsHeroKind(type);
+    const Json row = Json::Object({{"name", spec.name},
+                                   {"type", base::EnumName(type)},
+                                   {"subType", hero ? "yx" : "normal"},
+                                   {"faction", hero ? "player" : "evil"},
+                                   {"prefab", kUnitTemplate},
+                                   {"skills", base::Join(spec.skills, "#")},
+                                   {"scale", 1},
+                                   {"size", 50},
+                                   {"viewDist", 1000}});
+    const Json attrs =
+        Json::Object({{"name", spec.name}, {"hpMax", 100}, {"atkSpeed", 1}, {"atkDist", 200}, {"speed", 425.5}});
+    AddJsonRow(hero ? "Hero" : "Monster", Merged(row, spec.row));
+    AddJsonRow(hero ? "HeroAttr" : "MonsterAttr", Merged(attrs, spec.attrs));
+}
+
+AvatarPtr BattleFixture::Spawn(eAvatarType type, UnitSpec spec) {
+    if (spec.name.empty()) spec.name = base::EnumName(type) + std::to_string(++unnamedUnits_);
+    if (!FindRow(type, spec.name)) AddUnitRows(type, spec);
+    const std::shared_ptr<AvatarInfo> row = FindRow(type, spec.name);
+
+    AvatarInstInfo& inst = spec.inst;
+    inst.wayId = spec.lane;
+    inst.faction = spec.faction.empty() ? row->faction() : spec.faction;
+    if (IsHeroKind(type)) {
+        inst.attInfo = HeroAttrInfo::byName()[spec.name];
+    } else {
+        inst.attInfo = MonsterAttrInfo::byName()[spec.name];
+    }
+    inst.skills = std::make_shared<AvatarInstInfo::SkillList>(*inst.skills);
+    for (const std::string& skill : spec.skills) inst.skills->emplace_back(skill, 1);
+
+    const auto source = engine::Resources::LoadTemplate(Utility::sPrefabsPath + row->path());
+    return Hold(Units().CreateAvatar(engine::Instantiate(source, {spec.x, 0, 0}, {}), row, inst));
+}
+
+std::shared_ptr<LevelInfo> BattleFixture::ActivateLevel(std::string_view jsonRow) {
+    const Json row = Merged(Json::Object({{"name", "level"}}), jsonRow);
+    AddJsonRow("Level", row);
+    const auto component = std::make_shared<LevelComponentBase>();
+    component->info = LevelInfo::datasByName()[row["name"].Text()];
+    LevelComponentBase::SetActiveComponent(component);
+    return component->info;
+}
+
+const std::vector<AvatarPtr>& BattleFixture::Watch(Messenger::eEvent event) {
+    std::vector<AvatarPtr>& seen = watched_.emplace_back();
+    Messenger::AddListener(event, Callback<AvatarBase*>(this, [&seen](AvatarBase* unit) { seen.push_back(Hold(unit)); }));
+    return seen;
+}
+
+}  // namespace Tavrin::test
