@@ -21,7 +21,11 @@ constexpr const char* kFactions = R"([
     {"name": "evil", "friend": "evil", "enemy": "player#other"},
     {"name": "other", "enemy": "player#evil#other"}])";
 
-constexpr const char* kSkeleton = R"(@SKELETON@)";
+constexpr const char* kSkeleton = R"({"bones": [{"name": "root"}], "slots": [], "clips": {
+    "idle": {"poses": [{"time": 0}, {"time": 1}]},
+    "run": {"poses": [{"time": 0}, {"time": 1}]},
+    "weak": {"poses": [{"time": 0}, {"time": 1}]},
+    "attack": {"poses": [{"time": 0}, {"time": 0.5}], "events": [{"time": 0.2, "name": "fire"}]}}})";
 
 constexpr const char* kUnit = R"({"children": [
     {"name": "body", "MeshRenderer": {}, "SkeletonAnimation": {"skeleton": "test_unit", "animation": "idle"}},
@@ -73,8 +77,8 @@ void BattleFixture::AddUnitRows(eAvatarType type, const UnitSpec& spec) {
                                    {"scale", 1},
                                    {"size", 50},
                                    {"viewDist", 1000}});
-    const Json attrs =
-        Json::Object({{"name", spec.name}, {"hpMax", 100}, {"atkSpeed", 1}, {"atkDist", 200}, {"speed", 425.5}});
+    const Json attrs = Json::Object(
+        {{"name", spec.name}, {"hpMax", 100}, {"atkSpeed", 1}, {"atkDist", 200}, {"speed", 425.5}});
     AddJsonRow(hero ? "Hero" : "Monster", Merged(row, spec.row));
     AddJsonRow(hero ? "HeroAttr" : "MonsterAttr", Merged(attrs, spec.attrs));
 }
@@ -110,7 +114,8 @@ std::shared_ptr<LevelInfo> BattleFixture::ActivateLevel(std::string_view jsonRow
 
 const std::vector<AvatarPtr>& BattleFixture::Watch(Messenger::eEvent event) {
     std::vector<AvatarPtr>& seen = watched_.emplace_back();
-    Messenger::AddListener(event, Callback<AvatarBase*>(this, [&seen](AvatarBase* unit) { seen.push_back(Hold(unit)); }));
+    Messenger::AddListener(
+        event, Callback<AvatarBase*>(this, [&seen](AvatarBase* unit) { seen.push_back(Hold(unit)); }));
     return seen;
 }
 

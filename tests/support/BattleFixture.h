@@ -64,7 +64,9 @@ protected:
     static AvatarManager& Units() { return AvatarManager::GetInstance(); }
     static ComponentAttribute& Attrs(const AvatarPtr& unit) { return *unit->GetAttrComponent(); }
     static float Hp(const AvatarPtr& unit) { return Attrs(unit).GetAttr("hp"); }
-    static void SetHp(const AvatarPtr& unit, float hp) { Attrs(unit).SetAttr("hp", hp, eAttributeChangeType::init); }
+    static void SetHp(const AvatarPtr& unit, float hp) {
+        Attrs(unit).SetAttr("hp", hp, eAttributeChangeType::init);
+    }
 
 private:
     int unnamedUnits_ = 0;

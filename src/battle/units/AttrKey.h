@@ -49,6 +49,7 @@ private:
 
 inline constexpr auto kCombatAttrKeys = []<int... Slots>(std::integer_sequence<int, Slots...>) {
     return std::array{AttrKey::AtSlot(Slots)...};
-}(std::make_integer_sequence<int, AttrKey::kCombatCount>());
+}
+(std::make_integer_sequence<int, AttrKey::kCombatCount>());
 
 }  // namespace Tavrin

@@ -58,7 +58,8 @@ void AvatarBase::Revive() {
 
 void AvatarBase::PlayDeathSound() const {
     if (!owner_) return;
-    if (const auto resources = owner_->GetComponentInChildren<AvatarResAssist>()) resources->PlayDeadAudioClip();
+    if (const auto resources = owner_->GetComponentInChildren<AvatarResAssist>())
+        resources->PlayDeadAudioClip();
 }
 
 void AvatarBase::KillSelf(float liveSeconds) {

@@ -72,8 +72,9 @@ void AvatarManager::Reset() {
     if (BulletRoot) Utility::RemoveAllChild(BulletRoot);
 }
 
-void AvatarManager::SpawnAvatar(SpawnCallback callback, engine::Vec3 position, std::shared_ptr<AvatarInfo> info,
-                                const AvatarInstInfo& instInfo, engine::Quat rotation) {
+void AvatarManager::SpawnAvatar(SpawnCallback callback, engine::Vec3 position,
+                                std::shared_ptr<AvatarInfo> info, const AvatarInstInfo& instInfo,
+                                engine::Quat rotation) {
     if (!info) {
         DebugManager::LogError("SpawnAvatar failed, no avatar info.");
         callback(nullptr);
@@ -97,7 +98,8 @@ AvatarBase* AvatarManager::FinishSpawn(engine::SceneObject* model, const std::sh
         DebugManager::LogError("no prefab load for avatar:" + info->name());
         return nullptr;
     }
-    if (!model->Find("topFlag")) engine::SceneObject::Create("topFlag", model)->SetLocalPosition({0, info->height(), 0});
+    if (!model->Find("topFlag"))
+        engine::SceneObject::Create("topFlag", model)->SetLocalPosition({0, info->height(), 0});
     model->SetLocalScale(engine::Vec3(instInfo.scale));
 
     AvatarBase* unit = CreateAvatar(model, info, instInfo);
@@ -158,7 +160,8 @@ void AvatarManager::KillAvatarsExpBuilding(int wayId) {
 
 void AvatarManager::KillAvatars(int wayId, FactionInfo::eFaction faction) {
     for (const AvatarPtr& unit : Lane(wayId)) {
-        if (faction == FactionInfo::eFaction::none || unit->GetFactionComponent()->CurEFunction() == faction) {
+        if (faction == FactionInfo::eFaction::none ||
+            unit->GetFactionComponent()->CurEFunction() == faction) {
             unit->KillSelf(kLaneKillDelay);
         }
     }
@@ -174,7 +177,8 @@ void AvatarManager::TriggerAllAvatar(bool isShow) {
     isAvatarShow = isShow;
     const auto camera = engine::Camera::Main();
     if (!camera) return;
-    camera->cullingMask = isShow ? engine::kAllLayers : camera->cullingMask & ~engine::Layers::Mask(kAvatarLayer);
+    camera->cullingMask =
+        isShow ? engine::kAllLayers : camera->cullingMask & ~engine::Layers::Mask(kAvatarLayer);
 }
 
 int AvatarManager::GetAvatarDeadCount(const std::string& name) const {

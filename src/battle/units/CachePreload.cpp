@@ -40,7 +40,8 @@ void CachePreload::LoadAvatarPrefabNamesAndPath() {
 
     std::vector<std::string> names;
     if (level && level->info) names = config.GetSpawnerAvatarNames(level->info->name());
-    if (LevelComponentBase::CurInstType() == eInstanceLevelType::worldBoss) names.push_back(level->GetRemoteAvatarName());
+    if (LevelComponentBase::CurInstType() == eInstanceLevelType::worldBoss)
+        names.push_back(level->GetRemoteAvatarName());
     for (const std::string& name : names) {
         const int id = config.GetAvatarID(name, eAvatarType::monster);
         SetAvatarPrefabName(config.GetAvatarData(id, eAvatarType::monster), monsters_);
@@ -63,8 +64,8 @@ void CachePreload::SetAvatarPrefabName(const base::Json& row, PathMap& paths) {
 void CachePreload::CheckSpiritKeys(const base::Json& remotePlayer) {
     for (const auto& [key, spirit] : remotePlayer["spirits"].Members()) {
         if (base::ParseInt(key)) continue;
-        DebugManager::LogError("player data : spirits data is incorrect, key: " + key + ",value:" + spirit.ToString() +
-                               ", name is :" + remotePlayer["name"].AsString());
+        DebugManager::LogError("player data : spirits data is incorrect, key: " + key + ",value:" +
+                               spirit.ToString() + ", name is :" + remotePlayer["name"].AsString());
     }
 }
 
@@ -76,7 +77,8 @@ void CachePreload::CachAvatarAsync() {
         OnAvatarLoaded();
     };
     for (const PathMap* paths : {&monsters_, &heroes_}) {
-        for (const auto& [path, name] : *paths) QorvAssetLoadManager::instance().LoadPrefabObject(path, {this, arrived});
+        for (const auto& [path, name] : *paths)
+            QorvAssetLoadManager::instance().LoadPrefabObject(path, {this, arrived});
     }
     OnAvatarLoaded();
 }
@@ -84,7 +86,8 @@ void CachePreload::CachAvatarAsync() {
 void CachePreload::OnAvatarLoaded() {
     if (--pendingAvatars_ > 0) return;
     DebugManager::Log("CachAvatarAsync end");
-    QorvAssetLoadManager::instance().LoadParticleOrSoundTable({this, &CachePreload::OnPatricleAndSoundTableLoaded});
+    QorvAssetLoadManager::instance().LoadParticleOrSoundTable(
+        {this, &CachePreload::OnPatricleAndSoundTableLoaded});
 }
 
 void CachePreload::OnPatricleAndSoundTableLoaded() {
@@ -114,8 +117,10 @@ std::vector<std::string> CachePreload::SummonerEffectFolders() {
         Utility::String2Infos_3(cell, effects);
         for (const std::string& effect : effects) {
             Utility::Map<std::string> particle;
-            Utility::String2Infos_8(GameDataManager::GetInstance().GetSkillEffectData(effect)["particle"].Text(), particle);
-            if (const std::string* name = particle.Find("name")) folders.push_back(kSummonerEffectFolder + *name);
+            Utility::String2Infos_8(
+                GameDataManager::GetInstance().GetSkillEffectData(effect)["particle"].Text(), particle);
+            if (const std::string* name = particle.Find("name"))
+                folders.push_back(kSummonerEffectFolder + *name);
         }
     }
     return folders;
@@ -124,7 +129,8 @@ std::vector<std::string> CachePreload::SummonerEffectFolders() {
 void CachePreload::CachEffectAssist(const std::string& name) {
     LoadEffectFolder(name);
     for (const std::string_view prefix : kBossPrefixes) {
-        if (name.starts_with(prefix) && name != prefix) LoadEffectFolder("Common_" + name.substr(prefix.size()));
+        if (name.starts_with(prefix) && name != prefix)
+            LoadEffectFolder("Common_" + name.substr(prefix.size()));
     }
 }
 
@@ -134,8 +140,8 @@ void CachePreload::LoadEffectFolder(const std::string& folder) {
         for (const auto& [name, source] : templates) RegisterCopyOf(source);
         OnEffectFolderLoaded();
     };
-    QorvAssetLoadManager::instance().LoadParticleOrSoundDirectoryPrefabs(Utility::sParticlePrefabsPath + folder, false,
-                                                                         {this, arrived});
+    QorvAssetLoadManager::instance().LoadParticleOrSoundDirectoryPrefabs(
+        Utility::sParticlePrefabsPath + folder, false, {this, arrived});
 }
 
 void CachePreload::OnEffectFolderLoaded() {

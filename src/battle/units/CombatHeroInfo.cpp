@@ -12,7 +12,8 @@ DataMgr<CombatHeroInfo>& CombatHeroInfo::datas() {
 }
 
 void CombatHeroInfo::AddCombatHero(const std::string& heroName, State st, int id) {
-    Tables::addRecord(tableName, base::Json::Object({{"heroName", heroName}, {"state", static_cast<int>(st)}, {"id", id}}));
+    Tables::addRecord(
+        tableName, base::Json::Object({{"heroName", heroName}, {"state", static_cast<int>(st)}, {"id", id}}));
 }
 
 void CombatHeroInfo::Clear() {

@@ -50,7 +50,8 @@ void Write(Field column, int value) {
 
 // In the shortest text that reads back exactly, since energy and time are sums of many small steps.
 void Write(Field column, float value) {
-    Tables::updateRecord(CombatInstInfo::tableName, CombatInstInfo::kRecordId, column, fmt::format("{}", value));
+    Tables::updateRecord(CombatInstInfo::tableName, CombatInstInfo::kRecordId, column,
+                         fmt::format("{}", value));
 }
 
 }  // namespace

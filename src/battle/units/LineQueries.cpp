@@ -87,8 +87,9 @@ void AvatarManager::GetAvatarRefInLine(AvatarBase* self, engine::Vec3 point, flo
 }
 
 void AvatarManager::GetAvatarRefInLine(engine::Vec3 point, float length, bool faceLeft, Targets& list,
-                                       int maxCount, const TargetSelectRuleInfo* rule, std::string_view faceType,
-                                       int wayId, const std::string& ownerFaction, bool ignoreWay) const {
+                                       int maxCount, const TargetSelectRuleInfo* rule,
+                                       std::string_view faceType, int wayId, const std::string& ownerFaction,
+                                       bool ignoreWay) const {
     const LineQuery query{.units = ignoreWay ? avatars_ : Lane(wayId),
                           .point = point,
                           .length = length,

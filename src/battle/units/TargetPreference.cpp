@@ -46,7 +46,8 @@ void TargetPreference::Narrow(std::vector<AvatarBase*>& units, size_t count, eng
     } else if (measure_ != Measure::None) {
         std::vector<std::pair<float, AvatarBase*>> ranked;
         ranked.reserve(units.size());
-        for (AvatarBase* unit : units) ranked.emplace_back((prefersMost_ ? 1 : -1) * MeasureOf(*unit, origin), unit);
+        for (AvatarBase* unit : units)
+            ranked.emplace_back((prefersMost_ ? 1 : -1) * MeasureOf(*unit, origin), unit);
         std::ranges::stable_sort(ranked, {}, [](const auto& entry) { return entry.first; });
         std::ranges::transform(ranked, units.begin(), [](const auto& entry) { return entry.second; });
     }
@@ -61,7 +62,8 @@ float TargetPreference::MeasureOf(const AvatarBase& unit, engine::Vec3 origin) c
     const ComponentAttribute& attrs = *unit.GetAttrComponent();
     switch (measure_) {
         case Measure::Attribute: return attrs.GetAttr(attribute_);
-        case Measure::HpShare: return attrs.GetAttr("hpMax") > 0 ? attrs.GetAttr("hp") / attrs.GetAttr("hpMax") : 0;
+        case Measure::HpShare:
+            return attrs.GetAttr("hpMax") > 0 ? attrs.GetAttr("hp") / attrs.GetAttr("hpMax") : 0;
         case Measure::Distance: return Utility::Distance(origin, unit.position());
         case Measure::State: return unit.GetStateComponent()->IsInSkillState(state_) ? 1 : 0;
         default: return 0;

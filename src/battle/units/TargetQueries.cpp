@@ -60,7 +60,8 @@ AvatarBase* Nearest(Units units, const AvatarBase& self, float limit, Admits adm
 template <class Covers>
 void Collect(Units units, const AvatarBase* self, AvatarManager::Targets& list, Covers covers) {
     for (const AvatarPtr& unit : units) {
-        if (unit.get() != self && unit->IsAlive() && covers(*unit) && !AvatarManager::IsInAvatarList(unit.get(), list)) {
+        if (unit.get() != self && unit->IsAlive() && covers(*unit) &&
+            !AvatarManager::IsInAvatarList(unit.get(), list)) {
             list.emplace_back(unit);
         }
     }
@@ -95,8 +96,9 @@ std::vector<AvatarPtr> AvatarManager::GetAvatarListBySpawner(const SpawnerBehavi
 }
 
 int AvatarManager::GetAvatarsCountInWay(int wayId, const std::string& faction) const {
-    return std::ranges::count_if(
-        Lane(wayId), [&](const AvatarPtr& unit) { return !unit->IsHomeBuilding() && IsOfFaction(*unit, faction); });
+    return std::ranges::count_if(Lane(wayId), [&](const AvatarPtr& unit) {
+        return !unit->IsHomeBuilding() && IsOfFaction(*unit, faction);
+    });
 }
 
 bool AvatarManager::IsAllEnemyDead(const AvatarBase* self) const {
@@ -136,14 +138,16 @@ AvatarBase* AvatarManager::GetInViewAngleNearestEnemy(const AvatarBase* self, co
         return engine::Angle(direction, self->Owner()->Forward()) <= self->viewAngle / 2;
     };
     return Nearest(
-        Lane(self->wayId()), *self, fDist, [&](AvatarBase& unit) { return IsLivingEnemy(*self, unit, faction); },
-        isInView);
+        Lane(self->wayId()), *self, fDist,
+        [&](AvatarBase& unit) { return IsLivingEnemy(*self, unit, faction); }, isInView);
 }
 
 AvatarBase* AvatarManager::GetRandomEnemyInNearestEnemys(const AvatarBase* self, AvatarBase* previous,
                                                          const std::string& faction, float fDist) const {
     if (!self) return nullptr;
-    const auto distanceTo = [self](const AvatarBase& unit) { return Utility::Distance(self->position(), unit.position()); };
+    const auto distanceTo = [self](const AvatarBase& unit) {
+        return Utility::Distance(self->position(), unit.position());
+    };
 
     std::vector<AvatarBase*> enemies;
     float best = fDist;
@@ -155,17 +159,18 @@ AvatarBase* AvatarManager::GetRandomEnemyInNearestEnemys(const AvatarBase* self,
     if (previous && previous->IsAlive() && best > kEquallyNear && distanceTo(*previous) > kKeepTargetBeyond) {
         return previous;
     }
-    std::erase_if(enemies, [&](AvatarBase* unit) { return std::abs(distanceTo(*unit) - best) >= kEquallyNear; });
+    std::erase_if(enemies,
+                  [&](AvatarBase* unit) { return std::abs(distanceTo(*unit) - best) >= kEquallyNear; });
     return enemies.empty() ? nullptr : enemies[engine::Random::Range(0, static_cast<int>(enemies.size()))];
 }
 
-void AvatarManager::GetEnemyRefInRectangle(engine::Vec3 position, engine::Vec3 forward, const AvatarBase* self,
-                                           float length, float width, Targets& list, float offset,
-                                           bool isAOE) const {
+void AvatarManager::GetEnemyRefInRectangle(engine::Vec3 position, engine::Vec3 forward,
+                                           const AvatarBase* self, float length, float width, Targets& list,
+                                           float offset, bool isAOE) const {
     if (!isAOE) {
         if (!AvatarBase::IsValid(self) || length <= 0 || width <= 0) {
-            DebugManager::LogWarning(
-                base::Format("AvatarManager::GetEnemyRefInRectangle: Length is {0}. Width is {1}.", length, width));
+            DebugManager::LogWarning(base::Format(
+                "AvatarManager::GetEnemyRefInRectangle: Length is {0}. Width is {1}.", length, width));
             return;
         }
         const float scale = self->Behaviour()->avatarScaleBase();
@@ -173,7 +178,8 @@ void AvatarManager::GetEnemyRefInRectangle(engine::Vec3 position, engine::Vec3 f
         width *= scale;
         offset *= scale;
     }
-    const engine::Vec2 side = OnGround(engine::Normalized(engine::Cross(engine::kUp, forward))) * width / 2.0f;
+    const engine::Vec2 side =
+        OnGround(engine::Normalized(engine::Cross(engine::kUp, forward))) * width / 2.0f;
     const engine::Vec2 near = OnGround(position) + offset * OnGround(forward);
     const engine::Vec2 far = OnGround(position) + (length + offset) * OnGround(forward);
     Collect(avatars_, self, list, [&](const AvatarBase& unit) {
@@ -186,8 +192,8 @@ void AvatarManager::GetEnemyRefInSector(engine::Vec3 position, engine::Vec3 forw
                                         float degree, float radius, Targets& list, bool isAOE) const {
     if (!isAOE) {
         if (!AvatarBase::IsValid(self) || degree <= 0 || degree >= kFullCircle || radius <= 0) {
-            DebugManager::LogWarning(
-                base::Format("AvatarManager::GetEnemyRefInSector: Degree is {0}. Radius is {1}.", degree, radius));
+            DebugManager::LogWarning(base::Format(
+                "AvatarManager::GetEnemyRefInSector: Degree is {0}. Radius is {1}.", degree, radius));
             return;
         }
         radius *= self->Behaviour()->avatarScaleBase();
@@ -198,27 +204,28 @@ void AvatarManager::GetEnemyRefInSector(engine::Vec3 position, engine::Vec3 forw
     });
 }
 
-void AvatarManager::GetEnemyRefInRange(engine::Vec3 centre, float range, const AvatarBase* self, Targets& list,
-                                       bool isAOE) const {
+void AvatarManager::GetEnemyRefInRange(engine::Vec3 centre, float range, const AvatarBase* self,
+                                       Targets& list, bool isAOE) const {
     if (!isAOE) {
         if (!AvatarBase::IsValid(self) || range <= 0) return;
         range *= self->Behaviour()->avatarScaleBase();
     }
     Collect(avatars_, self, list, [&](const AvatarBase& unit) {
-        return Utility::IsCircleCrossToCircle(OnGround(centre), range, OnGround(unit.position()), unit.Agent()->Radius());
+        return Utility::IsCircleCrossToCircle(OnGround(centre), range, OnGround(unit.position()),
+                                              unit.Agent()->Radius());
     });
 }
 
-void AvatarManager::GetEnemyRefInWay(int wayId, float xStart, float xEnd, const AvatarBase* self, Targets& list,
-                                     const SkillInfo* rule) const {
+void AvatarManager::GetEnemyRefInWay(int wayId, float xStart, float xEnd, const AvatarBase* self,
+                                     Targets& list, const SkillInfo* rule) const {
     Collect(Lane(wayId), self, list, [&](AvatarBase& unit) {
         const float x = unit.position().x;
         return x >= xStart && x <= xEnd && !IsExcluded(unit, rule);
     });
 }
 
-void AvatarManager::GetEnemyRefInWaySide(int wayId, float x, bool isLeft, const AvatarBase* self, Targets& list,
-                                         const SkillInfo* rule) const {
+void AvatarManager::GetEnemyRefInWaySide(int wayId, float x, bool isLeft, const AvatarBase* self,
+                                         Targets& list, const SkillInfo* rule) const {
     Collect(Lane(wayId), self, list, [&](AvatarBase& unit) {
         return (isLeft ? unit.position().x < x : unit.position().x > x) && !IsExcluded(unit, rule);
     });
@@ -230,7 +237,8 @@ engine::Vec3 AvatarManager::getNearestBuildingPos(AvatarBase* mover, engine::Vec
     if (!mover) return wanted;
     const float x = mover->position().x;
     AvatarBase* blocker = Nearest(
-        Lane(mover->wayId()), *mover, kAnyDistance, [mover](AvatarBase& unit) { return unit.CanBlock(mover); },
+        Lane(mover->wayId()), *mover, kAnyDistance,
+        [mover](AvatarBase& unit) { return unit.CanBlock(mover); },
         [&](AvatarBase& unit) { return (x - wanted.x) * (x - unit.position().x) > 0; });
 
     AIUserData& blackboard = mover->GetAIComponent()->UserData();

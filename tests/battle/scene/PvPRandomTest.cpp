@@ -1,11 +1,10 @@
-#include "battle/scene/level/PvPRandom.h"
-
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <climits>
 
 #include "base/FirstUse.h"
+#include "battle/scene/level/PvPRandom.h"
 
 namespace Tavrin {
 namespace {
@@ -21,7 +20,8 @@ std::uint32_t MixedDraw(PvPRandom& random, int n) {
 
 // The digests come from a separate implementation of the generator in Python.
 TEST(PvPRandom, TenThousandMixedDrawsNeverChange) {
-    const std::pair<int, std::uint32_t> digests[] = {{100, 2569035076u}, {0, 4263695906u}, {INT_MIN, 3846806918u}};
+    const std::pair<int, std::uint32_t> digests[] = {
+        {100, 2569035076u}, {0, 4263695906u}, {INT_MIN, 3846806918u}};
     for (const auto& [seed, expected] : digests) {
         PvPRandom random(seed);
         std::uint32_t digest = 0;
@@ -36,7 +36,8 @@ TEST(PvPRandom, StreamsShareOneSequenceAndASeedWaitsForTheReset) {
     PvPRandomList::Seed(7);
     EXPECT_THROW(PvPRandomList::GetInst(0).Range(1, 0), std::invalid_argument);
     int stream = 0;
-    for (const int expected : {96, 15, 66, 90, 35}) EXPECT_EQ(PvPRandomList::GetInst(++stream).Range(0, 100), expected);
+    for (const int expected : {96, 15, 66, 90, 35})
+        EXPECT_EQ(PvPRandomList::GetInst(++stream).Range(0, 100), expected);
 
     PvPRandomList::Reset();
     EXPECT_EQ(PvPRandomList::GetInst(0).Range(0, INT_MAX), PvPRandom(-7).Range(0, INT_MAX));

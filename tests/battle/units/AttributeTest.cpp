@@ -58,7 +58,8 @@ TEST_F(Attributes, BaseValuesRoundUpInSinglePrecision) {
 
 TEST_F(Attributes, FormulasGrowAndFreeLevelsBoostEvilUnitsButNotHomes) {
     SystemLevelInfo::self().SetCurInstLevelType(eInstanceLevelType::free);
-    UnitSpec spec{.attrs = R"({"t": 1000, "w": 100, "hpMax": "t*2", "atk": "w+q"})", .inst = {.level = 50, .quality = 3}};
+    UnitSpec spec{.attrs = R"({"t": 1000, "w": 100, "hpMax": "t*2", "atk": "w+q"})",
+                  .inst = {.level = 50, .quality = 3}};
     EXPECT_EQ(Attrs(Hero(spec)).GetAttr("atk"), 64);
     EXPECT_EQ(Hp(Hero(spec)), 1200);
     EXPECT_EQ(Hp(Monster(spec)), 1800);
@@ -84,7 +85,9 @@ TEST_F(Attributes, HitPointsAreClampedBreakAtThirtyPerCentAndVanishBelowOne) {
     const auto unit = Monster();
     std::vector<std::pair<float, float>> changes;
     unit->GetEventComponent()->AddListener<eLocalEvent::attrChanged>(
-        [&](const std::string&, float now, float old, eAttributeChangeType, float) { changes.emplace_back(old, now); });
+        [&](const std::string&, float now, float old, eAttributeChangeType, float) {
+            changes.emplace_back(old, now);
+        });
     const ComponentState& state = *unit->GetStateComponent();
 
     SetHp(unit, 31);
@@ -178,11 +181,13 @@ TEST_F(Attributes, HealsAreReducedCanBeCriticalAndFailOnTheFrail) {
 }
 
 TEST_F(Attributes, EachElementOvercomesOneOther) {
-    const std::map<std::string, std::string> overcomes = {
-        {"metal", "wood"}, {"wood", "earth"}, {"water", "fire"}, {"fire", "metal"}, {"earth", "water"}, {"", "?"}};
+    const std::map<std::string, std::string> overcomes = {{"metal", "wood"},  {"wood", "earth"},
+                                                          {"water", "fire"},  {"fire", "metal"},
+                                                          {"earth", "water"}, {"", "?"}};
     for (const auto& [self, beaten] : overcomes) {
         for (const auto& [other, unused] : overcomes) {
-            EXPECT_EQ(ComponentAttribute::GetRelation(self, other) == eSpiritRelation::ke, other == beaten) << self << other;
+            EXPECT_EQ(ComponentAttribute::GetRelation(self, other) == eSpiritRelation::ke, other == beaten)
+                << self << other;
         }
     }
     EXPECT_EQ(ComponentAttribute::GetResistFiveElement(eFiveElement::metal), eFiveElement::fire);

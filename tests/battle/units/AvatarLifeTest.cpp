@@ -1,9 +1,9 @@
+#include "battle/scene/level/SystemLevel.h"
 #include "battle/units/CacheManager.h"
 #include "battle/units/components/ComponentEvent.h"
 #include "battle/units/components/ComponentState.h"
 #include "battle/units/components/MovementAgent.h"
 #include "core/GameManager.h"
-#include "battle/scene/level/SystemLevel.h"
 #include "data/records/attr/MonsterAttrInfo.h"
 #include "data/records/unit/AvatarInfo.h"
 #include "engine/render/MeshRenderer.h"
@@ -20,8 +20,10 @@ protected:
 
     // Spawns the monster "wolf" the way the game does; `wolf` is set when the callback comes.
     void SpawnWolf() {
-        if (!MonsterAttrInfo::byName()["wolf"]) AddUnitRows(eAvatarType::monster, {.name = "wolf", .row = R"({"height": 2})"});
-        const AvatarInstInfo inst{.wayId = 1, .faction = "evil", .attInfo = MonsterAttrInfo::byName()["wolf"], .scale = 2};
+        if (!MonsterAttrInfo::byName()["wolf"])
+            AddUnitRows(eAvatarType::monster, {.name = "wolf", .row = R"({"height": 2})"});
+        const AvatarInstInfo inst{
+            .wayId = 1, .faction = "evil", .attInfo = MonsterAttrInfo::byName()["wolf"], .scale = 2};
         wolf = nullptr;
         Units().SpawnAvatar([this](AvatarBase* unit) { wolf = Hold(unit); }, {3, 1, 0},
                             AvatarInfo::GetInfo("wolf", eAvatarType::monster), inst);
@@ -70,7 +72,8 @@ TEST_F(AvatarLife, AFailedSpawnCallsBackWithNull) {
     Units().SpawnAvatar(count, {}, AvatarInfo::GetInfo("ghost", eAvatarType::monster), {});
     Step(2);
     EXPECT_EQ(nulls, 2);
-    EXPECT_EQ(TakeErrors(), (std::vector<std::string>{"SpawnAvatar failed, no avatar info.", "no prefab load for avatar:ghost"}));
+    EXPECT_EQ(TakeErrors(), (std::vector<std::string>{"SpawnAvatar failed, no avatar info.",
+                                                      "no prefab load for avatar:ghost"}));
 }
 
 TEST_F(AvatarLife, TheKindDecidesComponentsAndViewCone) {
@@ -78,7 +81,8 @@ TEST_F(AvatarLife, TheKindDecidesComponentsAndViewCone) {
     const auto scout = Monster({.row = R"({"view": "90|300|1", "subType": "worldboss"})"});
     EXPECT_TRUE(tower->GetRuneComponent());
     EXPECT_EQ(tower->viewAngle, 360);
-    EXPECT_EQ(std::tuple(scout->viewAngle, scout->viewLength, scout->enableShowView), std::tuple(90, 300, true));
+    EXPECT_EQ(std::tuple(scout->viewAngle, scout->viewLength, scout->enableShowView),
+              std::tuple(90, 300, true));
     EXPECT_TRUE(scout->IsNormalMonster() && !scout->IsBoss());
 
     const auto rival = Spawn(eAvatarType::heroremote, {});
@@ -156,7 +160,8 @@ TEST_F(AvatarLife, DeathsThatCauseEachOtherAreAnnouncedOnceAndCostOneLife) {
 TEST_F(AvatarLife, TheTickRunsLastToFirstSurvivesRemovalAndStopsOnPause) {
     const AvatarPtr units[] = {Monster({.row = kBare}), Monster(), Monster()};
     std::string order;
-    for (int i = 0; i < 3; ++i) units[i]->timers.addTimer([&order, i] { order += std::to_string(i); }, 0, true);
+    for (int i = 0; i < 3; ++i)
+        units[i]->timers.addTimer([&order, i] { order += std::to_string(i); }, 0, true);
     Step();
     units[2]->timers.addTimer([&] { SetHp(units[0], 0); }, 0);
     Step();

@@ -28,7 +28,8 @@ TEST_F(BattleRecord, EnergyStaysWithinItsBounds) {
 
 TEST_F(BattleRecord, TimeAndHomeHitPointsRateTheStars) {
     auto record = Begin();
-    for (const auto& [delta, stars] : {std::pair(-49.0f, 3), {-1.0f, 2}, {-20.0f, 1}, {-99.0f, 0}, {500.0f, 3}}) {
+    for (const auto& [delta, stars] :
+         {std::pair(-49.0f, 3), {-1.0f, 2}, {-20.0f, 1}, {-99.0f, 0}, {500.0f, 3}}) {
         record->updateLeftTime(delta);
         EXPECT_EQ(record->star(), stars) << record->leftTime();
     }
@@ -43,9 +44,11 @@ TEST_F(BattleRecord, TheScoreRatesTheStarsOnlyInARaid) {
     auto record = Begin();
     record->reduceScore(eFaction::player, 40);
     record->reduceScore(eFaction::evil, 400);
-    EXPECT_EQ(std::tuple(record->playerScore(), record->monsterScore(), record->star()), std::tuple(60, 0, 3));
+    EXPECT_EQ(std::tuple(record->playerScore(), record->monsterScore(), record->star()),
+              std::tuple(60, 0, 3));
 
-    record = Begin(R"({"name": "raid", "MaxScore": 10, @RAID@})");
+    record =
+        Begin(R"({"name": "raid", "MaxScore": 10, "playerFightMode": "shou", "monsterFightMode": "shou"})");
     record->reduceScore(eFaction::player, 4);
     EXPECT_EQ(record->star(), 2);
 }
@@ -115,7 +118,8 @@ TEST_F(BattleCache, CastsComeBackLastFirstAndEffectsByName) {
     AddRows("SkillEffect", R"([{"name": "a"}, {"name": "b"}])");
     CacheManager& cache = CacheManager::GetInstance();
     const std::shared_ptr<Skill> casts[] = {cache.GetFreeSkill(), cache.GetFreeSkill()};
-    const std::shared_ptr<SkillEffectBase> effects[] = {cache.GetFreeSkillEffect("a"), cache.GetFreeSkillEffect("b")};
+    const std::shared_ptr<SkillEffectBase> effects[] = {cache.GetFreeSkillEffect("a"),
+                                                        cache.GetFreeSkillEffect("b")};
     for (const auto& cast : casts) cache.FreeSkill(cast);
     for (const auto& effect : effects) cache.FreeSkillEffect(effect);
     EXPECT_EQ(cache.GetFreeSkill(), casts[1]);

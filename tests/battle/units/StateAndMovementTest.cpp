@@ -20,7 +20,8 @@ TEST_F(SkillStates, TheTableDecidesWhatReplacesAndWhatRefuses) {
     AddRows("SkillState", R"([{"name": "curse", "bless": 1}, {"name": "super", "bless": 1},
                               {"name": "anti_still", "still": 2}])");
     ComponentState& state = *Monster()->GetStateComponent();
-    for (const auto added : {super, curse, anti_still, bless, bless}) EXPECT_TRUE(state.AddSkillState(added, nullptr));
+    for (const auto added : {super, curse, anti_still, bless, bless})
+        EXPECT_TRUE(state.AddSkillState(added, nullptr));
     EXPECT_FALSE(state.AddSkillState(still, nullptr));
     EXPECT_TRUE(state.IsInSkillState(super) && state.IsInSkillState(bless));
     EXPECT_FALSE(state.IsInSkillState(curse) || state.IsInSkillState(still));

@@ -20,7 +20,8 @@ protected:
         return names;
     }
 
-    static std::string InLine(const AvatarPtr& self, const SkillInfo* rule, int most, std::string_view side = "x") {
+    static std::string InLine(const AvatarPtr& self, const SkillInfo* rule, int most,
+                              std::string_view side = "x") {
         AvatarManager::Targets found;
         Units().GetAvatarRefInLine(self.get(), self->position(), 2000, false, found, most, rule, side, false);
         return Names(found);
@@ -58,7 +59,8 @@ TEST_F(TargetQueries, TheRandomPickKeepsAFarTargetUntilEnemiesCloseIn) {
 
     const std::set<AvatarBase*> close = {Monster({.x = 2 / 425.5f}).get(), Monster({.x = 4 / 425.5f}).get()};
     std::set<AvatarBase*> picked;
-    for (int i = 0; i < 30; ++i) picked.insert(Units().GetRandomEnemyInNearestEnemys(hero.get(), previous.get(), "", 9999));
+    for (int i = 0; i < 30; ++i)
+        picked.insert(Units().GetRandomEnemyInNearestEnemys(hero.get(), previous.get(), "", 9999));
     EXPECT_EQ(picked, close);
 }
 
@@ -88,7 +90,8 @@ TEST_F(TargetQueries, ALineTakesCorpsesAndAlwaysTheTaunter) {
     SetHp(Monster({.name = "corpse", .x = 1}), 0);
     const SkillInfo* rule = Rule("");
     EXPECT_EQ(InLine(hero, rule, 3), "corpse");
-    hero->GetAIComponent()->UserData().SetSneeredEnemyRef(Monster({.name = "taunter", .lane = 1, .x = 50}).get());
+    hero->GetAIComponent()->UserData().SetSneeredEnemyRef(
+        Monster({.name = "taunter", .lane = 1, .x = 50}).get());
     EXPECT_EQ(InLine(hero, rule, 3), "taunter");
 }
 

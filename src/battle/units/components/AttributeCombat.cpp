@@ -56,7 +56,8 @@ Mitigation MitigationOf(const AvatarAttr& target, eDamageType type) {
     const Protection& protection = kProtections[static_cast<int>(type) - 1];
 
     const int defType = base::TruncateToInt(target["defType"]);
-    if (defType >= 1 && defType <= std::ssize(protection.ArmorCoefs)) factors.armour = protection.ArmorCoefs[defType - 1];
+    if (defType >= 1 && defType <= std::ssize(protection.ArmorCoefs))
+        factors.armour = protection.ArmorCoefs[defType - 1];
 
     // The second reduction counts only beside the first, and only in whole numbers.
     const float reduce = target[protection.reduce];
@@ -136,8 +137,8 @@ float ComponentAttribute::FormulaDamage(const FormulaKeys& keys, float coeff, fl
     const bool critical = CriCheck(casterData, targetRow->cri());
     const float element = GetFECoeff(casterData, target);
     const float ownResist = Saturation(GetAttr(keys.resist), casterRow->getFloatVal(keys.resist.Name()));
-    const float resist =
-        std::max(0.0f, targetRow->getFloatVal(keys.baseResistColumn) + ownResist - casterData.GetAttr(keys.pierce));
+    const float resist = std::max(
+        0.0f, targetRow->getFloatVal(keys.baseResistColumn) + ownResist - casterData.GetAttr(keys.pierce));
     const float plain = (1 + casterData.GetAttr(keys.bonus)) * (1 - resist) *
                         ((casterData.GetAttr(keys.attack) - GetAttr(keys.defence)) * coeff + abs);
     const float multiplier = critical ? casterData.GetAttr("criD") : 1;
@@ -146,7 +147,8 @@ float ComponentAttribute::FormulaDamage(const FormulaKeys& keys, float coeff, fl
     const bool shownApart = element > 1 && !target->IsLocalHero();
     const float elementBonus = (element - 1) * plain * multiplier;
     if (shownApart && elementBonus > 0) ModifyAttr("hp", -elementBonus, damage_Ke);
-    const float damage = std::max(kLeastDamage, shownApart ? multiplier * plain : multiplier * element * plain);
+    const float damage =
+        std::max(kLeastDamage, shownApart ? multiplier * plain : multiplier * element * plain);
 
     const bool wasDead = IsDead();
     ModifyAttr("hp", -damage, critical ? damage_Critical : damage_Normal);
@@ -177,7 +179,8 @@ void ComponentAttribute::ReportKill(AvatarBase& caster, bool wasDead) const {
 }
 
 void ComponentAttribute::ReportHp(AvatarBase& caster) const {
-    caster.GetEventComponent()->Broadcast<eLocalEvent::damagedHp>(GetAvatar(), GetAttr("hp"), GetAttrMax("hp"));
+    caster.GetEventComponent()->Broadcast<eLocalEvent::damagedHp>(GetAvatar(), GetAttr("hp"),
+                                                                  GetAttrMax("hp"));
 }
 
 bool ComponentAttribute::CriCheck(const EffectCasterData& casterData, float criCoef) const {

@@ -105,7 +105,8 @@ eFiveElement ComponentAttribute::UpdateFiveElement() {
 void ComponentAttribute::ListenTargetFiveElementChange() {
     if (followsMaster_) return;
     followsMaster_ = true;
-    Messenger::AddListener(Messenger::eEvent::fiveElementChanged, this, &ComponentAttribute::FiveElementChangeEventReceiver);
+    Messenger::AddListener(Messenger::eEvent::fiveElementChanged, this,
+                           &ComponentAttribute::FiveElementChangeEventReceiver);
 }
 
 void ComponentAttribute::FiveElementChangeEventReceiver(AvatarBase* unit, eFiveElement element) {
@@ -134,7 +135,8 @@ void ComponentAttribute::SetFEValue(AvatarBase* caster, AvatarBase* target, floa
         RaiseGauge(*caster, gain);
     }
     if (target->IsHero()) {
-        RaiseGauge(*target, GaugeForDamage(*target, damage) * SettingInfo::GetGroupValue("FEValue.coef", "hpCoef"));
+        RaiseGauge(*target,
+                   GaugeForDamage(*target, damage) * SettingInfo::GetGroupValue("FEValue.coef", "hpCoef"));
     }
 }
 

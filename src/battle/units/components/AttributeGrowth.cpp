@@ -31,8 +31,8 @@ float EvaluateFormula(std::string formula, const Variables& variables) {
 }
 
 bool HasFreeLevelHpBoost(const AvatarBase& unit) {
-    return unit.GetFactionComponent()->CurEFunction() == FactionInfo::eFaction::evil && !unit.IsHomeBuilding() &&
-           SystemLevelInfo::self().CurInstLevelType() == eInstanceLevelType::free;
+    return unit.GetFactionComponent()->CurEFunction() == FactionInfo::eFaction::evil &&
+           !unit.IsHomeBuilding() && SystemLevelInfo::self().CurInstLevelType() == eInstanceLevelType::free;
 }
 
 }  // namespace
@@ -55,8 +55,11 @@ AvatarAttr ComponentAttribute::GenAvatarAtt(int lv, int star, int quality, const
         attrs.SetAttr(key, value);
         return std::pair(key.Name(), std::to_string(value));
     };
-    const Variables variables = {grow("t", formulas.t()), grow("z", formulas.z()), grow("w", formulas.w()),
-                                 grow("m", formulas.m()), {"q", std::to_string(quality)}};
+    const Variables variables = {grow("t", formulas.t()),
+                                 grow("z", formulas.z()),
+                                 grow("w", formulas.w()),
+                                 grow("m", formulas.m()),
+                                 {"q", std::to_string(quality)}};
 
     for (const AttrKey key : kCombatAttrKeys) {
         if (!attrs.Has(key)) attrs.SetAttr(key, EvaluateFormula(formulas.getStrVal(key.Name()), variables));
@@ -84,14 +87,16 @@ void ComponentAttribute::UpdateHero(int lv) {
 }
 
 void ComponentAttribute::UpdateMonster(int lv) {
-    if (!GrowAvatarLayer(lv)) DebugManager::LogError("cannot find monster attr for name:" + GetAvatar()->AvatarName());
+    if (!GrowAvatarLayer(lv))
+        DebugManager::LogError("cannot find monster attr for name:" + GetAvatar()->AvatarName());
 }
 
 // False when the unit was spawned without a row of formulas.
 bool ComponentAttribute::GrowAvatarLayer(int lv) {
     const AvatarInstInfo& inst = GetAvatar()->InstData();
     if (!inst.attInfo) return false;
-    BindLayer(eAttrType::avatar, std::make_shared<AvatarAttr>(GenAvatarAtt(lv, inst.star, inst.quality, *inst.attInfo)));
+    BindLayer(eAttrType::avatar,
+              std::make_shared<AvatarAttr>(GenAvatarAtt(lv, inst.star, inst.quality, *inst.attInfo)));
     return true;
 }
 

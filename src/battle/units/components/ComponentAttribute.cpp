@@ -77,7 +77,8 @@ void ComponentAttribute::Update() {
 void ComponentAttribute::OnDestroy() {
     GetAvatar()->GetEventComponent()->RemoveAllOf(*this);
     if (followsMaster_) {
-        Messenger::RemoveListener(Messenger::eEvent::fiveElementChanged, this, &ComponentAttribute::FiveElementChangeEventReceiver);
+        Messenger::RemoveListener(Messenger::eEvent::fiveElementChanged, this,
+                                  &ComponentAttribute::FiveElementChangeEventReceiver);
     }
 }
 
@@ -107,7 +108,8 @@ bool ComponentAttribute::isRevisabilityValueKey(std::string_view key) {
 
 void ComponentAttribute::ShowDebug() const {
     std::string text;
-    for (const auto& [key, value] : total_->GetAttrDic()) text += key + ":" + base::FloatToString(value) + ",";
+    for (const auto& [key, value] : total_->GetAttrDic())
+        text += key + ":" + base::FloatToString(value) + ",";
     DebugManager::Log(text + "\n");
 }
 
@@ -124,7 +126,8 @@ void ComponentAttribute::ResetSpeed() {
     SetSpeed(GetAttr("speed"));
 }
 
-float ComponentAttribute::SetAttr(AttrKey key, float value, eAttributeChangeType changeType, eAttrType layer) {
+float ComponentAttribute::SetAttr(AttrKey key, float value, eAttributeChangeType changeType,
+                                  eAttrType layer) {
     const std::shared_ptr<AvatarAttr> attrs = layers_[static_cast<size_t>(layer)];
     if (!attrs) {
         DebugManager::LogWarning("No avatar attr for type : " + base::EnumName(layer));
@@ -148,7 +151,8 @@ float ComponentAttribute::SetAttr(AttrKey key, float value, eAttributeChangeType
 
     if (key == "speed") SetSpeed(value);
     ComponentEvent& events = *GetAvatar()->GetEventComponent();
-    events.Broadcast<eLocalEvent::attrChanged>(std::string(key.Name()), attrs->GetAttr(key), old, changeType, max);
+    events.Broadcast<eLocalEvent::attrChanged>(std::string(key.Name()), attrs->GetAttr(key), old, changeType,
+                                               max);
     if (lethal) {
         events.Broadcast<eLocalEvent::dead>(false);
     } else if (key == "hp" && value < kBrokenShare * max) {
@@ -167,8 +171,8 @@ void ComponentAttribute::AnnounceDeath() {
     announcingDeath_ = false;
 }
 
-float ComponentAttribute::ModifyAttr(AttrKey key, float delta, eAttributeChangeType changeType, eAttrType layer,
-                                     bool showExpreText, eDamageType damageType) {
+float ComponentAttribute::ModifyAttr(AttrKey key, float delta, eAttributeChangeType changeType,
+                                     eAttrType layer, bool showExpreText, eDamageType damageType) {
     AvatarBase& unit = *GetAvatar();
     float value = std::max(0.0f, GetAttr(key, layer) + delta);
     if (key == "hp") {
@@ -286,7 +290,8 @@ void ComponentAttribute::AddCombatAttr(const AvatarAttr* src, AvatarAttr* target
 
 void ComponentAttribute::MulCombatAttr(const AvatarAttr* src, AvatarAttr* target) {
     if (!src || !target) return;
-    for (const AttrKey key : kCombatAttrKeys) target->SetAttr(key, (src->GetAttr(key) + 1) * target->GetAttr(key));
+    for (const AttrKey key : kCombatAttrKeys)
+        target->SetAttr(key, (src->GetAttr(key) + 1) * target->GetAttr(key));
 }
 
 void ComponentAttribute::ResetCombatAttr(AvatarAttr& attrs) {

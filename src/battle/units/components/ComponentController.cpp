@@ -14,8 +14,8 @@
 #include "core/GameBehaviour.h"
 #include "core/GameManager.h"
 #include "data/records/skill/SkillInfo.h"
-#include "kit/animation/Animator.h"
 #include "engine/time/Time.h"
+#include "kit/animation/Animator.h"
 
 namespace Tavrin {
 namespace {
@@ -111,7 +111,8 @@ void ComponentController::Walk() {
     const auto& animator = unit.Agent()->Anim();
     if (!animator || (animator->CurrentClip() != "Run" && animator->CurrentClip() != "Idle")) return;
     const engine::Vec3 direction = engine::Normalized({posOffset_.x, 0, -posOffset_.y});
-    unit.Owner()->SetPosition(unit.position() + direction * unit.GetAttrComponent()->SpeedReal() * GameBehaviour::delt());
+    unit.Owner()->SetPosition(unit.position() +
+                              direction * unit.GetAttrComponent()->SpeedReal() * GameBehaviour::delt());
 }
 
 }  // namespace Tavrin

@@ -34,7 +34,8 @@ void ComponentInventory::UseItemSkill(const std::string& itemName) {
 
 // The wings move to the model of the new form.
 void ComponentInventory::OnTransform(bool /*entering*/, Spirit* /*spirit*/) {
-    if (const auto& view = GetAvatar()->Behaviour()) equipmentBag_->PutOnWing(view->GetActiveAvatarObject(), "");
+    if (const auto& view = GetAvatar()->Behaviour())
+        equipmentBag_->PutOnWing(view->GetActiveAvatarObject(), "");
 }
 
 }  // namespace Tavrin

@@ -89,7 +89,8 @@ void ComponentRune::CountActiveAttr() {
         // The stars of a suit add up only under one element.
         base::OrderedMap<int, int> suitStars;
         for (const auto& [index, runeId] : slots) {
-            const base::Json row = runeId > 0 ? GameDataManager::GetInstance().GetRuneDataById(runeId) : nullptr;
+            const base::Json row =
+                runeId > 0 ? GameDataManager::GetInstance().GetRuneDataById(runeId) : nullptr;
             if (!row) continue;
             AddActiveAttr(row["attrType"].AsString(), row["attrValue"].AsFloat());
             suitStars[row["suit"].AsInt()] += row["star"].AsInt();

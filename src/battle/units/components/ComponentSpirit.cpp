@@ -115,15 +115,18 @@ bool ComponentSpirit::CanEnterSpirit(const std::string& name) const {
 }
 
 bool ComponentSpirit::AllSpiritsCanNotEnter() const {
-    return std::ranges::none_of(bag_->GetEquipSpirit(), [this](const auto& name) { return CanEnterSpirit(name); });
+    return std::ranges::none_of(bag_->GetEquipSpirit(),
+                                [this](const auto& name) { return CanEnterSpirit(name); });
 }
 
 eSpiritRelation ComponentSpirit::SelfToEnemyRel(const AvatarBase* enemy) const {
-    return enemy ? ComponentAttribute::GetRelation(ElementOf(*GetAvatar()), ElementOf(*enemy)) : eSpiritRelation::none;
+    return enemy ? ComponentAttribute::GetRelation(ElementOf(*GetAvatar()), ElementOf(*enemy))
+                 : eSpiritRelation::none;
 }
 
 eSpiritRelation ComponentSpirit::EnemyToSelfRel(const AvatarBase* enemy) const {
-    return enemy ? ComponentAttribute::GetRelation(ElementOf(*enemy), ElementOf(*GetAvatar())) : eSpiritRelation::none;
+    return enemy ? ComponentAttribute::GetRelation(ElementOf(*enemy), ElementOf(*GetAvatar()))
+                 : eSpiritRelation::none;
 }
 
 AvatarBase* ComponentSpirit::NearestEnemy() const {
@@ -152,8 +155,11 @@ std::string ComponentSpirit::GetSuitableSpirit() const {
 // A random one; when that will not do, the first that will.
 std::string ComponentSpirit::PickSpirit(const std::vector<std::string>& names) const {
     if (names.empty()) return "";
-    const auto willDo = [this](const std::string& name) { return CanEnterSpirit(name) && name != CurrentSpiritName(); };
-    const std::string& drawn = names[PvPRandomList::GetInst(kSpiritStream).Range(0, static_cast<int>(names.size()))];
+    const auto willDo = [this](const std::string& name) {
+        return CanEnterSpirit(name) && name != CurrentSpiritName();
+    };
+    const std::string& drawn =
+        names[PvPRandomList::GetInst(kSpiritStream).Range(0, static_cast<int>(names.size()))];
     if (willDo(drawn)) return drawn;
     const auto first = std::ranges::find_if(names, willDo);
     return first == names.end() ? "" : *first;
@@ -219,7 +225,8 @@ void ComponentSpirit::EnterSpirit(const std::string& name) {
 }
 
 void ComponentSpirit::EnterSpirit(int id) {
-    if (const base::Json row = GameDataManager::GetInstance().GetSpiritDataById(id)) EnterSpirit(row["name"].AsString());
+    if (const base::Json row = GameDataManager::GetInstance().GetSpiritDataById(id))
+        EnterSpirit(row["name"].AsString());
 }
 
 // The form is dropped first, so that the total that is rebuilt on leaving no longer holds its attributes.

@@ -14,9 +14,9 @@
 #include "battle/units/effects/SkillEffectBase.h"
 #include "battle/units/skills/ComponentSkill.h"
 #include "core/GameManager.h"
-#include "kit/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
+#include "kit/animation/Animator.h"
 
 namespace Tavrin {
 namespace {
@@ -118,8 +118,8 @@ void ComponentState::PresentBroken() {
     AvatarBase& unit = *GetAvatar();
     if (!unit.IsHomeBuilding() || !unit.Behaviour()) return;
     unit.PlayAnimation(ComponentAction::animName_Broken);
-    unit.Behaviour()->Effect2d(nullptr, "Prefab/Effect/Flame", engine::kZero, "", "root", {0, 0}, kFlameSeconds, 1,
-                               false);
+    unit.Behaviour()->Effect2d(nullptr, "Prefab/Effect/Flame", engine::kZero, "", "root", {0, 0},
+                               kFlameSeconds, 1, false);
 }
 
 bool ComponentState::IsInSkillState(eState state) const {

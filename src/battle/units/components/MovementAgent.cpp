@@ -79,8 +79,8 @@ void MovementAgent::SetEnabled(bool enabled) {
 
 int MovementAgent::ResetAvoidancePriority(const AvatarBase* unit) {
     if (unit) {
-        avoidancePriority =
-            unit->IsHero() ? ComponentAction::avatarAgentPriority_Hero : ComponentAction::avatarAgentPriority_Monster;
+        avoidancePriority = unit->IsHero() ? ComponentAction::avatarAgentPriority_Hero
+                                           : ComponentAction::avatarAgentPriority_Monster;
     }
     return avoidancePriority;
 }

@@ -14,7 +14,7 @@ class NavAgent;
 namespace kit {
 class Animator;
 class SkeletonAnimation;
-}
+}  // namespace kit
 
 namespace Tavrin {
 
