@@ -30,6 +30,9 @@ class Folder:
         self._entries.append((self._note, size, name))
         return self._sprites[name]
 
+    def names(self):
+        return [name for _, _, name in self._entries]
+
     def alias(self, name, target):
         self._settings[name] = {"alias": target}
         self._entries.append((self._note, "alias", name))

@@ -19,6 +19,7 @@ JADE = "#33916c"
 AZURE = "#3a72b8"
 VIOLET = "#8450b0"
 AMBER = "#ee9428"
+YELLOW = "#f2c42c"
 STEEL = "#c9d5dc"
 IRON = "#5a6270"
 STONE = "#a39d8e"
@@ -46,6 +47,10 @@ def light(colour, amount=0.3):
 
 def dark(colour, amount=0.3):
     return mix(colour, "#1a0c14", amount)
+
+
+def grey(colour):
+    return "#" + f"{sum(int(colour[i:i + 2], 16) for i in (1, 3, 5)) * 3 // 10:02x}" * 3
 
 
 def lit(colour):

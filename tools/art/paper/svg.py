@@ -1,10 +1,11 @@
 """A drawing that saves as the subset of SVG which the game's rasteriser draws."""
 
 import math
+import re
 from contextlib import contextmanager
 
 from .geometry import circle, extent, num
-from .palette import INK, fade
+from .palette import INK, fade, grey
 
 
 class Across(tuple):
@@ -64,6 +65,12 @@ class Svg:
             with self.at(axis, flip=flip):
                 yield flip
 
+    def drain_colour(self):
+        """Turns everything drawn so far to grey."""
+        self._elements = [re.sub(r"#[0-9a-f]{6}", lambda found: grey(found[0]), element) for element in self._elements]
+        self._gradients = {(kind, name): (name, kind(grey(stop[:7]) + stop[7:] for stop in stops))
+                           for (kind, _), (name, stops) in self._gradients.items()}
+
     def box(self):
         if self._size:
             return (0, 0, *self._size)
@@ -79,7 +86,7 @@ class Svg:
     def text(self):
         left, top, width, height = self.box()
         shift = f' transform="translate({-left} {-top})"' if left or top else ""
-        gradients = [self._gradient(name, stops) for (_, stops), name in self._gradients.items()]
+        gradients = [self._gradient(name, stops) for name, stops in self._gradients.values()]
         return "\n".join([
             f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
             f'viewBox="0 0 {width} {height}">',
@@ -109,7 +116,8 @@ class Svg:
     def _paint(self, paint):
         if isinstance(paint, str):
             return paint
-        return f"url(#{self._gradients.setdefault((type(paint), paint), f'g{len(self._gradients)}')})"
+        name, _ = self._gradients.setdefault((type(paint), paint), (f"g{len(self._gradients)}", paint))
+        return f"url(#{name})"
 
     @staticmethod
     def _gradient(name, stops):
@@ -122,3 +130,14 @@ class Svg:
             return f'<radialGradient id="{name}" cx="50%" cy="50%" r="50%">{body}</radialGradient>'
         end = 'x2="100%" y2="0%"' if isinstance(stops, Across) else 'x2="0%" y2="100%"'
         return f'<linearGradient id="{name}" x1="0%" y1="0%" {end}>{body}</linearGradient>'
+
+
+def fit(s, paint, x, y, width, height, turn=0):
+    """Calls `paint(s)` turned by `turn`, then scaled and moved so that it just fills a box."""
+    trial = Svg()
+    with trial.at(turn=turn):
+        paint(trial)
+    scale = min(width / trial.box()[2], height / trial.box()[3])
+    cx, cy = trial.centre()
+    with s.at(x + width / 2 - cx * scale, y + height / 2 - cy * scale, scale, turn):
+        paint(s)

@@ -1,0 +1,1 @@
+"""Everything that stands on a battlefield, and its portrait."""
