@@ -25,7 +25,7 @@ protected:
     void Record(SceneObject* clicked) { events.push_back(clicked->Name()); }
 
     std::string HitAt(Vec2 point) const {
-        const auto hit = HitTest(root->WorldToScreen({point, 0}));
+        const auto hit = HitMap().At(root->WorldToScreen({point, 0}));
         return hit ? hit->Name() : "";
     }
 

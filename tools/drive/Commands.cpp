@@ -23,6 +23,7 @@ using engine::Vec2;
 
 // How long a command waits for a screen to finish sliding in or fading out.
 constexpr float kPatienceSeconds = 2;
+constexpr float kStillWithinPixels = 1;
 constexpr float kUntilSeconds = 30;
 
 [[noreturn]] void Fail(const std::string& reason) {
@@ -51,8 +52,14 @@ std::optional<Vec2> FirstPressPoint(const std::string& target) {
 
 Vec2 AwaitPressPoint(VirtualGame& game, const std::string& target) {
     if (const std::optional<Vec2> point = AsPoint(target)) return *point;
-    if (game.WaitFor([&] { return FirstPressPoint(target).has_value(); }, kPatienceSeconds))
-        return *FirstPressPoint(target);
+    // Like a player, it waits for the target to hold still, or the release would miss it.
+    std::optional<Vec2> point;
+    const auto holdsStill = [&] {
+        const std::optional<Vec2> before = std::exchange(point, FirstPressPoint(target));
+        return before && point && engine::Distance(*before, *point) < kStillWithinPixels;
+    };
+    game.WaitFor(holdsStill, kPatienceSeconds);
+    if (point) return *point;
     const engine::SceneObject* cover = ReceiverAt(AwaitSight(game, target, 0).area.Center());
     Fail(cover ? fmt::format("{} is covered by {}", target, cover->Path()) : target + " takes no input");
 }

@@ -19,7 +19,8 @@ constexpr float kLongestPauseSeconds = 1.5f;
 
 std::vector<Sighting> WithinReach() {
     std::vector<Sighting> seen = Look();
-    std::erase_if(seen, [](const Sighting& one) { return !one.takesPointer || !PressPoint(one); });
+    const kit::HitMap hits;
+    std::erase_if(seen, [&](const Sighting& one) { return !one.takesPointer || !PressPoint(one, hits); });
     return seen;
 }
 

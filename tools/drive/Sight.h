@@ -7,6 +7,7 @@
 
 #include "engine/Math.h"
 #include "engine/scene/SceneObject.h"
+#include "kit/input/HitTest.h"
 
 namespace drive {
 
@@ -28,7 +29,7 @@ std::vector<Sighting> LookFor(std::string_view target);
 std::vector<std::string> TextsOf(const engine::SceneObject& node);
 
 // A point where a press would reach the object. None when it is covered.
-std::optional<engine::Vec2> PressPoint(const Sighting& sighting);
+std::optional<engine::Vec2> PressPoint(const Sighting& sighting, const kit::HitMap& hits = {});
 
 // The object that a press at the point would reach.
 engine::SceneObject* ReceiverAt(engine::Vec2 point);

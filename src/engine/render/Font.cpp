@@ -27,6 +27,9 @@ struct Family {
 
 constexpr Family kSerif = {"/usr/share/fonts/truetype/vollkorn/Vollkorn-Medium.ttf",
                            "/usr/share/fonts/truetype/vollkorn/Vollkorn-Bold.ttf"};
+// The serif's own figures are old-style, and its 100 reads as "Ioo".
+constexpr Family kFigures = {"/usr/share/fonts/truetype/dejavu/DejaVuSerifCondensed.ttf",
+                             "/usr/share/fonts/truetype/dejavu/DejaVuSerifCondensed-Bold.ttf"};
 constexpr Family kBrush = {"/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Regular.ttf",
                            "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf"};
 
@@ -103,7 +106,7 @@ private:
     };
 
     Entry Make(char32_t character, const FontStyle& style) {
-        Typeface& face = Face(UsesSerif(character, style.bold) ? kSerif : kBrush, style.bold);
+        Typeface& face = Face(FamilyOf(character, style.bold), style.bold);
         const Typeface::Metrics metrics = face.Measure(character);
         const auto size = static_cast<float>(style.size);
         Entry entry{{.advance = metrics.advance * size}};
@@ -118,9 +121,12 @@ private:
         return entry;
     }
 
-    bool UsesSerif(char32_t character, bool bold) {
-        return character >= U' ' && Face(kSerif, bold).Has(character);
+    const Family& FamilyOf(char32_t character, bool bold) {
+        if (character >= U'0' && character <= U'9') return kFigures;
+        return character >= U' ' && Face(kSerif, bold).Has(character) ? kSerif : kBrush;
     }
+
+    bool UsesSerif(char32_t character, bool bold) { return &FamilyOf(character, bold) == &kSerif; }
 
     Typeface& Face(const Family& family, bool bold) {
         const std::string_view file = family.File(bold);

@@ -1,5 +1,7 @@
 #include "kit/input/HitTest.h"
 
+#include <algorithm>
+
 #include "kit/input/PointerHandler.h"
 #include "kit/widgets/Bounds.h"
 #include "kit/widgets/DrawOrder.h"
@@ -9,36 +11,37 @@
 
 namespace kit {
 
+using engine::Rect;
 using engine::SceneObject;
+using engine::Vec2;
 
-namespace {
-
-bool IsHit(const Placement& placement, engine::Vec2 worldPoint) {
-    if (placement.overContent || (placement.worldClip && !placement.worldClip->Contains(worldPoint)))
-        return false;
-    const SceneObject& node = *placement.node;
-    if (!TakesPointer(node)) return false;
-
-    // Solved in the plane, since flat objects often have no depth scale to invert. At scale 0 nothing is
-    // inside.
-    const engine::Vec2 right(node.WorldMatrix()[0]);
-    const engine::Vec2 up(node.WorldMatrix()[1]);
-    const engine::Vec2 offset = worldPoint - engine::Vec2(node.Position());
-    const auto cross = [](engine::Vec2 a, engine::Vec2 b) { return a.x * b.y - a.y * b.x; };
-    return HitRect(node).Contains(engine::Vec2(cross(offset, up), cross(right, offset)) / cross(right, up));
-}
-
-}  // namespace
-
-engine::Ref<SceneObject> HitTest(engine::Vec2 screenPoint) {
-    SceneObject* foremost = nullptr;
+HitMap::HitMap() {
     for (const UiRoot* root : UiRoot::All()) {
-        const engine::Vec2 worldPoint(root->ScreenToWorld(screenPoint));
         for (const Placement& placement : DrawOrder(root->Node())) {
-            if (IsHit(placement, worldPoint)) foremost = placement.node;
+            SceneObject& node = *placement.node;
+            if (placement.overContent || !TakesPointer(node)) continue;
+            const auto onScreen = [&, rect = HitRect(node)](Pivot point) {
+                return root->WorldToScreen(node.TransformPoint({PointOf(rect, point), 0}));
+            };
+            const Vec2 corner = onScreen(Pivot::bottomLeft);
+            areas_.push_back({&node, root->ScreenClip(placement), corner,
+                              onScreen(Pivot::bottomRight) - corner, onScreen(Pivot::topLeft) - corner});
         }
     }
-    return foremost;
+}
+
+engine::Ref<SceneObject> HitMap::At(Vec2 screenPoint) const {
+    const auto hit = std::find_if(areas_.rbegin(), areas_.rend(),
+                                  [&](const Area& area) { return area.Contains(screenPoint); });
+    return hit == areas_.rend() ? nullptr : hit->node;
+}
+
+bool HitMap::Area::Contains(Vec2 screenPoint) const {
+    const auto cross = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
+    const float size = cross(across, up);
+    if (size == 0 || !clip.Contains(screenPoint)) return false;
+    const Vec2 offset = screenPoint - corner;
+    return Rect{0, 0, 1, 1}.Contains(Vec2(cross(offset, up), cross(across, offset)) / size);
 }
 
 bool TakesPointer(const SceneObject& node) {

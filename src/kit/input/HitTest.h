@@ -9,8 +9,29 @@ namespace kit {
 
 class PointerHandler;
 
-// The foremost object that takes the pointer at a screen point. What is clipped away or faded out takes none.
-engine::Ref<engine::SceneObject> HitTest(engine::Vec2 screenPoint);
+// Where each object of the interface takes the pointer right now. What is clipped away or faded out takes
+// none.
+class HitMap {
+public:
+    HitMap();
+
+    // The foremost object at a screen point.
+    engine::Ref<engine::SceneObject> At(engine::Vec2 screenPoint) const;
+
+private:
+    struct Area {
+        bool Contains(engine::Vec2 screenPoint) const;
+
+        engine::Ref<engine::SceneObject> node;
+        engine::Rect clip;
+        // The object's rectangle on the screen, which may be turned: a corner and the two sides from it.
+        engine::Vec2 corner;
+        engine::Vec2 across;
+        engine::Vec2 up;
+    };
+
+    std::vector<Area> areas_;  // Back to front.
+};
 
 // Whether an object takes the pointer: it has a handler, is a scroll view, or has a widget that blocks.
 bool TakesPointer(const engine::SceneObject& node);

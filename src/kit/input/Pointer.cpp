@@ -55,7 +55,7 @@ void Pointer::Update() {
     const bool moved = std::exchange(position_, Input::MousePosition()) != Input::MousePosition();
     const bool clicking = Input::MouseWentDown() || Input::MouseWentUp();
     if (moved || clicking || Input::Wheel() != 0 || (hovered_ && !hovered_->ActiveInHierarchy())) {
-        underPointer_ = HitTest(position_);
+        underPointer_ = HitMap().At(position_);
     }
 
     if (Input::MouseWentDown()) Press();

@@ -100,6 +100,16 @@ Vec2 UiRoot::WorldToScreen(Vec3 worldPoint) const {
     return camera ? Vec2(camera->WorldToScreenPoint(worldPoint)) : Vec2(worldPoint) + Screen::Size() / 2.f;
 }
 
+engine::Rect UiRoot::WorldRectToScreen(const engine::Rect& worldRect) const {
+    return engine::Rect::FromCorners(WorldToScreen({worldRect.Min(), 0}),
+                                     WorldToScreen({worldRect.Max(), 0}));
+}
+
+engine::Rect UiRoot::ScreenClip(const Placement& placement) const {
+    const engine::Rect screen = engine::Rect::FromCorners({0, 0}, Screen::Size());
+    return placement.worldClip ? WorldRectToScreen(*placement.worldClip).Intersection(screen) : screen;
+}
+
 void UiRoot::OnEnable() {
     engine::RunningList<UiRoot>::Join(this);
     Pointer::Get();

@@ -10,6 +10,8 @@ class Camera;
 
 namespace kit {
 
+struct Placement;
+
 // The top of a tree of widgets. It scales itself so that its camera sees `ActiveHeight` units from bottom to
 // top, with the origin in the middle, and draws the tree: widgets, and any models and particles among
 // them.
@@ -29,6 +31,9 @@ public:
     // With no camera, a unit of the world is a pixel of the screen.
     engine::Vec3 ScreenToWorld(engine::Vec2 screenPoint) const;
     engine::Vec2 WorldToScreen(engine::Vec3 worldPoint) const;
+    engine::Rect WorldRectToScreen(const engine::Rect& worldRect) const;
+    // The part of the screen in which an object of this tree can show.
+    engine::Rect ScreenClip(const Placement& placement) const;
 
     bool DrawsDescendants() const override { return true; }
     void Describe(engine::Fields& fields) override;

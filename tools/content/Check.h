@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "TableSource.h"
+
+namespace Tavrin::Content {
+
+// Reads every template of the content roots and looks up every asset that it names; text keys are looked up
+// in `tables`. Gives one line for each mistake, which starts with the file and the node path.
+std::vector<std::string> CheckTemplates(const SourceTables& tables);
+
+}  // namespace Tavrin::Content
