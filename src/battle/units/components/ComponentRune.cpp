@@ -11,13 +11,15 @@ namespace Tavrin {
 namespace {
 
 constexpr int kSuitAttrCount = 3;
+constexpr const char* kBadSlotKey = "UpdateRuneSlot error, key is not int : ";
+constexpr const char* kBadRuneKey = "ReloadRuneDic error, key is not int : ";
 // Runes are summed in this order.
 constexpr eFiveElement kSlotOrder[] = {eFiveElement::earth, eFiveElement::fire, eFiveElement::metal,
                                        eFiveElement::water, eFiveElement::wood};
 
-std::optional<int> NumberKey(const char* reader, const std::string& key) {
+std::optional<int> NumberKey(const char* complaint, const std::string& key) {
     const std::optional<int> number = base::ParseInt(key);
-    if (!number) DebugManager::LogError(reader + (" error, key is not int : " + key));
+    if (!number) DebugManager::LogError(complaint + key);
     return number;
 }
 
@@ -58,11 +60,11 @@ void ComponentRune::UpdateRuneSlot() {
     if (!data) return;
     InitRuneSlot();
     for (const auto& [elementKey, sockets] : data["runeEquips"].Members()) {
-        const std::optional<int> element = NumberKey("UpdateRuneSlot", elementKey);
+        const std::optional<int> element = NumberKey(kBadSlotKey, elementKey);
         Slots* slots = element ? slots_.Find(static_cast<eFiveElement>(*element)) : nullptr;
         if (!slots) continue;
         for (const auto& [indexKey, runeId] : sockets.Members()) {
-            if (const auto index = NumberKey("UpdateRuneSlot", indexKey)) (*slots)[*index] = runeId.AsInt();
+            if (const auto index = NumberKey(kBadSlotKey, indexKey)) (*slots)[*index] = runeId.AsInt();
         }
     }
     CountActiveAttr();
@@ -71,7 +73,7 @@ void ComponentRune::UpdateRuneSlot() {
 void ComponentRune::ReloadRuneDic() {
     runes_ = {};
     for (const auto& [key, stack] : CharacterData()["runes"].Members()) {
-        if (const auto id = NumberKey("ReloadRuneDic", key)) AddRune(*id, stack["count"].AsInt());
+        if (const auto id = NumberKey(kBadRuneKey, key)) AddRune(*id, stack["count"].AsInt());
     }
 }
 

@@ -1,0 +1,128 @@
+#include "battle/units/CacheManager.h"
+#include "battle/units/components/ComponentRune.h"
+#include "battle/units/components/ComponentSpirit.h"
+#include "core/GameManager.h"
+#include "data/gamedata/GameDataManager.h"
+#include "player/model/PlayerLocal.h"
+#include "player/model/Spirit.h"
+#include "player/model/SpiritBag.h"
+#include "support/BattleFixture.h"
+#include "systems/SystemOldData.h"
+
+namespace Tavrin::test {
+namespace {
+
+using base::Json;
+
+// What units read from the online game's configuration and from a character's record.
+class OnlineUnits : public BattleFixture {
+protected:
+    static void Configure(const std::string& table, std::string_view rows) {
+        GameDataManager::GetInstance().AddToConfigTable(table, GameDataManager::ParseData(rows));
+    }
+
+    // A hero with a spirit of each of these elements in its slots, each named after its element.
+    ComponentSpirit& HeroWithSpirits(const std::vector<std::string>& elements) {
+        Json rows = Json::Array();
+        for (const std::string& name : elements) {
+            rows.Add(Json::Object({{"id", rows.Size() + 1}, {"name", name}, {"fiveElement", name}}));
+        }
+        Configure("Spirit", rows.ToString());
+
+        hero = Hero();
+        ComponentSpirit& spirits = *hero->GetSpiritComponent();
+        SpiritBag& bag = *spirits.GetSpiritBag();
+        for (int slot = 0; slot < rows.Size(); ++slot) {
+            const auto spirit = std::make_shared<Spirit>();
+            spirit->Initialize(hero.get());
+            spirit->SetSpiritData(&bag, rows[slot], Json::Object({{"id", slot + 1}}), elements[slot]);
+            bag.AddSpirit(spirit);
+            bag.EquipSpiritSlot(elements[slot], slot);
+        }
+        return spirits;
+    }
+
+    void EnemyOf(eFiveElement element) { Attrs(Monster({.x = 1})).ResetFiveElement(element, false); }
+
+    AvatarPtr hero;
+};
+
+TEST_F(OnlineUnits, TheSuitableSpiritOvercomesTheEnemyOrAtLeastIsNotOvercome) {
+    ActivateLevel("{}");
+    ComponentSpirit& spirits = HeroWithSpirits({"wood", "water", "fire"});
+    EXPECT_EQ(spirits.GetSuitableSpirit(), "");
+    EnemyOf(eFiveElement::metal);
+    for (const std::string expected : {"fire", "water"}) {
+        ASSERT_EQ(spirits.GetSuitableSpirit(), expected);
+        spirits.GetSpiritByName(expected)->spiritCD = 5;
+    }
+    EXPECT_EQ(spirits.GetSuitableSpirit(), "");
+    EXPECT_FALSE(spirits.AllSpiritsCanNotEnter());
+}
+
+TEST_F(OnlineUnits, AnOvercomingSpiritHasItsOwnTransformSkill) {
+    Configure("Setting", R"([{"id": 1, "name": "transformSkill1", "value": "plain"},
+                             {"id": 2, "name": "transformSkill2", "value": "grand"}])");
+    AddRows("Skill", R"([{"name": "plain", "flag": 1, "cooldown": 3, "targetDist": "self"},
+                         {"name": "grand", "flag": 1, "cooldown": 7, "targetDist": "self"}])");
+    ComponentSpirit& spirits = HeroWithSpirits({"wood", "fire"});
+    EnemyOf(eFiveElement::metal);
+    EXPECT_EQ(spirits.UseSpirit(nullptr, "wood"), 3);
+    EXPECT_EQ(spirits.UseSpirit(nullptr, "fire"), 7);
+    EXPECT_EQ(spirits.ClickSpirit, "fire");
+}
+
+TEST_F(OnlineUnits, SuitStarsAddUpOnlyUnderOneElement) {
+    Configure("Rune", R"([{"id": 1, "attrType": "atk", "attrValue": 10, "suit": 7, "star": 2, "power": 1},
+                          {"id": 2, "attrType": "atk", "attrValue": 20, "suit": 7, "star": 3, "power": 2}])");
+    Configure("RuneSuit", R"([{"id": 7, "locName": "ember",
+        "attrType1": "def", "activeStar1": 5, "attrValue1": 4, "pow1": 100,
+        "attrType2": "cri", "activeStar2": 6, "attrValue2": 1, "pow2": 1000}])");
+    hero = Hero();
+    ComponentRune& runes = *hero->GetRuneComponent();
+    const auto socket = [&](std::string_view record) {
+        hero->OwnerCharacter()->SetData(Json::Parse(record));
+        runes.UpdateRuneSlot();
+        Attrs(hero).UpdateTotalAttr();
+        return std::tuple(Attrs(hero).GetAttr("atk"), Attrs(hero).GetAttr("def"), runes.GetPower());
+    };
+
+    EXPECT_EQ(socket(R"({"runeEquips": {"4": {"0": 1}, "3": {"0": 2}, "9": {"0": 2}}})"),
+              std::tuple(30, 0, 3));
+    EXPECT_TRUE(runes.GetActiveSuitDic().empty());
+    EXPECT_EQ(socket(R"({"runeEquips": {"4": {"0": 1, "1": 2}}, "runes": {"x": {}, "2": {"count": 3}}})"),
+              std::tuple(30, 4, 103));
+    EXPECT_EQ(runes.GetActiveSuitDic().at(0).TotalAttrNum, 2);
+
+    runes.ReloadRuneDic();
+    EXPECT_EQ(runes.GetRuneById(2), 3);
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"ReloadRuneDic error, key is not int : x"});
+}
+
+TEST_F(OnlineUnits, ExperienceCarriesOverAndStopsAtTheEndOfTheTable) {
+    Configure("HeroAttr", R"([{"id": 1, "level": 1, "exp": 100}, {"id": 2, "level": 2, "exp": 200}])");
+    GameManager::OldDataSys().HeroLevel = 1;
+    GameManager::OldDataSys().HeroExp = 40;
+    int level = 0;
+    float share = 0;
+    ComponentAttribute::GetHeroExp(110, level, share);
+    EXPECT_EQ(std::pair(level, share), std::pair(2, 0.25f));
+    ComponentAttribute::GetHeroExp(99999, level, share);
+    EXPECT_EQ(level, 3);
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Bad heroAttrData data."});
+}
+
+TEST_F(OnlineUnits, ThePreloadOfALevelPoolsTheHeroAndFinishes) {
+    Configure("Hero", R"([{"id": 5, "name": "knight", "prefab": "Test/unit"}])");
+    GameManager::LocalPlayer().SetData(Json::Object({{"avatarId", 5}}));
+    CacheManager& cache = CacheManager::GetInstance();
+    cache.InitPool(eLevelType::InstanceLevel);
+    Pass(0.25f);
+    EXPECT_FALSE(cache.LoadFinish());
+    Pass(0.5f);
+    EXPECT_TRUE(cache.LoadFinish());
+    EXPECT_TRUE(cache.Spawn("Prefab/Test/unit", {}, {}));
+}
+
+}  // namespace
+}  // namespace Tavrin::test
