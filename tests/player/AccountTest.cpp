@@ -1,0 +1,232 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "base/Crypto.h"
+#include "base/Encoding.h"
+#include "base/Files.h"
+#include "engine/platform/Application.h"
+#include "engine/time/Clock.h"
+#include "engine/web/WebRequest.h"
+#include "player/SmallGame.h"
+#include "player/account/UserDataManager.h"
+#include "player/records/ItemInstInfo.h"
+#include "player/save/DBManager.h"
+#include "player/save/DataService.h"
+#include "player/save/SaveFiles.h"
+
+namespace Tavrin::test {
+namespace {
+
+using base::DateTime;
+using base::Json;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Account : public SmallGame {
+protected:
+    // From now on the route gives this body, and its requests are kept.
+    void Reply(const std::string& route, const std::string& body) {
+        engine::WebRequest::Serve(route, [this, body](const engine::HttpRequest& request) {
+            requests.push_back(request);
+            return engine::HttpReply::Ok(body);
+        });
+    }
+
+    void ReplyData(const std::string& route, const std::string& data) {
+        Reply(route, R"({"code": 200, "data": )" + data + "}");
+    }
+
+    // A plain copy of a save with this much gold.
+    std::string CloudSaveWithGold(int gold) {
+        EXPECT_TRUE(OpenSave());
+        ItemInstInfo::SetCount("jinbi", gold);
+        const std::string bytes =
+            SaveFiles::ReadDecrypted(DataService::DBFilePath(), DataService::GenerateDBKey(kUser));
+        ItemInstInfo::SetCount("jinbi", 1000);
+        return bytes;
+    }
+
+    int GoldAfterRestart() { return OpenSave() ? ItemInstInfo::GetItemCount("jinbi") : -1; }
+
+    std::vector<engine::HttpRequest> requests;
+};
+
+TEST_F(Account, TheAccountFileHoldsItsFifteenKeysInOrder) {
+    Client().account()->language = eLocalLanguage::kr;
+    SignIn("u2002");
+    const std::string key = base::FromHex("6d69726f766c354441544156616c383831333f3230373435").value();
+    const Json file =
+        Json::Parse(base::AesEcbDecrypt(key, base::ReadFile(Client().accountFilePath()).value()).value());
+    EXPECT_THAT(file.Keys(), ElementsAre("type", "screen_name", "accessToken", "openid", "name", "unionid",
+                                         "userID", "deviceID", "lastFileName", "lastLogin", "serverToken",
+                                         "language", "lastSaveTime", "lastLoadTime", "locked"));
+    Client().LoadAccount();
+    EXPECT_EQ(Client().GetAccountKey(), "u2002");
+    EXPECT_EQ(Client().account()->language, eLocalLanguage::kr);
+
+    ASSERT_TRUE(
+        base::WriteFileAtomic(Client().accountFilePath(), base::AesEcbEncrypt(key, R"({"userID": "../x"})")));
+    Client().LoadAccount();
+    EXPECT_FALSE(Client().account());
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(Account, ARefusedLoginStoresNothing) {
+    for (const char* reply :
+         {R"({"code": 200, "data": {"userID": "../x"}})", R"({"code": 200, "data": {"userID": ""}})",
+          R"({"code": 200, "data": {"userID": "u2", "locked": true}})", R"({"code": 200})",
+          R"({"code": 213, "data": {"userID": "u2"}})", ""}) {
+        Reply("/auth/verify", reply);
+        SignIn("u2");
+        EXPECT_EQ(Client().GetAccountKey(), kUser) << reply;
+        EXPECT_FALSE(base::FileExists(Client().accountFilePath())) << reply;
+    }
+}
+
+TEST_F(Account, LoginDownloadsOnlyForAnAccountWithoutASave) {
+    Reply("/save/download", CloudSaveWithGold(777));
+    for (const auto& [user, gold] : {std::pair(kUser, 1000), {"elsewhere", 777}}) {
+        ReplyData("/auth/verify", Json::Object({{"userID", user}, {"lastFileName", "cloud"}}).ToString());
+        Client().account().reset();
+        SignIn(user);
+        Step(3);
+        EXPECT_FALSE(Client().IsDownloadingFile());
+        EXPECT_EQ(GoldAfterRestart(), gold);
+    }
+}
+
+TEST_F(Account, TheServerClockMovesByWholeHours) {
+    EXPECT_FALSE(Client().GetServerLocalTime());
+    engine::Clock::Set(DateTime(2026, 1, 3, 12), base::TimeSpan(5, 30, 0));
+    ReplyData("/epoch", R"({"utcOffset": -330})");
+    Client().AfterLogin();
+    Pass(61);
+    EXPECT_EQ(Client().GetServerLocalTime()->ToString("yyyy-MM-dd HH:mm"), "2026-01-03 02:01");
+}
+
+TEST_F(Account, AClaimedGiftIsGrantedAndTheListAskedForAgain) {
+    ASSERT_TRUE(OpenSave());
+    ReplyData("/ActivationCode/GetActivationCodeItems",
+              R"([{"Name": "jinbi", "Count": 5}, {"Name": "iron", "Count": 1}])");
+    std::vector<std::string> heard;
+    Client().ActivationCodeCallback = [&](const Json& gifts) { heard.push_back(gifts.ToString()); };
+    engine::WebForm form;
+    form.AddField("ID", "g1");
+    Client().GetActivationCodeItem(form);
+    EXPECT_TRUE(engine::Application::IsBusy());
+    Step(5);
+    EXPECT_EQ(requests.at(0).form->UrlEncoded(), "ID=g1&openid=u1001&UserID=u1001");
+    EXPECT_EQ(ItemInstInfoBase::GetItemCount("jinbi") + ItemInstInfoBase::GetItemCount("iron"), 1005 + 4);
+    EXPECT_THAT(heard, ElementsAre("null", "[]"));
+    EXPECT_FALSE(engine::Application::IsBusy());
+}
+
+TEST_F(Account, TheDailyCopyIsUploadedUnlessTheServerHasIt) {
+    ASSERT_TRUE(OpenSave() && OpenSave());
+    SetServerTime(DateTime(2026, 1, 3, 13));
+    ReplyData("/save/upload", R"({"lastSaveTime": 1767441600000, "lastFileName": "20260103"})");
+    for (const auto& [files, uploaded] :
+         {std::pair(R"(["20260103"])", ""), {R"(["20260102"])", "20260103"}}) {
+        Reply("/save/status", std::string(R"({"files": )") + files + "}");
+        Client().StartRoutine(Client().AfterLoginCoroutine());
+        Pass(1);
+        EXPECT_EQ(Client().account()->lastFileName, uploaded);
+    }
+    EXPECT_FALSE(requests.back().form->Find("filename"));
+}
+
+TEST_F(Account, SupportGetsEveryReadableFileOfTheFolder) {
+    ASSERT_TRUE(OpenSave() && OpenSave());
+    ASSERT_TRUE(base::WriteFileAtomic(DataService::DBFileDir() + "/notes", std::string(2000, 'x')));
+    ReplyData("/save/support/upload", "{}");
+    for (int press = 0; press < 2; ++press) Client().UploadDBFileDir(nullptr, nullptr);
+    Pass(1);
+
+    std::vector<std::string> names;
+    for (const auto& request : requests) names.push_back(request.form->Find("filename").value());
+    EXPECT_THAT(names, ElementsAre("backup", "tavrin", "tavrin.tmp", "daily/20260103"));
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("notes.upload")));
+    EXPECT_EQ(base::ListFiles(DataService::DBFileDir(), true).size(), 5u);
+    EXPECT_FALSE(Client().InProgress());
+}
+
+TEST_F(Account, ASupportDownloadReplacesEvenADamagedSaveAndOverlapsNoOther) {
+    Reply("/save/", CloudSaveWithGold(777));
+    DBManager::CloseDB();
+    const std::string damaged(5000, 'x');
+    ASSERT_TRUE(base::WriteFileAtomic(DataService::DBFilePath(), damaged));
+    Client().DownloadSupportSave(nullptr);
+    Client().DownloadDBFileImpl();
+    Pass(2);
+    EXPECT_EQ(requests.size(), 1u);
+    EXPECT_EQ(base::ReadFile(DataService::BackupFilePathAfterDownload()), damaged);
+    EXPECT_EQ(GoldAfterRestart(), 777);
+}
+
+TEST_F(Account, BindingWechatCarriesTheSaveOverOrLeavesTheGuestPlaying) {
+    ASSERT_TRUE(OpenSave());
+    ItemInstInfo::SetCount("jinbi", 555);
+    ReplyData("/auth/bind", "{}");
+    ASSERT_TRUE(
+        base::WriteFileAtomic(DataService::FolderOfAccount("blocked"), "a file where the folder belongs"));
+    for (const char* openid : {"../wx", "blocked"}) {
+        TavrinClientManager::VerifyWechatBindResult({{"openid", openid}});
+        Step(3);
+        EXPECT_EQ(Client().GetAccountKey(), kUser);
+        EXPECT_TRUE(ItemInstInfo::AddGold(1));
+    }
+    EXPECT_EQ(TakeErrors().size(), 1u);
+
+    std::thread([] {
+        TavrinClientManager::VerifyWechatBindResult({{"openid", "wx1"}, {"unionid", "un1"}});
+    }).join();
+    Step(4);
+    EXPECT_THAT(requests.back().form->UrlEncoded(),
+                testing::StartsWith("openid=wx1&unionid=un1&ACCESS_TOKEN=&device"));
+    EXPECT_FALSE(DBManager::IsOpen());
+    Client().LoadAccount();
+    EXPECT_EQ(Client().GetAccountKey(), "wx1");
+    EXPECT_EQ(GoldAfterRestart(), 557);
+    EXPECT_TRUE(base::FileExists(DataService::DBFilePathOfAccount(kUser)));
+}
+
+TEST_F(Account, WechatSignInNeedsTheBoundAccount) {
+    ReplyData("/auth/verify", "{}");
+    TavrinClientManager::VerifyWechatAuthResult({{"openid", "wx1"}});
+    TavrinClientManager::VerifyWechatSignInResult({{"openid", kUser}});
+    Client().account() = AccountInfo{.type = EAccountType::wechat, .openid = "wx1", .unionid = "un1"};
+    TavrinClientManager::VerifyWechatSignInResult({{"openid", "wx2"}});
+    EXPECT_TRUE(requests.empty());
+
+    TavrinClientManager::VerifyWechatSignInResult({{"openid", "wx1"}, {"accessToken", "fresh"}});
+    Step(3);
+    EXPECT_EQ(requests.at(0).form->Find("ACCESS_TOKEN"), "fresh");
+    EXPECT_GT(Client().account()->lastLogin, 0);
+}
+
+TEST_F(Account, TheRememberedLoginIsProtectedAndABadFileGivesTheDefaults) {
+    UserDataManager& files = UserDataManager::GetInstance();
+    files.LoadAllData();
+    EXPECT_EQ(base::ReadFile(files.gameInfoDataFile()), "");
+    files.SetPlayerInfo("0123", "open sesame", "42");
+    files.SetNewPlayerLevelPass();
+    EXPECT_THAT(base::ReadFile(files.playerAccountFile()).value(), testing::Not(HasSubstr("sesame")));
+
+    files.ThePlayerAccount() = {};
+    files.LoadAllData();
+    EXPECT_EQ(files.ThePlayerAccount().LoginName + files.ThePlayerAccount().LoginPw, "0123open sesame");
+    EXPECT_TRUE(files.TheGameInfoData().bInitialize && files.TheGameInfoData().nNewPlayerLevelPass == 1);
+
+    const std::string otherRecord = base::ReadFile(files.gameInfoDataFile()).value();
+    for (const std::string& bytes :
+         {otherRecord, std::string("\x02\xff\xff\xff\x7f"), std::string(9000, '\x01')}) {
+        ASSERT_TRUE(base::WriteFileAtomic(files.playerAccountFile(), bytes));
+        files.LoadAllData();
+        EXPECT_FALSE(files.ThePlayerAccount().ClientRegisted());
+        EXPECT_EQ(TakeErrors().size(), 1u);
+    }
+}
+
+}  // namespace
+}  // namespace Tavrin::test

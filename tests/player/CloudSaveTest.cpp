@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "base/Files.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Settings.h"
+#include "engine/web/WebRequest.h"
+#include "player/SmallGame.h"
+#include "player/records/ItemInstInfo.h"
+#include "player/save/DataService.h"
+#include "player/save/SQLiteConnection.h"
+#include "support/PeerProcess.h"
+
+namespace Tavrin::test {
+namespace {
+
+using base::Json;
+using testing::ElementsAre;
+
+// The game against a real HTTPS server, on its second start.
+class CloudSave : public OpenGame {
+protected:
+    void SetUp() override {
+        OpenGame::SetUp();
+        ASSERT_TRUE(OpenSave());
+        peer.emplace("account_server.py", std::vector{PeerFolder()});
+        engine::Settings::Set("accountServer", peer->Address());
+        engine::Settings::Set("caFile", PeerFolder() + "/peer.pem");
+        SignIn(kUser);
+        Settle();
+        TavrinClientManager::transferDBFile();
+        Settle();
+    }
+
+    static std::string PeerFolder() { return engine::Application::DataFolder() + "/peer"; }
+
+    // Plays until no request is on its way.
+    static void Settle() {
+        while (engine::WebRequest::AnyOnNetwork()) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        Step();
+    }
+
+    Json AskPeer(const std::string& route, const std::string& field = "unused",
+                 const std::string& value = "") {
+        engine::WebForm form;
+        form.AddField("userID", kUser);
+        form.AddField(field, value);
+        engine::WebRequest request = engine::WebRequest::Post(peer->Address() + route, form);
+        while (!request.IsDone()) std::this_thread::yield();
+        return Json::Parse(request.Body())["data"];
+    }
+
+    static void Download() {
+        Client().DownloadLastDBFile();
+        EXPECT_TRUE(Client().IsDownloadingFile());
+        Settle();
+        EXPECT_FALSE(Client().IsDownloadingFile() || engine::Application::IsBusy());
+    }
+
+    std::optional<PeerProcess> peer;
+};
+
+TEST_F(CloudSave, TheTransferUploadIsAPlainDatabase) {
+    const Json upload = AskPeer("/peer/requests")[1];
+    EXPECT_EQ(upload["route"].Text(), "/save/upload");
+    EXPECT_THAT(upload["fields"].Keys(), ElementsAre("deviceUniqueIdentifier", "accountType", "openid",
+                                                     "serverToken", "userID", "file", "filename"));
+    EXPECT_EQ(upload["fields"]["serverToken"].Text(), "token-u1001");
+    EXPECT_EQ(upload["fields"]["file"].Text(), "upload.sqlite3");
+    EXPECT_EQ(upload["fields"]["filename"].Text(), "transfer_v2");
+    EXPECT_EQ(AskPeer("/peer/sql", "sql", "PRAGMA user_version").ToString(), "[[1]]");
+    EXPECT_THAT(base::ListFiles(engine::Application::DataFolder(), true),
+                testing::Each(testing::Not(testing::HasSubstr(".upload"))));
+    EXPECT_FALSE(Client().InProgress());
+}
+
+TEST_F(CloudSave, ADownloadReplacesTheSaveAndKeepsTheOldOne) {
+    AskPeer("/peer/sql", "sql", "UPDATE ItemInst SET count = 777 WHERE name = 'jinbi'");
+    const auto old = base::ReadFile(DataService::DBFilePath());
+    Download();
+    EXPECT_TRUE(base::ReadFile(DataService::BackupFilePathAfterDownload()) == old);
+    EXPECT_THROW(SQLiteConnection(DataService::DBFilePath()).UserVersion(), SQLiteException);
+    ASSERT_TRUE(OpenSave());
+    EXPECT_EQ(ItemInstInfo::GetItemCount("jinbi"), 777);
+}
+
+TEST_F(CloudSave, ASpoiledDownloadChangesNothingAndPlayGoesOn) {
+    for (const auto& [fault, errors] :
+         {std::pair("empty", 1u), {"cooldown", 0u}, {"half", 1u}, {"http500", 0u}}) {
+        SCOPED_TRACE(fault);
+        const auto before = base::ReadFile(DataService::DBFilePath());
+        AskPeer("/peer/fault", "kind", fault);
+        Download();
+        EXPECT_EQ(TakeErrors().size(), errors);
+        EXPECT_TRUE(base::ReadFile(DataService::DBFilePath()) == before);
+        EXPECT_TRUE(ItemInstInfo::AddGold(1));
+    }
+
+    AskPeer("/peer/sql", "sql", "DROP TABLE ConfigInst");
+    Download();
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("not a save")));
+    EXPECT_FALSE(base::FileExists(DataService::BackupFilePathAfterDownload()));
+}
+
+TEST_F(CloudSave, ACertificateOfAnotherAuthorityIsRefused) {
+    engine::Settings::Set("caFile", PeerFolder() + "/stranger.pem");
+    SignIn("u2002");
+    Settle();
+    EXPECT_EQ(Client().GetAccountKey(), kUser);
+
+    engine::Settings::Set("caFile", PeerFolder() + "/peer.pem");
+    EXPECT_EQ(AskPeer("/peer/requests").Size(), 2);
+}
+
+}  // namespace
+}  // namespace Tavrin::test

@@ -1,0 +1,182 @@
+#include <gmock/gmock.h>
+
+#include "base/Files.h"
+#include "player/SmallGame.h"
+#include "player/records/ConfigInstInfo.h"
+#include "player/records/HeroGroupInstInfo.h"
+#include "player/records/HeroInstInfo.h"
+#include "player/records/ItemInstInfo.h"
+#include "player/records/TreasureInstInfo.h"
+#include "player/save/DBManager.h"
+#include "player/save/DataService.h"
+#include "player/save/SQLiteConnection.h"
+
+namespace Tavrin::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// sha1sum of the account key and the phrase. Players' saves depend on it.
+constexpr const char* kKeyOfUser = "20570641c2b06021ab6fbff6310df74c15e384b3";
+
+std::string Bytes(const std::string& path) {
+    return base::ReadFile(path).value();
+}
+
+std::string GoldIn(const std::string& path) {
+    return SQLiteConnection(path, kKeyOfUser)
+        .ExecuteScalar("SELECT count FROM ItemInst WHERE name = 'jinbi'");
+}
+
+using SaveDatabase = SmallGame;
+
+TEST_F(SaveDatabase, FirstStartSeedsAnEncryptedSave) {
+    ASSERT_TRUE(OpenSave());
+
+    EXPECT_THROW(SQLiteConnection(DataService::DBFilePath()).UserVersion(), SQLiteException);
+    SQLiteConnection file(DataService::DBFilePath(), kKeyOfUser);
+    EXPECT_EQ(file.ExecuteScalar("SELECT count(*) FROM sqlite_master WHERE type = 'table'"), "16");
+    EXPECT_EQ(
+        file.ExecuteScalar("SELECT group_concat(name) FROM (SELECT name FROM ConfigInst ORDER BY rowid)"),
+        "ver,jinStory,maxLevel,maxStar,nightmare");
+    EXPECT_EQ(file.UserVersion(), 0);
+    EXPECT_THAT(base::ListFiles(DataService::DBFileDir(), true), ElementsAre(DataService::DBFilePath()));
+
+    EXPECT_EQ(HeroInstInfo::datas().Count(), 3);
+    EXPECT_EQ(ItemInstInfoBase::GetItemCount("iron"), 3);
+    EXPECT_EQ(ItemInstInfoBase::GetItemCount("baozi"), 10);
+    EXPECT_EQ(TreasureInstInfo::getInstInfo("redHare")->belong(), "machao");
+    EXPECT_EQ(HeroInstInfo::byName("machao")->fei(), 2);
+    ASSERT_EQ(HeroGroupInstInfo::datas().Count(), 2);
+    EXPECT_EQ(HeroGroupInstInfo::byName("Wei deck")->heros(), "caocao,catapult");
+    EXPECT_EQ(HeroGroupInstInfo::byName("Shu deck")->heros(), "machao,catapult");
+}
+
+TEST_F(SaveDatabase, LaterStartsBackUpAndGrantNothing) {
+    ASSERT_TRUE(OpenSave());
+    const std::string seeded = DumpSave();
+    ASSERT_TRUE(OpenSave());
+    EXPECT_EQ(DumpSave(), seeded);
+    EXPECT_EQ(DBManager::Connection().UserVersion(), 1);
+
+    ItemInstInfo::AddGold(1);
+    config.Set("ver", "2").Set("maxLevel", "60");
+    ASSERT_TRUE(OpenSave());
+    EXPECT_EQ(ConfigInstInfo::HeroMaxLevel(), 60);
+    EXPECT_EQ(ItemInstInfo::GetItemCount("jinbi"), 1001);
+    EXPECT_EQ(GoldIn(DataService::BackupFilePath()), "1001");
+    EXPECT_EQ(GoldIn(DataService::DailyBackupDirectory() + "/20260103"), "1000");
+
+    const std::string hot = DataService::DBFileDir() + "/copies/hot";
+    ItemInstInfo::AddGold(1);
+    DBManager::GetDataService()->HotBackupDB(hot);
+    EXPECT_EQ(GoldIn(hot), "1002");
+}
+
+TEST_F(SaveDatabase, TheOldestDailyCopyMakesRoom) {
+    ASSERT_TRUE(OpenSave());
+    const std::string daily = DataService::DailyBackupDirectory();
+    for (int day = 10; day <= 30; ++day)
+        ASSERT_TRUE(base::WriteFileAtomic(daily + "/202512" + std::to_string(day), "x"));
+    ASSERT_TRUE(OpenSave());
+    const std::vector<std::string> copies = base::ListFiles(daily);
+    EXPECT_EQ(copies.size(), 21u);
+    EXPECT_EQ(base::FileName(copies.front()), "20251211");
+    EXPECT_EQ(base::FileName(copies.back()), "20260103");
+}
+
+TEST_F(SaveDatabase, ADamagedSaveIsReportedAndNothingIsTouched) {
+    ASSERT_TRUE(OpenSave());
+    ASSERT_TRUE(OpenSave());
+    DBManager::CloseDB();
+    const std::string sound = Bytes(DataService::DBFilePath());
+    const std::string backup = Bytes(DataService::BackupFilePath());
+    std::string flipped = sound;
+    flipped[sound.size() - 100] ^= 1;
+
+    for (const std::string& damaged : {std::string(), std::string("x"), std::string(4096, 'x'), flipped,
+                                       sound.substr(0, sound.size() / 2)}) {
+        SCOPED_TRACE(damaged.size());
+        ASSERT_TRUE(base::WriteFileAtomic(DataService::DBFilePath(), damaged));
+        EXPECT_FALSE(OpenSave());
+        EXPECT_EQ(TakeErrors().size(), 1u);
+        EXPECT_TRUE(Bytes(DataService::DBFilePath()) == damaged);
+        EXPECT_TRUE(Bytes(DataService::BackupFilePath()) == backup);
+        EXPECT_TRUE(Bytes(DataService::DBTempFilePath()) == backup);
+    }
+
+    ASSERT_TRUE(base::WriteFileAtomic(DataService::DBFilePath(), backup));
+    ASSERT_TRUE(OpenSave());
+    EXPECT_TRUE(HeroInstInfo::HasHero("machao"));
+}
+
+TEST_F(SaveDatabase, AConfigurationWithoutAVersionStopsTheStart) {
+    config.Remove("ver");
+    EXPECT_FALSE(OpenSave());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no config for key : ver")));
+    EXPECT_FALSE(Client().DBFileExist());
+}
+
+TEST_F(SaveDatabase, AnOlderFileGainsItsMissingColumns) {
+    ASSERT_TRUE(OpenSave());
+    DBManager::Connection().Execute("DROP TABLE HeroInst");
+    DBManager::Connection().Execute("CREATE TABLE HeroInst (name varchar primary key, level integer)");
+    DBManager::Connection().Execute("INSERT INTO HeroInst VALUES ('machao', 9)");
+    ASSERT_TRUE(OpenSave());
+    HeroInstInfo::byName("machao")->SetShared(true);
+    EXPECT_THAT(DumpSave(),
+                HasSubstr("name=machao star=0 level=9 Hand=0 Head=0 Body=0 Foot=0 exp=0 shared=1"));
+}
+
+TEST_F(SaveDatabase, ASecondAccountSeesOnlyItsOwnSave) {
+    ASSERT_TRUE(OpenSave());
+    const auto firstAccountsHero = HeroInstInfo::byName("machao");
+    HeroInstInfo::AddNew("lvbu", true);
+
+    SignIn("u2002");
+    ASSERT_TRUE(OpenSave());
+    EXPECT_FALSE(HeroInstInfo::HasHero("lvbu"));
+    EXPECT_TRUE(HeroGroupInstInfo::byName("Wei deck"));
+    EXPECT_THROW(firstAccountsHero->SetLevel(30), std::runtime_error);
+
+    SignIn(kUser);
+    ASSERT_TRUE(OpenSave());
+    EXPECT_TRUE(HeroInstInfo::HasHero("lvbu"));
+}
+
+TEST_F(SaveDatabase, AFailedTransactionTakesBackTheDatabaseTheMirrorAndItsAnnouncements) {
+    ASSERT_TRUE(OpenSave());
+    const std::string before = DumpSave();
+    int announced = 0;
+    const auto spendThenFail = [&] {
+        ItemInstInfo::RemoveGold(400);
+        HeroInstInfo::AddNew("lvbu", true);
+        HeroGroupInstInfo::byID(1)->Delete();
+        SaveTransaction::OnCommit([&] { announced += 10; });
+        throw std::runtime_error("a listener failed");
+    };
+
+    EXPECT_THROW(SaveTransaction::Run(spendThenFail), std::runtime_error);
+    EXPECT_EQ(DumpSave(), before);
+    EXPECT_FALSE(HeroInstInfo::HasHero("lvbu"));
+
+    SaveTransaction::Run([&] {
+        ItemInstInfo::AddGold(1);
+        EXPECT_THROW(SaveTransaction::Run(spendThenFail), std::runtime_error);
+        SaveTransaction::OnCommit([&] { ++announced; });
+        EXPECT_EQ(announced, 0);
+    });
+    EXPECT_EQ(announced, 1);
+    EXPECT_THAT(DumpSave(), HasSubstr("name=jinbi count=1001"));
+}
+
+TEST_F(SaveDatabase, WritingToAClosedSaveIsAnError) {
+    ASSERT_TRUE(OpenSave());
+    DBManager::CloseDB();
+    EXPECT_THROW(ItemInstInfo::AddGold(1), SQLiteException);
+    EXPECT_EQ(ItemInstInfo::GetItemCount("jinbi"), 1000);
+}
+
+}  // namespace
+}  // namespace Tavrin::test

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace Tavrin::test {
+
+// Runs one of the loopback servers of tests/peers for as long as this lives. A peer prints its address once
+// it listens, and ends when its standard input closes.
+class PeerProcess {
+public:
+    PeerProcess(const std::string& script, std::vector<std::string> arguments);
+    PeerProcess(const PeerProcess&) = delete;
+    PeerProcess& operator=(const PeerProcess&) = delete;
+    ~PeerProcess();
+
+    const std::string& Address() const { return address_; }
+
+private:
+    pid_t process_ = 0;
+    int channel_ = -1;
+    std::string address_;
+};
+
+}  // namespace Tavrin::test
