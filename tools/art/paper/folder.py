@@ -20,15 +20,16 @@ class Folder:
 
     def sprite(self, name, width=None, height=None, border=None):
         """A new blank drawing. `border` is the nine-slice border: one number, or left, top, right, bottom."""
-        if name in self._sprites:
-            raise ValueError(f"{name} is drawn twice")
-        self._sprites[name] = Svg(width, height)
         size = f"{width}x{height}" if width else ""
         if border:
             self._settings[name] = {"border": [border] * 4 if isinstance(border, int) else list(border)}
             size += ", sliced"
+        return self.add(name, Svg(width, height), size)
+
+    def add(self, name, drawing, size=""):
+        self._sprites[name] = drawing
         self._entries.append((self._note, size, name))
-        return self._sprites[name]
+        return drawing
 
     def names(self):
         return [name for _, _, name in self._entries]

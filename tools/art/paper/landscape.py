@@ -2,7 +2,7 @@
 
 import math
 
-from .geometry import blob, brush, circle, curve, ellipse, polar, rect
+from .geometry import blob, brush, circle, curve, ellipse, polar, rect, rosette
 from .ornament import dots
 from .palette import CREAM, dark, fade, light
 
@@ -68,7 +68,7 @@ def pine(s, rng, x, y, scale, leaf, bark, flip=False):
 
 
 def blossom_tree(s, rng, x, y, scale, petal, bark, flip=False):
-    """A peach or maple tree about 120 high."""
+    """A peach or maple tree about 120 high. Only a near one shows the petals of its flowers."""
     with s.at(x, y, scale, flip=flip):
         tips = ((-46, -74), (-22, -106), (16, -114), (48, -84), (4, -82))
         for px, py in tips:
@@ -76,9 +76,21 @@ def blossom_tree(s, rng, x, y, scale, petal, bark, flip=False):
         s.fill(brush(14, (0, 0), (10, -30), (-14, -50), (4, -86), belly=0)
                + "".join(brush(6, (0, -42), (px * 0.7, -52), (px * 0.5, py + 14), (px, py), belly=0)
                          for px, py in tips[:4]), bark)
-        for colour in (dark(petal, 0.12), petal, light(petal, 0.6)):
-            s.fill(dots((polar(px, py, rng.uniform(3, 24), rng.uniform(0, 360))
-                         for px, py in tips for _ in range(5)), 3.2), colour)
+        for colour in (dark(petal, 0.12), petal, light(petal, 0.5)):
+            spots = [polar(px, py, rng.uniform(3, 26), rng.uniform(0, 360)) for px, py in tips for _ in range(6)]
+            if scale < 1.5:
+                s.fill(dots(spots, 3.2), colour)
+            else:
+                s.fill("".join(rosette(px, py, 5.6, 1.6, 5, px * 9) for px, py in spots), colour)
+                s.fill(dots(spots, 0.9), dark(petal, 0.4))
+
+
+def shrub(s, rng, x, y, colour):
+    width = rng.randint(20, 34)
+    for shade, size, shift in ((dark(colour, 0.3), 1, 0), (dark(colour, 0.1), 0.74, -3), (light(colour, 0.2), 0.42, -7)):
+        crown = [polar(0, 0, width * size * (rng.uniform(1, 1.25) if i % 2 else 0.8), 180 + i * 18) for i in range(11)]
+        s.fill(blob(*((round(x + shift + px), round(y + shift * 0.7 + py * 0.7)) for px, py in crown),
+                    (x + shift, y + shift + 5)), shade)
 
 
 def bamboo(s, rng, x, y, height, lean, colour):
