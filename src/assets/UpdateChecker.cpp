@@ -74,7 +74,7 @@ std::string UpdateChecker::DataPath() {
     return engine::Application::DataFolder() + "/";
 }
 std::string UpdateChecker::AppContentPath() {
-    return std::string(engine::Paths::StreamingAssets()) + "/";
+    return engine::Settings::Get("packageFolder", std::string(engine::Paths::StreamingAssets())) + "/";
 }
 bool UpdateChecker::NetAvailable() {
     return engine::NetworkReachability() != engine::Reachability::None;

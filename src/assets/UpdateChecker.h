@@ -11,7 +11,8 @@ namespace Tavrin::UpdateUtility {
 // their list. The writable folder wins for as long as its list equals the shipped one.
 class UpdateChecker : public engine::Behaviour {
 public:
-    // The writable folder and the folder of shipped files, each ending in "/".
+    // The writable folder and the folder of shipped files, each ending in "/". The setting "packageFolder"
+    // moves the second.
     static std::string DataPath();
     static std::string AppContentPath();
 

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "base/Encoding.h"
+#include "base/Json.h"
+#include "base/JsonBinary.h"
+
+namespace base {
+namespace {
+
+TEST(Json, KeepsOrderAndWrittenNumbers) {
+    const std::string text = R"({"z":1.50,"a":[true,null,-3,1e3,12345678901234567890123],"s":"é\"\n\u0001"})";
+    EXPECT_EQ(Json::Parse(text).ToString(), text);
+}
+
+TEST(Json, ReadsLeniently) {
+    const Json row = Json::Parse(R"({"n":"12","f":1.5,"big":5000000000,"list":[7]})");
+    EXPECT_EQ(row["n"].AsInt(), 12);
+    EXPECT_EQ(row["f"].AsInt(), 0);
+    EXPECT_EQ(row["f"].AsString(), "1.5");
+    EXPECT_EQ(row["big"].AsInt(), 0);
+    EXPECT_EQ(row["big"].AsInt64(), 5000000000);
+    EXPECT_EQ(row["list"][0].AsFloat(), 7);
+    EXPECT_TRUE(row["list"][-1].IsAbsent());
+    EXPECT_FALSE(row["none"]["deeper"][3].AsBool());
+    EXPECT_TRUE(row["n"].Items().empty());
+}
+
+TEST(Json, CopiesShareAndClonesDoNot) {
+    Json first = Json::Object({{"a", 1}, {"b", Json::Array({"x"})}});
+    Json shared = first;
+    const Json clone = first.Clone();
+    shared.Set("a", 2.5f).EnsureArray("b").Add(false);
+    EXPECT_EQ(first.ToString(), R"({"a":2.5,"b":["x",false]})");
+    EXPECT_EQ(clone.ToString(), R"({"a":1,"b":["x"]})");
+}
+
+TEST(Json, FindsMembersOfALargeObjectAfterARemoval) {
+    Json object;
+    for (int i = 0; i < 40; ++i) object.Set(std::to_string(i), i);
+    EXPECT_TRUE(object.Remove("3"));
+    EXPECT_FALSE(object.Has("3"));
+    EXPECT_EQ(object["39"].AsInt(), 39);
+    EXPECT_EQ(object.Set("39", 0).Size(), 39);
+}
+
+TEST(Json, SaysWhereATextIsMalformed) {
+    JsonError error;
+    EXPECT_FALSE(Json::Parse("{\n  \"a\": ?}", error));
+    EXPECT_EQ(error.line, 2);
+    EXPECT_EQ(error.column, 8);
+    EXPECT_TRUE(Json::Parse("").IsAbsent());
+    EXPECT_TRUE(Json::Parse(std::string(5000, '[') + std::string(5000, ']')).IsAbsent());
+}
+
+TEST(Json, AlwaysWritesWhatItCanParse) {
+    EXPECT_EQ(Json::Parse(Json::Array({"bad\xFF", 1 / 0.0}).ToString()).Size(), 2);
+    Json loop = Json::Array();
+    loop.Add(loop);
+    EXPECT_THROW(loop.ToString(), std::length_error);
+    loop.Clear();
+}
+
+TEST(JsonBinary, PicksTheFirstExactTagAndRefusesCutOffBytes) {
+    EXPECT_EQ(ToHex(JsonToBinary(Json::Parse(R"({"a":["5",0.5,true,"05"]})"))),
+              "0201000000"
+              "0161"
+              "0104000000"
+              "0405000000"
+              "070000003f"
+              "0601"
+              "03023035");
+
+    const Json node = Json::Object({{"long", std::string(300, 'x')}, {"double", 0.123456789012}});
+    const std::string bytes = JsonToBinary(node);
+    EXPECT_EQ(JsonFromBinary(bytes), node);
+    for (size_t length = 0; length < bytes.size(); ++length)
+        EXPECT_TRUE(JsonFromBinary(bytes.substr(0, length)).IsAbsent());
+}
+
+}  // namespace
+}  // namespace base
