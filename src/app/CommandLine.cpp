@@ -24,6 +24,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, const std::string& de
         ->type_name("KEY=VALUE")
         ->allow_extra_args(false)
         ->check(ProblemWithSetting);
+    app.add_option("--content", options.contentRoots, "A folder to search before content/; may be repeated")
+        ->type_name("DIR")
+        ->allow_extra_args(false);
     for (const ExtraOption& extra : extras) {
         app.add_option(extra.name, extra.value, extra.help)
             ->required(!extra.name.starts_with('-'))

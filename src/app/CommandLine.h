@@ -10,6 +10,7 @@ namespace Tavrin {
 struct LaunchOptions {
     std::string dataFolder;             // Empty for a temporary one.
     std::vector<std::string> settings;  // Each is KEY=VALUE.
+    std::vector<std::string> contentRoots;
 };
 
 // An option of one program alone. A name without dashes is a required argument.

@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 
+#include "app/LocalAccountService.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 
 namespace Tavrin {
@@ -14,6 +16,7 @@ GameRun::GameRun(const LaunchOptions& options) {
         const size_t equals = setting.find('=');
         engine::Settings::Set(setting.substr(0, equals), setting.substr(equals + 1));
     }
+    for (const std::string& root : options.contentRoots) engine::Resources::AddRoot(root);
 }
 
 GameRun::~GameRun() {
@@ -22,6 +25,7 @@ GameRun::~GameRun() {
 }
 
 void GameRun::Start() {
+    LocalAccountService::InstallIfNeeded();
     const std::string scene = engine::Settings::Get("startScene", "Start");
     if (!engine::Scene::Get().Load(scene))
         throw std::runtime_error("The game cannot start without its scene " + scene + ".");

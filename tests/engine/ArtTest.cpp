@@ -51,6 +51,8 @@ TEST_F(ArtTest, TypeIsMeasuredWithNoWindow) {
     EXPECT_NEAR(Font::GlyphOf(U'蜀', style).advance, 40, 0.5);
     EXPECT_GT(Font::GlyphOf(U'W', style).advance, Font::GlyphOf(U'i', style).advance);
     EXPECT_LT(Font::GlyphOf(U'g', style).min.y, -5);
+    EXPECT_EQ(Font::GlyphOf(U'1', style).advance, Font::GlyphOf(U'0', style).advance);
+    EXPECT_NEAR(Font::GlyphOf(U'1', style).max.y, Font::GlyphOf(U'H', style).max.y, 2);
     EXPECT_LT(Font::Kerning(U'A', U'V', style), -1);
     EXPECT_EQ(Font::GlyphOf(U' ', style).texture, nullptr);
 }

@@ -85,7 +85,7 @@ void VirtualGame::SetSetting(const std::string& key, const std::string& value) {
 
 void VirtualGame::AddContentRoot(const std::string& folder) {
     if (!base::FolderExists(folder)) throw std::runtime_error("there is no folder " + folder);
-    contentRoots_.push_back(folder);
+    options_.launch.contentRoots.push_back(folder);
     engine::Resources::AddRoot(folder);
 }
 
@@ -106,7 +106,6 @@ void VirtualGame::Stop() {
 void VirtualGame::BeginRun() {
     errors_.Listen();
     run_.emplace(options_.launch);
-    for (const std::string& root : contentRoots_) engine::Resources::AddRoot(root);
     engine::Random::Seed(options_.seed);
     engine::Clock::Set(options_.now);
     started_ = false;

@@ -4,7 +4,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "app/GameRun.h"
 #include "base/DateTime.h"
@@ -59,7 +58,6 @@ private:
     void StartIfDue();
 
     GameOptions options_;
-    std::vector<std::string> contentRoots_;
     ErrorWatch errors_;
     std::optional<engine::TemporaryFolder> temporaryFolder_;
     std::optional<Tavrin::GameRun> run_;

@@ -18,20 +18,10 @@
 namespace engine {
 namespace {
 
-struct Family {
-    std::string_view regular;
-    std::string_view bold;
-
-    std::string_view File(bool isBold) const { return isBold ? bold : regular; }
-};
-
-constexpr Family kSerif = {"/usr/share/fonts/truetype/vollkorn/Vollkorn-Medium.ttf",
-                           "/usr/share/fonts/truetype/vollkorn/Vollkorn-Bold.ttf"};
-// The serif's own figures are old-style, and its 100 reads as "Ioo".
-constexpr Family kFigures = {"/usr/share/fonts/truetype/dejavu/DejaVuSerifCondensed.ttf",
-                             "/usr/share/fonts/truetype/dejavu/DejaVuSerifCondensed-Bold.ttf"};
-constexpr Family kBrush = {"/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Regular.ttf",
-                           "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf"};
+constexpr std::string_view kSerif = "/usr/share/fonts/truetype/vollkorn/Vollkorn-Medium.ttf";
+constexpr std::string_view kBoldSerif = "/usr/share/fonts/truetype/vollkorn/Vollkorn-Bold.ttf";
+// For both weights: its regular is too faint beside the serif.
+constexpr std::string_view kBrush = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf";
 
 constexpr float kLineHeightEms = 1.2f;
 constexpr float kAscentEms = 0.94f;
@@ -41,24 +31,23 @@ constexpr float kLargestPixelsPerEm = 512;
 
 class GlyphTexture final : public Texture {
 public:
-    GlyphTexture(Typeface& face, char32_t character, const FontStyle& style, Vec2 min, Vec2 max)
+    GlyphTexture(const Typeface& face, char32_t character, const FontStyle& style, Vec2 min, Vec2 max)
         : Texture(base::ToUtf8(std::u32string{character}), max - min),
           face_(face),
           character_(character),
           style_(style),
           topLeft_(min.x, max.y) {}
 
+    // A whole scale puts every glyph's box on whole pixels, which keeps the baseline straight.
     float RasterScale(float drawnScale, float windowScale) const override {
-        const auto size = static_cast<float>(style_.size);
-        const float pixelsPerEm =
-            std::round(size * Texture::RasterScale(drawnScale * kOversampling, windowScale));
-        return std::clamp(pixelsPerEm, 1.0f, kLargestPixelsPerEm) / size;
+        const float scale = std::min(Texture::RasterScale(drawnScale * kOversampling, windowScale),
+                                     kLargestPixelsPerEm / static_cast<float>(style_.size));
+        return scale > 1 ? std::round(scale) : scale;
     }
 
     Bitmap Rasterise(float scale) const override {
         const auto toPixels = [scale](float length) { return base::RoundToInt(length * scale); };
-        const int outline = style_.outline > 0 ? std::max(1, toPixels(style_.outline)) : 0;
-        const Typeface::Picture picture = face_.Render(character_, toPixels(style_.size), outline);
+        const Typeface::Picture picture = face_.Render(character_, static_cast<float>(style_.size) * scale, static_cast<float>(style_.outline) * scale);
         Bitmap bitmap(std::max(1, toPixels(Size().x)), std::max(1, toPixels(Size().y)));
         CopyInto(bitmap, picture.bitmap, picture.left - toPixels(topLeft_.x),
                  toPixels(topLeft_.y) - picture.top);
@@ -77,7 +66,7 @@ private:
         }
     }
 
-    Typeface& face_;
+    const Typeface& face_;
     char32_t character_;
     FontStyle style_;
     Vec2 topLeft_;
@@ -93,8 +82,9 @@ public:
 
     float KerningEms(char32_t left, char32_t right, bool bold) {
         const auto [entry, isNew] = kerning_.try_emplace({left, right, bold});
-        if (isNew && UsesSerif(left, bold) && UsesSerif(right, bold)) {
-            entry->second = Face(kSerif, bold).Kerning(left, right);
+        if (isNew && std::min(left, right) >= U' ') {
+            const Typeface& face = FaceFor(left, bold);
+            if (&face == &FaceFor(right, bold)) entry->second = face.Kerning(left, right);
         }
         return entry->second;
     }
@@ -106,32 +96,27 @@ private:
     };
 
     Entry Make(char32_t character, const FontStyle& style) {
-        Typeface& face = Face(FamilyOf(character, style.bold), style.bold);
+        const Typeface& face = FaceFor(character, style.bold);
         const Typeface::Metrics metrics = face.Measure(character);
         const auto size = static_cast<float>(style.size);
         Entry entry{{.advance = metrics.advance * size}};
-        if (metrics.inkMax.x <= metrics.inkMin.x || metrics.inkMax.y <= metrics.inkMin.y) return entry;
+        if (metrics.ink.Empty()) return entry;
 
         const auto margin = static_cast<float>(style.outline + 1);
-        entry.glyph.min = glm::floor(metrics.inkMin * size) - margin;
-        entry.glyph.max = glm::ceil(metrics.inkMax * size) + margin;
+        entry.glyph.min = glm::floor(metrics.ink.Min() * size) - margin;
+        entry.glyph.max = glm::ceil(metrics.ink.Max() * size) + margin;
         entry.texture =
             std::make_unique<GlyphTexture>(face, character, style, entry.glyph.min, entry.glyph.max);
         entry.glyph.texture = entry.texture.get();
         return entry;
     }
 
-    const Family& FamilyOf(char32_t character, bool bold) {
-        if (character >= U'0' && character <= U'9') return kFigures;
-        return character >= U' ' && Face(kSerif, bold).Has(character) ? kSerif : kBrush;
+    const Typeface& FaceFor(char32_t character, bool bold) {
+        const Typeface& serif = Open(bold ? kBoldSerif : kSerif);
+        return serif.Has(character) ? serif : Open(kBrush);
     }
 
-    bool UsesSerif(char32_t character, bool bold) { return &FamilyOf(character, bold) == &kSerif; }
-
-    Typeface& Face(const Family& family, bool bold) {
-        const std::string_view file = family.File(bold);
-        return faces_.try_emplace(file, std::string(file)).first->second;
-    }
+    const Typeface& Open(std::string_view file) { return faces_.try_emplace(file, std::string(file)).first->second; }
 
     std::map<std::string_view, Typeface> faces_;
     std::map<std::tuple<char32_t, int, bool, int>, Entry> glyphs_;

@@ -9,7 +9,7 @@ class Texture;
 struct FontStyle {
     int size = 24;  // Logical pixels to the em.
     bool bold = false;
-    int outline = 0;  // Gives the glyphs' outlines, this thick, to draw behind the plain ones.
+    int outline = 0;  // Fattens the glyphs by this much all round, to draw behind the plain ones.
 };
 
 struct Glyph {

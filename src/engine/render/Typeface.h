@@ -1,22 +1,20 @@
 #pragma once
 
-#include <SDL_ttf.h>
-
+#include <memory>
 #include <string>
 
 #include "engine/Math.h"
-#include "engine/Owned.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 
-// One font file. Its measures are in ems, with y up from the baseline.
+// One font file, set with lining figures of equal width, so that numbers read as numbers and a counter does
+// not jitter. Its measures are in ems, with y up from the baseline.
 class Typeface {
 public:
     struct Metrics {
         float advance = 0;
-        Vec2 inkMin{};
-        Vec2 inkMax{};
+        Rect ink;
     };
 
     struct Picture {
@@ -26,27 +24,22 @@ public:
     };
 
     // A file that cannot be read is logged, and has no characters.
-    explicit Typeface(std::string path);
-    Typeface(const Typeface&) = delete;
-    Typeface& operator=(const Typeface&) = delete;
+    explicit Typeface(const std::string& path);
     ~Typeface();
 
     bool Has(char32_t character) const;
     Metrics Measure(char32_t character) const;
     float Kerning(char32_t left, char32_t right) const;
 
-    // In white. With an outline, it is the stroke around the character instead.
-    Picture Render(char32_t character, int pixelsPerEm, int outlinePixels);
+    // In white, and fattened all round by the outline.
+    Picture Render(char32_t character, float pixelsPerEm, float outlinePixels) const;
 
 private:
-    using Handle = Owned<TTF_Font, TTF_CloseFont>;
+    class Shaper;
+    class Rasteriser;
 
-    Handle Open() const;
-    int WidthOf(const std::u32string& text) const;
-
-    std::string path_;
-    Handle measuring_;
-    Handle rendering_;  // Opened at the first Render, and resized for each.
+    std::unique_ptr<Shaper> shaper_;
+    std::unique_ptr<Rasteriser> rasteriser_;
 };
 
 }  // namespace engine

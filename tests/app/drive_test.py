@@ -1,0 +1,52 @@
+"""The script driver must fail when it should, and say where. Usage: drive_test.py TAVRIN_DRIVE"""
+
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+DRIVE = sys.argv[1]
+CONTENT = Path(__file__).parents[1] / "content"
+
+
+def drive(script):
+    command = [DRIVE, "--content", str(CONTENT), "--set", "startScene=Specimen", "-"]
+    return subprocess.run(command, input=script, text=True, capture_output=True, timeout=60)
+
+
+class DriveTest(unittest.TestCase):
+    def test_a_command_that_does_not_hold_fails_with_its_line(self):
+        cases = {
+            "expect Nothing": "Nothing does not show",
+            "until Nothing 1": "Nothing does not show",
+            "expect Title Tavrin": 'Title reads "Tavrin 三国 AVATAR"',
+            "expect Title#2": "does not show",
+            "absent Title": "Root/Title shows",
+            "click Title": "takes no input",
+            "monkey 1": "a dead end",
+            "wait soon": "not a number",
+            "wait 1 2": "too many arguments",
+            "jump": "no such command",
+            "load No/Such/Thing": "no template",
+        }
+        for line, reason in cases.items():
+            with self.subTest(line):
+                result = drive(f"expect Title Tav*三国*\n{line}\n")
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(f"-:2: {line}: ", result.stderr)
+                self.assertIn(reason, result.stderr)
+
+    def test_a_logged_error_fails_unless_it_is_allowed_also_after_a_restart(self):
+        with tempfile.TemporaryDirectory() as folder:
+            Path(folder, "art").mkdir()
+            Path(folder, "art/test_disc.svg").write_text("<svg")
+            script = f"wait 1\nrestart\ncontent {folder}\nshot {folder}/shot.png\n"
+            result = drive(script)
+            self.assertEqual(result.returncode, 1)
+            self.assertRegex(result.stderr, "-:4: the game logged: .*test_disc.svg: line 1")
+            self.assertEqual(drive(script + "allow test_disc.svg").returncode, 0)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1])

@@ -1,0 +1,103 @@
+"""Starts the real program, with no display and on a virtual one. Usage: window_test.py TAVRIN TAVRIN_DRIVE"""
+
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import zlib
+from pathlib import Path
+
+GAME, DRIVE = sys.argv[1:3]
+SPECIMEN = ["--content", str(Path(__file__).parents[1] / "content"), "--set", "startScene=Specimen"]
+NO_DISPLAY = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
+WIDTH, HEIGHT = 1280, 720
+PATIENCE_SECONDS = 60
+
+
+def paeth(left, up, corner):
+    return min((left, up, corner), key=lambda value: abs(left + up - corner - value))
+
+
+PNG_PREDICTORS = {1: lambda left, up, corner: left, 2: lambda left, up, corner: up,
+                  3: lambda left, up, corner: (left + up) // 2, 4: paeth}
+
+
+def png_channels(path):
+    """The red, green and blue planes of a screenshot."""
+    data, packed, offset = path.read_bytes(), b"", 8
+    while offset < len(data):
+        size, kind = struct.unpack_from(">I4s", data, offset)
+        if kind == b"IDAT":
+            packed += data[offset + 8:offset + 8 + size]
+        offset += size + 12
+    filtered, pitch = zlib.decompress(packed), 4 * WIDTH
+    pixels, above = bytearray(), bytearray(4 + pitch)
+    for start in range(0, len(filtered), pitch + 1):
+        row = bytearray(4) + filtered[start + 1:start + 1 + pitch]
+        if predict := PNG_PREDICTORS.get(filtered[start]):
+            for i in range(4, len(row)):
+                row[i] = (row[i] + predict(row[i - 4], above[i], above[i - 4])) & 255
+        pixels += row[4:]
+        above = row
+    return [bytes(pixels[channel::4]) for channel in (0, 1, 2)]
+
+
+def screen_channels(path):
+    """The same planes of the X server's frame buffer file, whose last bytes are its BGRX pixels."""
+    pixels = path.read_bytes()[-4 * WIDTH * HEIGHT:]
+    return [pixels[channel::4] for channel in (2, 1, 0)]
+
+
+def look_alike(first, second):
+    return first == second or all(abs(a - b) <= 2 for pair in zip(first, second) for a, b in zip(*pair))
+
+
+class WindowTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.command = [GAME, "--data-dir", str(self.folder / "data"), *SPECIMEN]
+
+    def start(self, command, **options):
+        process = self.enterContext(subprocess.Popen(command, text=True, **options))
+        self.addCleanup(process.terminate)
+        return process
+
+    def start_display(self):
+        server = self.start(["Xvfb", "-displayfd", "1", "-nocursor", "-screen", "0", f"{WIDTH}x{HEIGHT}x24",
+                             "-fbdir", str(self.folder)], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        return {**NO_DISPLAY, "DISPLAY": ":" + server.stdout.readline().strip(), "SDL_AUDIODRIVER": "dummy"}
+
+    def assert_refuses(self, environment, reason):
+        result = subprocess.run(self.command, env=environment, capture_output=True, text=True, timeout=PATIENCE_SECONDS)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
+        self.assertIn(reason, result.stderr)
+
+    def test_with_no_display_it_says_so_in_one_line(self):
+        self.assert_refuses(NO_DISPLAY, "no display")
+        self.assert_refuses({**NO_DISPLAY, "DISPLAY": ":64999"}, "no display")
+
+    def test_the_window_shows_the_drivers_picture_and_keeps_its_data_folder_to_itself(self):
+        shot = self.folder / "shot.png"
+        subprocess.run([DRIVE, *SPECIMEN, "-"], input=f"shot {shot}", text=True, env=NO_DISPLAY, check=True)
+        expected = png_channels(shot)
+        self.assertGreater(len(set(expected[0])), 100, "the driver's picture is blank")
+
+        display = self.start_display()
+        game = self.start(self.command, env=display)
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while not look_alike(expected, screen_channels(self.folder / "Xvfb_screen0")):
+            self.assertIsNone(game.poll(), "the game has ended")
+            self.assertLess(time.monotonic(), deadline, "the window shows another picture")
+            time.sleep(0.1)
+
+        self.assert_refuses(display, "already running")
+        game.terminate()
+        self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1])
