@@ -21,6 +21,11 @@ constexpr int kForever = -1;
 // Twenty soldiers striking together would otherwise clip, and leave no channel for anything else.
 constexpr int kMostCopiesAtOnce = 4;
 
+// Asked first, because opening a device that is not there makes the system's sound library fill the terminal.
+bool HasSoundDevice() {
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && SDL_GetNumAudioDevices(0) != 0;
+}
+
 int ToMixerVolume(float volume) {
     return base::RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME);
 }
@@ -43,11 +48,12 @@ Mixer::~Mixer() {
 
 bool Mixer::Open() {
     if (open_) return true;
-    open_ = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferSamples) == 0;
+    open_ =
+        HasSoundDevice() && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferSamples) == 0;
     if (open_) {
         Mix_AllocateChannels(kChannelCount);
     } else {
-        Log::Info(fmt::format("Playing without sound: {}", Mix_GetError()));
+        Log::Info("No sound device can be opened; playing without sound");
     }
     return open_;
 }

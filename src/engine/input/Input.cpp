@@ -165,10 +165,6 @@ void Input::Post(InputEvent event) {
     State().queue.push_back(std::move(event));
 }
 
-bool Input::HasQueuedEvents() {
-    return !State().queue.empty();
-}
-
 void Input::BeginFrame() {
     State().BeginFrame();
 }

@@ -69,7 +69,6 @@ public:
 
     // Queues an event from the window, a script or a test.
     static void Post(InputEvent event);
-    static bool HasQueuedEvents();
 
     // The scene calls this to take the frame's events from the queue. A frame sees at most one press or
     // release, so that however quick a click is, each half of it is seen, at the place where it happened.

@@ -1,6 +1,5 @@
 #include "engine/platform/Settings.h"
 
-#include <algorithm>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -30,19 +29,11 @@ public:
     void Override(std::string_view key, std::string_view value) {
         const std::lock_guard lock(mutex_);
         values_[std::string(key)] = value;
-        if (std::ranges::find(overridden_, key) == overridden_.end()) overridden_.emplace_back(key);
     }
 
     std::vector<Settings::Entry> All() const {
         const std::lock_guard lock(mutex_);
         return {values_.begin(), values_.end()};
-    }
-
-    std::vector<Settings::Entry> Overrides() const {
-        const std::lock_guard lock(mutex_);
-        std::vector<Settings::Entry> entries;
-        for (const std::string& key : overridden_) entries.emplace_back(key, values_.at(key));
-        return entries;
     }
 
 private:
@@ -55,7 +46,6 @@ private:
 
     mutable std::mutex mutex_;
     std::map<std::string, std::string, std::less<>> values_;
-    std::vector<std::string> overridden_;
 };
 
 }  // namespace
@@ -74,10 +64,6 @@ void Settings::Set(std::string_view key, std::string_view value) {
 
 std::vector<Settings::Entry> Settings::All() {
     return base::FirstUse<Store>().All();
-}
-
-std::vector<Settings::Entry> Settings::Overrides() {
-    return base::FirstUse<Store>().Overrides();
 }
 
 }  // namespace engine

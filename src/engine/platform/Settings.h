@@ -21,9 +21,6 @@ public:
 
     // Every setting, by name.
     static std::vector<Entry> All();
-
-    // What Set has changed, in the order first set.
-    static std::vector<Entry> Overrides();
 };
 
 }  // namespace engine

@@ -36,16 +36,6 @@ public:
         for (auto root = roots.rbegin(); root != roots.rend(); ++root) AddFolder(*root / "art");
     }
 
-    void AddFolder(const std::string& folder) {
-        for (const std::string& file : base::ListFiles(folder, true)) {
-            if (base::FileName(file) == kSidecarName) ReadSidecar(file);
-            const std::string_view stemPath = WithoutExtension(file);
-            if (stemPath.size() == file.size()) continue;
-            filesByStem_[base::FileName(stemPath)] = file;
-            filesByPath_[std::string(stemPath.substr(stemPath.find_first_not_of('/', folder.size())))] = file;
-        }
-    }
-
     // A picture of the name itself wins over an alias, so drawing the real one retires its stand-in.
     const Texture* Sprite(std::string_view name) {
         for (int step = 0; step <= kLongestAliasChain; ++step) {
@@ -72,6 +62,17 @@ public:
     }
 
 private:
+    // Its pictures win over those already known.
+    void AddFolder(const std::string& folder) {
+        for (const std::string& file : base::ListFiles(folder, true)) {
+            if (base::FileName(file) == kSidecarName) ReadSidecar(file);
+            const std::string_view stemPath = WithoutExtension(file);
+            if (stemPath.size() == file.size()) continue;
+            filesByStem_[base::FileName(stemPath)] = file;
+            filesByPath_[std::string(stemPath.substr(stemPath.find_first_not_of('/', folder.size())))] = file;
+        }
+    }
+
     const Texture* Open(const std::string& file) {
         const auto [entry, isNew] = opened_.try_emplace(file);
         if (isNew) entry->second = OpenPictureFile(file, borders_[base::FileStem(file)]);
@@ -122,10 +123,6 @@ const Texture* Art::FindTexture(std::string_view path) {
 
 std::vector<std::string> Art::SpritesStartingWith(std::string_view prefix) {
     return base::FirstUse<Library>().StemsStartingWith(prefix);
-}
-
-void Art::AddFolder(const std::string& folder) {
-    base::FirstUse<Library>().AddFolder(folder);
 }
 
 }  // namespace engine

@@ -23,9 +23,6 @@ public:
 
     // In order of name, without aliases.
     static std::vector<std::string> SpritesStartingWith(std::string_view prefix);
-
-    // Adds the pictures of another folder, for tests and downloads. They win over those already known.
-    static void AddFolder(const std::string& folder);
 };
 
 }  // namespace engine

@@ -47,7 +47,8 @@ public:
 
     Bitmap Rasterise(float scale) const override {
         const auto toPixels = [scale](float length) { return base::RoundToInt(length * scale); };
-        const Typeface::Picture picture = face_.Render(character_, static_cast<float>(style_.size) * scale, static_cast<float>(style_.outline) * scale);
+        const Typeface::Picture picture = face_.Render(character_, static_cast<float>(style_.size) * scale,
+                                                       static_cast<float>(style_.outline) * scale);
         Bitmap bitmap(std::max(1, toPixels(Size().x)), std::max(1, toPixels(Size().y)));
         CopyInto(bitmap, picture.bitmap, picture.left - toPixels(topLeft_.x),
                  toPixels(topLeft_.y) - picture.top);
@@ -116,7 +117,9 @@ private:
         return serif.Has(character) ? serif : Open(kBrush);
     }
 
-    const Typeface& Open(std::string_view file) { return faces_.try_emplace(file, std::string(file)).first->second; }
+    const Typeface& Open(std::string_view file) {
+        return faces_.try_emplace(file, std::string(file)).first->second;
+    }
 
     std::map<std::string_view, Typeface> faces_;
     std::map<std::tuple<char32_t, int, bool, int>, Entry> glyphs_;

@@ -8,10 +8,6 @@ namespace engine {
 
 ENGINE_COMPONENT(SpriteRenderer);
 
-Rect SpriteRenderer::Bounds() const {
-    return BoundsOf(Art::FindSprite(sprite));
-}
-
 void SpriteRenderer::Describe(Fields& fields) {
     Renderer::Describe(fields);
     fields.Asset("sprite", sprite, "sprite");
@@ -27,12 +23,12 @@ void SpriteRenderer::Draw(Canvas& canvas) {
     const Texture* texture = Art::FindSprite(sprite);
     if (!texture) return;
     const Rect uv{flipX ? 1.0f : 0.0f, flipY ? 1.0f : 0.0f, flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f};
-    canvas.DrawRect(texture, BoundsOf(texture), color, uv);
+    canvas.DrawRect(texture, BoundsOf(*texture), color, uv);
 }
 
 // A flip mirrors about the pivot.
-Rect SpriteRenderer::BoundsOf(const Texture* texture) const {
-    const Vec2 extent = size != Vec2(0) || !texture ? size : texture->Size() / pixelsPerUnit;
+Rect SpriteRenderer::BoundsOf(const Texture& texture) const {
+    const Vec2 extent = size != Vec2(0) ? size : texture.Size() / pixelsPerUnit;
     const Vec2 mirror(flipX ? -1 : 1, flipY ? -1 : 1);
     return Rect::FromCorners(-pivot * extent * mirror, (1.0f - pivot) * extent * mirror);
 }

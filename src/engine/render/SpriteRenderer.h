@@ -9,9 +9,6 @@ namespace engine {
 // Draws one sprite in the world.
 class SpriteRenderer : public Renderer {
 public:
-    // In the object's own space.
-    Rect Bounds() const;
-
     void Describe(Fields& fields) override;
 
     std::string sprite;  // Empty draws nothing.
@@ -26,7 +23,7 @@ protected:
     void Draw(Canvas& canvas) override;
 
 private:
-    Rect BoundsOf(const Texture* texture) const;
+    Rect BoundsOf(const Texture& texture) const;
 };
 
 }  // namespace engine

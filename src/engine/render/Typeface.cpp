@@ -75,7 +75,8 @@ public:
         const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), &count);
         if (count == 0) return {};
         Shaped shaped{hb_buffer_get_glyph_infos(buffer.get(), nullptr)->codepoint};
-        for (unsigned i = 0; i < count; ++i) shaped.advance += static_cast<float>(positions[i].x_advance) / unitsPerEm_;
+        for (unsigned i = 0; i < count; ++i)
+            shaped.advance += static_cast<float>(positions[i].x_advance) / unitsPerEm_;
         return shaped;
     }
 
@@ -83,7 +84,8 @@ public:
         hb_glyph_extents_t extents{};
         hb_font_get_glyph_extents(font_.get(), glyph, &extents);
         const Vec2 corner(extents.x_bearing, extents.y_bearing);
-        return Rect::FromCorners(corner / unitsPerEm_, (corner + Vec2(extents.width, extents.height)) / unitsPerEm_);
+        return Rect::FromCorners(corner / unitsPerEm_,
+                                 (corner + Vec2(extents.width, extents.height)) / unitsPerEm_);
     }
 
 private:
@@ -98,7 +100,8 @@ public:
         FT_Library library = nullptr;
         FT_Init_FreeType(&library);
         library_.reset(library);
-        if (FT_New_Face(library, path.c_str(), 0, &face_) != 0) Log::Error(path + ": cannot be read as a font");
+        if (FT_New_Face(library, path.c_str(), 0, &face_) != 0)
+            Log::Error(path + ": cannot be read as a font");
     }
 
     Picture Render(unsigned index, float pixelsPerEm, float outlinePixels) const {
@@ -121,7 +124,8 @@ private:
     void Fatten(FT_Glyph& glyph, float pixels) const {
         FT_Stroker stroker = nullptr;
         if (FT_Stroker_New(library_.get(), &stroker) != 0) return;
-        FT_Stroker_Set(stroker, ToSixtyFourths(pixels), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Stroker_Set(stroker, ToSixtyFourths(pixels), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
+                       0);
         FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
         FT_Stroker_Done(stroker);
     }
@@ -145,7 +149,8 @@ Typeface::Metrics Typeface::Measure(char32_t character) const {
 }
 
 float Typeface::Kerning(char32_t left, char32_t right) const {
-    return shaper_->Shape({left, right}).advance - shaper_->Shape({left}).advance - shaper_->Shape({right}).advance;
+    return shaper_->Shape({left, right}).advance - shaper_->Shape({left}).advance -
+           shaper_->Shape({right}).advance;
 }
 
 Typeface::Picture Typeface::Render(char32_t character, float pixelsPerEm, float outlinePixels) const {
