@@ -13,7 +13,6 @@
 namespace Tavrin {
 
 class EffectExpression;
-class EffectOperations;
 class SkillEffectObject;
 class skillEffectAssistBase;
 struct EffectRules;
@@ -115,10 +114,7 @@ public:
     const std::string& skillEffectName() const { return skillEffectName_; }
     const std::shared_ptr<SkillEffectInfo>& data() const { return data_; }
     const std::string& mutexGroup() const;
-    // Whether the row fills that column.
-    bool Has(eSkillEffectType column) const {
-        return (effectTypes_ & static_cast<std::uint32_t>(column)) != 0;
-    }
+    // Null unless the row fills that column.
     SkillEffectObject* GetEffectObject(eSkillEffectType column) const;
 
     AvatarBase* GetOwnerAvatar() const { return ownerAvatarRef_.Get(); }
@@ -151,6 +147,7 @@ private:
     };
 
     void MakeEffectObjects();
+    void ClearWhen(Field flag);
     bool PassesFactionFilter(const AvatarBase& owner, bool firePhase) const;
     bool PassesRate() const;
     bool SettleMutex(AvatarBase& owner);
@@ -158,7 +155,6 @@ private:
     void SetActive();
     bool DoEffectStart(bool firstTime);
     bool OwnerAcceptsState(AvatarBase& owner) const;
-    bool IsRunning() const { return inUse_ && !doneEnd_; }
     void RealUnInitialize();
     void CheckToCreateNewEffect();
     void HandBack();
@@ -169,8 +165,7 @@ private:
     std::shared_ptr<SkillEffectInfo> data_;
     // Belongs to the row.
     const EffectRules* rules_ = nullptr;
-    std::uint32_t effectTypes_ = static_cast<std::uint32_t>(eSkillEffectType::start);
-    std::unique_ptr<EffectOperations> operations_;
+    // In the order in which they start and end.
     std::vector<Column> effects_;
     std::vector<skillEffectAssistBase*> asstists_;
     EndEffectWaiter endEffectWaiter_{*this};

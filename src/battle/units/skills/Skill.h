@@ -14,6 +14,7 @@ namespace Tavrin {
 
 class EffectBehaviour;
 class SkillEffectBase;
+class SkillEffectInfo;
 class SkillInfo;
 class SkillInnerTrigger;
 class SkillSoundBehaviour;
@@ -93,9 +94,9 @@ private:
     bool Hits(AvatarBase& caster, AvatarBase& target) const;
     void TryInterrupt(AvatarBase& target) const;
     void StartHitEffects(AvatarBase& caster, AvatarBase& target, bool sameEffectDisabled);
-    void StartEffectOnAvatar(AvatarBase& unit, const Names& names, Phase phase, bool sameEffectDisabled);
+    void StartEffectOnAvatar(AvatarBase& caster, AvatarBase& unit, const Names& names, Phase phase, bool sameEffectDisabled);
     bool TakesTargetEffects(const AvatarBase& caster, const AvatarBase& unit) const;
-    std::shared_ptr<SkillEffectBase> PrepareEffect(const std::string& name, AvatarBase& caster,
+    std::shared_ptr<SkillEffectBase> PrepareEffect(const SkillEffectInfo& row, AvatarBase& caster,
                                                    AvatarBase& unit) const;
 
     AvatarRef casterRef_;

@@ -8,6 +8,7 @@
 
 namespace Tavrin {
 
+class AvatarBase;
 class SkillInfo;
 
 // A skill row's "targetDist": where a cast looks for its targets.
@@ -37,6 +38,9 @@ struct SkillPlan {
     using Costs = base::OrderedMap<std::string, int>;
 
     static const SkillPlan& Of(const SkillInfo& row);
+
+    // Whether the unit can pay the attribute costs.
+    bool HasAttributesFor(const AvatarBase& caster) const;
 
     SkillExrDataPtr exrData;
     TargetArea targetArea;
