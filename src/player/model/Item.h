@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Numbers.h"
 #include "player/model/GameObjectBase.h"
 
 namespace Tavrin {
@@ -68,6 +69,7 @@ public:
     int ItemId() const;
     int ItemCounter() const { return itemCounter_; }
     void SetItemCounter(int count) { itemCounter_ = count; }
+    void AddToCounter(int count) { itemCounter_ = base::SaturatingAdd(itemCounter_, count); }
     const std::string& GetIconName() const { return Icon; }
     // Both are "" for a quality outside 1 to 5.
     std::string QualityIcon() const;
@@ -97,6 +99,9 @@ public:
     int Vip = 0;
     std::string ItemLocName;
     std::string Icon;
+
+protected:
+    std::string DataText() const;
 
 private:
     void CopyFromRow();

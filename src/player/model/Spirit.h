@@ -139,6 +139,7 @@ private:
     void SetActiveSkillNames();
     const ItemBag* OwnerItems() const;
 
+    static void SwapModels(AvatarBase& unit, engine::SceneObject* hidden, engine::SceneObject* shown);
     void LoadModel(engine::SceneObject* loaded, bool normalEnter);
     void LoadSpiritObject(const std::string& path);
     void OnSpiritObjectLoaded(engine::SceneObject* model, const std::string& path, bool normalEnter);
