@@ -9,6 +9,7 @@ namespace Tavrin {
 class SystemEnergy : public SystemBase {
 public:
     void Init() {}  // TODO: the set-up after sign-in
+    void UpdateEnergy() {}  // TODO: read the energy from the player's record
 };
 
 }  // namespace Tavrin

@@ -5,10 +5,15 @@
 
 namespace Tavrin {
 
+class DamageWarning;
+
 // Drives a level's scene.
 // TODO: starting the level, and the warning areas.
 class LevelBehaviour : public engine::Behaviour {
 public:
+    void RefreshWarningArea(DamageWarning* area) {}
+    void RemoveWarningArea(DamageWarning* area) {}
+
     eLevelType LevelType = eLevelType::Invalid;
 };
 

@@ -9,6 +9,8 @@ namespace Tavrin {
 class SystemPvP : public SystemBase {
 public:
     void OnAppQuit() {}  // TODO: leave the room
+
+    bool pvpLevel = false;
 };
 
 }  // namespace Tavrin

@@ -32,6 +32,10 @@ public:
     void SetAvatarScaleBase(float scale) { baseScale_ = scale; }  // TODO: scale the view and its particles.
 
     void AddInitAvatarObj(engine::SceneObject* model);
+    // TODO: these three switch between the unit's models.
+    void AddAvatarObject(engine::SceneObject* model, bool bActive) {}
+    void SetAvatarObjectActive(engine::SceneObject* model, bool bActive) {}
+    void RemoveAvatarObj(engine::SceneObject* model) {}
     void ClearAvatarObject();
     engine::Ref<engine::SceneObject> GetActiveAvatarObject() const;
 

@@ -10,6 +10,8 @@ class AvatarResAssist : public engine::Behaviour {
 public:
     void PlayDeadAudioClip() {}
     void SetSFXActive(bool active) {}
+    // The object in the field of that name ("arrow", "sfxPrefab"...), or null.
+    engine::SceneObject* FindTemplate(const std::string& fieldName) const { return nullptr; }
 };
 
 }  // namespace Tavrin
