@@ -8,7 +8,7 @@ namespace Tavrin {
 // TODO: only what its callers need so far is here.
 class SystemEnergy : public SystemBase {
 public:
-    void Init() {}  // TODO: the set-up after sign-in
+    void Init() {}          // TODO: the set-up after sign-in
     void UpdateEnergy() {}  // TODO: read the energy from the player's record
 };
 

@@ -33,7 +33,8 @@ std::string Equipment::rightHandPrefabPath() const {
 }
 
 bool Equipment::CanEnhance() const {
-    if (!updateData || (updateData->updateType != "enhance" && updateData->updateType != "compose")) return false;
+    if (!updateData || (updateData->updateType != "enhance" && updateData->updateType != "compose"))
+        return false;
     return GameManager::ItemBagSys().CanUpgrade(*this) &&
            GameManager::LocalPlayer().GetHeroLevel() >= updateData->level;
 }

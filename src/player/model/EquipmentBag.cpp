@@ -151,8 +151,10 @@ void EquipmentBag::PutOnEquip(engine::SceneObject* model, const std::string& slo
     const auto piece = GetSlotItem(slot);
     if (!piece) return;
     const auto mount = Utility::SearchSubObject(model, mountName);
-    if (!mount) return DebugManager::LogWarning("EquipmentBag::PutOnEquip, slotPoint not found : " + mountName);
-    mount->AddComponent<EquipAttachPoint>()->Attach(piece->rightHandPrefabPath(), engine::kZero, engine::kOne);
+    if (!mount)
+        return DebugManager::LogWarning("EquipmentBag::PutOnEquip, slotPoint not found : " + mountName);
+    mount->AddComponent<EquipAttachPoint>()->Attach(piece->rightHandPrefabPath(), engine::kZero,
+                                                    engine::kOne);
 }
 
 void EquipmentBag::PutOnWing(engine::SceneObject* model, const std::string& attachName) {

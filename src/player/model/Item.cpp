@@ -16,8 +16,11 @@ struct QualityLook {
 };
 
 QualityLook LookOf(int quality) {
-    constexpr QualityLook kLooks[] = {
-        {"white", "f0e4c8"}, {"green", "bbff00"}, {"blue", "0470ff"}, {"purple", "de0bd7"}, {"orange", "ffae00"}};
+    constexpr QualityLook kLooks[] = {{"white", "f0e4c8"},
+                                      {"green", "bbff00"},
+                                      {"blue", "0470ff"},
+                                      {"purple", "de0bd7"},
+                                      {"orange", "ffae00"}};
     return quality >= 1 && quality <= std::ssize(kLooks) ? kLooks[quality - 1] : QualityLook();
 }
 

@@ -14,7 +14,8 @@ void ItemBag::Initialize(AvatarBase* unit) {
 }
 
 void ItemBag::BroadcastItemChange(const std::shared_ptr<Item>& item) {
-    if (GetAvatar() && GetAvatar()->IsLocalHero()) Messenger::Broadcast(Messenger::eEvent::updateItem, item.get());
+    if (GetAvatar() && GetAvatar()->IsLocalHero())
+        Messenger::Broadcast(Messenger::eEvent::updateItem, item.get());
 }
 
 std::string ItemBag::GetMoneyTypeNameById(int id) {

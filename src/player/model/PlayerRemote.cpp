@@ -68,7 +68,8 @@ void PlayerRemote::UpdateRotation(const base::Json& push) {
     const base::Json to = push["rotation"];
     const engine::Quat wanted{to["x"].AsFloat(), to["y"].AsFloat(), to["z"].AsFloat(), to["w"].AsFloat()};
     engine::SceneObject& body = *GetAvatar()->Owner();
-    body.SetRotation(engine::Quat::Slerp(body.Rotation(), wanted, engine::Clamp01(kTurnRate * engine::Time::Now())));
+    body.SetRotation(
+        engine::Quat::Slerp(body.Rotation(), wanted, engine::Clamp01(kTurnRate * engine::Time::Now())));
 }
 
 }  // namespace Tavrin

@@ -14,7 +14,6 @@
 #include "core/GameManager.h"
 #include "core/Messenger.h"
 #include "core/util/Utility.h"
-#include "data/gamedata/DataFiled.h"
 #include "data/gamedata/GameDataManager.h"
 #include "data/records/meta/SettingInfo.h"
 #include "data/records/skill/SkillInfo.h"
@@ -32,6 +31,8 @@ using base::Json;
 constexpr int kTopQuality = 5;
 // Each quality up to this one opens one more group of skills.
 constexpr int kSkillGroupCount = 3;
+constexpr std::string_view kSpiritAttrs[] = {"spMax", "atkW",  "atkF", "defW", "defF",
+                                             "hit",   "dodge", "rstW", "rstF"};
 
 GameDataManager& Config() {
     return GameDataManager::GetInstance();
@@ -99,8 +100,8 @@ Spirit::SpiritInfo Spirit::SpiritInfo::Snapshot() const {
 }
 
 std::string Spirit::SpiritInfo::ToString() const {
-    return base::Format("Level:{0}, Quality:{1}, QualityLevel:{2}, Star:{3}, Discipline:{4}, awake:{5}", Level,
-                        Quality, QualityLevel, Star, Discipline, AwakeTimes);
+    return base::Format("Level:{0}, Quality:{1}, QualityLevel:{2}, Star:{3}, Discipline:{4}, awake:{5}",
+                        Level, Quality, QualityLevel, Star, Discipline, AwakeTimes);
 }
 
 // Building from the records
@@ -168,7 +169,8 @@ void Spirit::ReadStarSteps() {
     const std::vector<std::string> counts = base::Split(staticData_["starUpItemNum"].Text(), ',');
     if (items.size() != counts.size()) return;
     for (int index = 0; index < std::ssize(items); ++index) {
-        if (const auto count = base::ParseInt(counts[index])) StarUpItemCost[index + 1] = {items[index], *count};
+        if (const auto count = base::ParseInt(counts[index]))
+            StarUpItemCost[index + 1] = {items[index], *count};
     }
 }
 
@@ -176,16 +178,17 @@ void Spirit::ComputeAttributes(const Json& record) {
     const int mpCost = staticData_["mpCost"].AsInt();
     const float power = CalcBasePower(Info.Level, Info.Star, Info.Discipline, mpCost);
     baseAttr_ = std::make_shared<AvatarAttr>();
-    for (const std::string_view name : DataFiled::SpiritAttrs) {
+    for (const std::string_view name : kSpiritAttrs) {
         baseAttr_->SetAttr(name, power * SettingInfo::GetGroupValue("spirit.attr.part", name) *
                                      SettingInfo::GetGroupValue("spirit.attr.value", name));
     }
-    baseAttr_->SetAttr("power", CalcBasePower(Info.Level, Info.Star, Info.Discipline, mpCost, Info.AwakeSkillLevel));
+    baseAttr_->SetAttr("power",
+                       CalcBasePower(Info.Level, Info.Star, Info.Discipline, mpCost, Info.AwakeSkillLevel));
 
     const auto [step, isNew] = ComposedAttrs().try_emplace(StepKey(SpId, Info.Quality, Info.QualityLevel));
     if (isNew) {
-        step->second =
-            SumOfMagics(Config().GetSpiritMagicSuitAllData(std::to_string(SpId), Info.Quality, Info.QualityLevel));
+        step->second = SumOfMagics(
+            Config().GetSpiritMagicSuitAllData(std::to_string(SpId), Info.Quality, Info.QualityLevel));
     }
     ComponentAttribute::AddCombatAttr(&step->second, baseAttr_.get());
 
@@ -247,8 +250,8 @@ int Spirit::GetBattlePoint(bool onlySelf) const {
     if (onlySelf || !unit) return BattlePoint;
     const ComponentRune* runes = unit->GetRuneComponent();
     return BattlePoint + (runes ? runes->GetPower() : 0) +
-           unit->GetInventoryComponent()->EquipBag()->GetEquipPower() + unit->GetAttrComponent()->GetBasePower() +
-           (OwnerBag ? OwnerBag->Formula.GetPower() : 0);
+           unit->GetInventoryComponent()->EquipBag()->GetEquipPower() +
+           unit->GetAttrComponent()->GetBasePower() + (OwnerBag ? OwnerBag->Formula.GetPower() : 0);
 }
 
 float Spirit::CalcBasePower(int level, int star, int discipline, int mpCost,
@@ -260,8 +263,10 @@ float Spirit::CalcBasePower(int level, int star, int discipline, int mpCost,
     }
     const auto maxDiscipline = static_cast<float>(IntSetting("spirit.disipline.max"));
     const float fromDiscipline =
-        maxDiscipline == 0 ? 0 : row["disiplineVal"].AsFloat() * static_cast<float>(discipline) / maxDiscipline;
-    const float fromStar = SettingInfo::GetGroupValue("spirit.star", std::to_string(star)) * row["starVal"].AsFloat();
+        maxDiscipline == 0 ? 0
+                           : row["disiplineVal"].AsFloat() * static_cast<float>(discipline) / maxDiscipline;
+    const float fromStar =
+        SettingInfo::GetGroupValue("spirit.star", std::to_string(star)) * row["starVal"].AsFloat();
     float power = SettingInfo::GetGroupValue("spirit.cost", std::to_string(mpCost)) *
                   (row["levelVal"].AsFloat() + fromDiscipline + fromStar);
     for (int index = 0; index < kAwakeSkillCount; ++index) {
@@ -303,7 +308,8 @@ float Spirit::GetLevelExpPercent() const {
 
 Spirit::NewExp Spirit::GetNewExp(int addExp, int heroLevel) {
     const int maxLevel = GameManager::SpiritSys().GetMaxSpiritLevel(heroLevel);
-    if (addExp == 0) return {.level = Info.Level, .full = GetThisLevelNeedExp() == Info.Exp && Info.Level >= maxLevel};
+    if (addExp == 0)
+        return {.level = Info.Level, .full = GetThisLevelNeedExp() == Info.Exp && Info.Level >= maxLevel};
     if (maxLevel < Info.Level) return {.expPct = 1, .level = Info.Level, .full = true};
 
     while (addExp > 0) {

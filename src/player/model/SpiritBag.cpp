@@ -44,7 +44,8 @@ Json StaticRowOf(const Json& record) {
 void AddComposeNeeds(const SpiritBag& bag, MagicCounts& needs, std::vector<int>& ids, int magicId, int count,
                      int depth) {
     DebugManager::Log(base::Format("GetNeedMagicComposeMatDeep : {0} - {1}", magicId, count));
-    if (depth > kMaxComposeDepth) return DebugManager::LogError(base::Format("Magic {0} needs itself", magicId));
+    if (depth > kMaxComposeDepth)
+        return DebugManager::LogError(base::Format("Magic {0} needs itself", magicId));
     for (const auto& [id, perPiece] : SpiritMagic::GetFormula(magicId).ReqMagicsDict) {
         const int missing = base::SaturatingSub(base::SaturatingMul(perPiece, count), bag.GetMagicCount(id));
         needs[id] = base::SaturatingAdd(needs[id], missing > 0 ? missing : perPiece);
@@ -197,14 +198,16 @@ int SpiritBag::GetSpiritNumByLevel(int minLevel) const {
 
 int SpiritBag::GetAllSpiritPower() const {
     int power = 0;
-    for (const auto& spirit : sortedSpiritList_) power = base::SaturatingAdd(power, spirit->GetBattlePoint(false));
+    for (const auto& spirit : sortedSpiritList_)
+        power = base::SaturatingAdd(power, spirit->GetBattlePoint(false));
     return power;
 }
 
 SpiritBag::Spirits SpiritBag::GetUnEquipStrongestSpiritsByResist(bool keMagicDef) const {
     Spirits chosen;
     for (const auto& spirit : sortedSpiritList_) {
-        if (spirit->MagicAttack != keMagicDef && !IsSpiritEquipped(spirit->SpiritName)) chosen.push_back(spirit);
+        if (spirit->MagicAttack != keMagicDef && !IsSpiritEquipped(spirit->SpiritName))
+            chosen.push_back(spirit);
         if (chosen.size() == SpiritSlotCount) break;
     }
     return chosen;
@@ -243,7 +246,8 @@ void SpiritBag::SetSlot(int slot, const std::string& name) {
 }
 
 void SpiritBag::EquipSpiritSlot(const std::string& name, int slot) {
-    if (slot < 0 || slot >= SpiritSlotCount) return DebugManager::LogError(base::Format("No spirit slot {0}", slot));
+    if (slot < 0 || slot >= SpiritSlotCount)
+        return DebugManager::LogError(base::Format("No spirit slot {0}", slot));
     SetSlot(slot, name);
     Messenger::Broadcast(Messenger::eEvent::Spiritchanged, name);
 }
@@ -263,7 +267,8 @@ void SpiritBag::UnEquipAllSpirit() {
 }
 
 void SpiritBag::OnUnEquipSpirit() const {
-    Messenger::Broadcast(Messenger::eEvent::Spiritchanged, GetAvatar()->GetSpiritComponent()->CurrentSpiritName());
+    Messenger::Broadcast(Messenger::eEvent::Spiritchanged,
+                         GetAvatar()->GetSpiritComponent()->CurrentSpiritName());
 }
 
 // Magics
@@ -281,7 +286,8 @@ void SpiritBag::CreateMagicFromData() {
 
 void SpiritBag::AddMagic(int id, int count) {
     if (const auto held = GetMagic(id)) return held->AddToCounter(count);
-    if (auto magic = std::make_shared<SpiritMagic>(id, count); magic->Data()) magics_.push_back(std::move(magic));
+    if (auto magic = std::make_shared<SpiritMagic>(id, count); magic->Data())
+        magics_.push_back(std::move(magic));
 }
 
 void SpiritBag::SetMagic(int id, int count) {

@@ -102,7 +102,8 @@ void Spirit::Replace(const std::string& name) {
 
 void Spirit::Resume() {
     AvatarBase* unit = GetAvatar();
-    if (!AvatarBase::IsValid(unit) || replacedSpiritName.empty() || !spiritObject_ || !replacedSpiritObject_) return;
+    if (!AvatarBase::IsValid(unit) || replacedSpiritName.empty() || !spiritObject_ || !replacedSpiritObject_)
+        return;
     replacedSpiritName.clear();
     unit->Agent()->SetAnimSpeed(1);
     SwapModels(*unit, replacedSpiritObject_, spiritObject_);
@@ -166,7 +167,8 @@ void Spirit::AddTopFlag(engine::SceneObject& model) {
 
 void Spirit::AvatarShowAwake(int awakeTimes, engine::SceneObject* model) {
     if (!model) return;
-    if (const auto senior = Utility::SearchHierarchyForBone(model, "Senior")) senior->SetActive(awakeTimes > 1);
+    if (const auto senior = Utility::SearchHierarchyForBone(model, "Senior"))
+        senior->SetActive(awakeTimes > 1);
     std::vector<engine::Ref<engine::SceneObject>> finest;
     Utility::SearchHierarchyForAllBone(model, "_s", finest);
     for (const auto& part : finest) part->SetActive(awakeTimes > 2);

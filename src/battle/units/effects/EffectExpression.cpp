@@ -27,7 +27,8 @@ float EffectExpression::Evaluate(const Expression::Variable& valueOf) const {
 
 std::string EffectExpression::ExpressMatchAndReplace() const {
     std::string text;
-    for (const Variable& variable : variables_) text += variable.textBefore + Expression::NumberText(variable.value);
+    for (const Variable& variable : variables_)
+        text += variable.textBefore + Expression::NumberText(variable.value);
     return text + tail_;
 }
 

@@ -141,7 +141,8 @@ void EffectHolder::RemoveMoreHitEffectTarget(const std::vector<std::string>& nam
 
 void EffectHolder::AddFollowSummonObject(SummonBehaviourBase* summon) {
     auto& followers = followCasterSummonObjectList_;
-    if (std::find(followers.begin(), followers.end(), summon) == followers.end()) followers.emplace_back(summon);
+    if (std::find(followers.begin(), followers.end(), summon) == followers.end())
+        followers.emplace_back(summon);
 }
 
 void EffectHolder::RemoveFollowSummonObject(SummonBehaviourBase* summon) {

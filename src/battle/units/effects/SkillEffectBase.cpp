@@ -237,7 +237,8 @@ void SkillEffectBase::RealUnInitialize() {
 
 void SkillEffectBase::CheckToCreateNewEffect() {
     for (const EffectRules::FollowUp& followUp : rules_->followUps) {
-        if (followUp.malformed) DebugManager::LogError("CheckToCreateNewEffect error : " + *followUp.malformed);
+        if (followUp.malformed)
+            DebugManager::LogError("CheckToCreateNewEffect error : " + *followUp.malformed);
         AvatarBase* target = followUp.onOwner ? GetOwnerAvatar() : GetCasterAvatar();
         if (!target) continue;
         for (const std::string& name : followUp.effectNames) {

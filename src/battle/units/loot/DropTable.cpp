@@ -111,7 +111,8 @@ DropTable::Counts DropTable::doDropExclusive() const {
 }
 
 int DropTable::Count() const {
-    const size_t kinds = ItemDict.size() + Item100RateDict.size() + TreasureDict.size() + ExclusiveDict.size();
+    const size_t kinds =
+        ItemDict.size() + Item100RateDict.size() + TreasureDict.size() + ExclusiveDict.size();
     return static_cast<int>(kinds) + (Exp > 0 ? 1 : 0) + (Energy > 0 ? 1 : 0);
 }
 

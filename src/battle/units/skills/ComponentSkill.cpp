@@ -59,7 +59,8 @@ bool ComponentSkill::UseSkill(std::string name, bool useDefaultForward, AvatarBa
     AvatarBase* unit = GetAvatar();
     if (name.empty() || isHitted_ || !AvatarBase::IsValid(unit)) return false;
     if (!selectedSkillNames_.empty() && selectedSkillNames_.front() == name) selectedSkillNames_.pop_front();
-    if (usingSkill_) DebugManager::LogError("use skill " + name + ",but skill is using:" + GetUsingSkillName());
+    if (usingSkill_)
+        DebugManager::LogError("use skill " + name + ",but skill is using:" + GetUsingSkillName());
     if (useDefaultForward) SetSkillDefaultForward();
 
     const std::shared_ptr<Skill> skill = CacheManager::GetInstance().GetFreeSkill();
@@ -197,7 +198,8 @@ bool ComponentSkill::IsInCD(const SkillInfo* skill) {
 float ComponentSkill::GetSetSkillCD(const std::string& name) {
     if (const auto* known = cooldowns_.BaseSkillCDTimeDict.Find(name)) return known->seconds;
     const auto row = SkillInfo::byName()[name];
-    return row ? cooldowns_.Remember(name, SkillInfo::GetCoolDown(row.get(), GetAvatar())) : kUnknownSkillCooldown;
+    return row ? cooldowns_.Remember(name, SkillInfo::GetCoolDown(row.get(), GetAvatar()))
+               : kUnknownSkillCooldown;
 }
 
 void ComponentSkill::UpdateCD(const std::string& name) {

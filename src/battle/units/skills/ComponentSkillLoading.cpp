@@ -23,7 +23,8 @@ namespace {
 constexpr const char* kInitSkill = "InitSkill";
 
 const int* FindLevel(const ComponentSkill::SkillLevels& skills, const std::string& name) {
-    const auto found = std::ranges::find(skills, name, [](const auto& entry) -> auto& { return entry.first; });
+    const auto found = std::ranges::find(
+        skills, name, [](const auto& entry) -> auto& { return entry.first; });
     return found == skills.end() ? nullptr : &found->second;
 }
 
@@ -116,8 +117,8 @@ void ComponentSkill::RemoveTriggers() {
 }
 
 bool ComponentSkill::RemovePSkill(const std::string& name) {
-    const auto found =
-        std::ranges::find_if(pSkills_, [&](const auto& skill) { return skill->exrData()->SkillName == name; });
+    const auto found = std::ranges::find_if(
+        pSkills_, [&](const auto& skill) { return skill->exrData()->SkillName == name; });
     if (found == pSkills_.end()) return false;
     ReleaseTriggerSkill(**found);
     pSkills_.erase(found);

@@ -305,7 +305,8 @@ void Skill::SkillEnd(bool failed) {
 }
 
 void Skill::DoInitBUffSkill(const Names& effectNames) {
-    if (AvatarBase* caster = GetAvatar()) StartEffectOnAvatar(*caster, *caster, effectNames, Phase::Fire, false);
+    if (AvatarBase* caster = GetAvatar())
+        StartEffectOnAvatar(*caster, *caster, effectNames, Phase::Fire, false);
 }
 
 bool Skill::DoPSkillEffect() {

@@ -94,7 +94,8 @@ private:
     bool Hits(AvatarBase& caster, AvatarBase& target) const;
     void TryInterrupt(AvatarBase& target) const;
     void StartHitEffects(AvatarBase& caster, AvatarBase& target, bool sameEffectDisabled);
-    void StartEffectOnAvatar(AvatarBase& caster, AvatarBase& unit, const Names& names, Phase phase, bool sameEffectDisabled);
+    void StartEffectOnAvatar(AvatarBase& caster, AvatarBase& unit, const Names& names, Phase phase,
+                             bool sameEffectDisabled);
     bool TakesTargetEffects(const AvatarBase& caster, const AvatarBase& unit) const;
     std::shared_ptr<SkillEffectBase> PrepareEffect(const SkillEffectInfo& row, AvatarBase& caster,
                                                    AvatarBase& unit) const;

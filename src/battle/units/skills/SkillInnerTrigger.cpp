@@ -40,7 +40,8 @@ SkillInnerTrigger::SkillInnerTrigger(AvatarBase& caster, std::shared_ptr<SkillIn
       trigValues_(base::Split(info_->triggerValue(), '|')),
       trigValue_(base::ParseFloat(info_->triggerValue()).value_or(0)),
       trigProbability_(info_->triggerProbability() == 0 ? kPercent : info_->triggerProbability()),
-      trigAccCount_(info_->triggerAccumulateCount() == 0 ? kUnlimitedFirings : info_->triggerAccumulateCount()) {
+      trigAccCount_(info_->triggerAccumulateCount() == 0 ? kUnlimitedFirings
+                                                         : info_->triggerAccumulateCount()) {
     Reset();
     ComponentEvent& events = *caster_.GetEventComponent();
     events.AddListenerEnd<eLocalEvent::transform>({this, &Self::SetReferenceOnTransform});
@@ -148,7 +149,8 @@ void SkillInnerTrigger::OnEventHPPercentLessThen(const std::string& key, float n
 
 void SkillInnerTrigger::OnEventHPPercentMoreThen(const std::string& key, float now, float before,
                                                  Change change, float) {
-    if (change == Change::damage_Heal && key == "hp" && RoseAboveValue(key, now, before)) DoCounterAndEffect();
+    if (change == Change::damage_Heal && key == "hp" && RoseAboveValue(key, now, before))
+        DoCounterAndEffect();
 }
 
 void SkillInnerTrigger::OnEventFEPercentMoreThen(const std::string& key, float now, float before, Change,

@@ -48,8 +48,9 @@ bool Skill::IsTargetBelongToFactionAssist(const AvatarBase* owner, const AvatarB
 
 bool Skill::IsTargetBelongToFactionAssist(const std::string& ownerFaction, const AvatarBase* target,
                                           const Names& words) {
-    return target && std::ranges::any_of(
-                         words, [&](const std::string& word) { return FitsSide(word, ownerFaction, *target); });
+    return target && std::ranges::any_of(words, [&](const std::string& word) {
+               return FitsSide(word, ownerFaction, *target);
+           });
 }
 
 void Skill::SetTargetAvatars(AvatarBase& caster) {
@@ -61,15 +62,13 @@ void Skill::SetTargetAvatars(AvatarBase& caster) {
     found.clear();
 
     switch (area.shape) {
-        case Shape::None:
-            return;
+        case Shape::None: return;
         case Shape::Line:
-        case Shape::DistantLine:
-            return FindTargetsInLine(caster);
-        case Shape::Circle:
-            return units.GetEnemyRefInRange(position, area.second, &caster, found, false);
+        case Shape::DistantLine: return FindTargetsInLine(caster);
+        case Shape::Circle: return units.GetEnemyRefInRange(position, area.second, &caster, found, false);
         case Shape::Sector:
-            return units.GetEnemyRefInSector(position, forward, &caster, area.first, area.second, found, false);
+            return units.GetEnemyRefInSector(position, forward, &caster, area.first, area.second, found,
+                                             false);
         case Shape::Rectangle:
         case Shape::Advancing: {
             const int steps = area.shape == Shape::Advancing ? hitEventIndex_ : 0;
@@ -77,8 +76,8 @@ void Skill::SetTargetAvatars(AvatarBase& caster) {
                                                 area.first * static_cast<float>(steps), false);
         }
         case Shape::RandomCircle:
-            return units.GetEnemyRefInRange(RandomPointAround(position, area.first - area.second), area.second,
-                                            &caster, found, false);
+            return units.GetEnemyRefInRange(RandomPointAround(position, area.first - area.second),
+                                            area.second, &caster, found, false);
     }
 }
 

@@ -33,10 +33,12 @@ void SkillEffectDamage::EffectStart() {
     const auto& skill = Parent().ownerSkilldata();
     const bool normalSkill = skill && skill->flag() == 0;
     const float amount = Parent().Evaluate(amount_, Caster(), &target);
-    const float dealt = target.GetAttrComponent()->Damage(normalSkill, amount, Caster(), Parent().casterData());
+    const float dealt =
+        target.GetAttrComponent()->Damage(normalSkill, amount, Caster(), Parent().casterData());
     if (dealt < 1) return;
     AddToStatistics(dealt);
-    target.GetEventComponent()->Broadcast<eLocalEvent::damaged>(Caster(), static_cast<int>(Row().damageSource()));
+    target.GetEventComponent()->Broadcast<eLocalEvent::damaged>(Caster(),
+                                                                static_cast<int>(Row().damageSource()));
 }
 
 void SkillEffectDamage::AddToStatistics(float dealt) const {

@@ -111,8 +111,9 @@ void SkillEffectForce::Fling(AvatarBase& target) const {
 
     const bool colliderWasOn = target.EnableAgentCollider();
     target.SetEnableAgentCollider(false);
-    target.Owner()->AddComponent<CurveForceBehaviour>()->StartUseForce(
-        start, peak, end, dict_.ValueOr("v"), engine::Distance(start, end), target.Behaviour(), colliderWasOn);
+    target.Owner()->AddComponent<CurveForceBehaviour>()->StartUseForce(start, peak, end, dict_.ValueOr("v"),
+                                                                       engine::Distance(start, end),
+                                                                       target.Behaviour(), colliderWasOn);
 }
 
 SkillEffectRotateForce::SkillEffectRotateForce(SkillEffectBase& parent) : SkillEffectObject(parent) {
@@ -130,7 +131,8 @@ void SkillEffectRotateForce::Update() {
     const Vec3 axis = axisNumber == kRightAxis ? engine::kRight
                       : axisNumber == kUpAxis  ? engine::kUp
                                                : engine::kForward;
-    const auto turn = engine::Quat::AngleAxis(dict_.ValueOr("rotateSpeed") * engine::Time::SmoothDelta(), axis);
+    const auto turn =
+        engine::Quat::AngleAxis(dict_.ValueOr("rotateSpeed") * engine::Time::SmoothDelta(), axis);
     engine::SceneObject& body = *target_->Owner();
     body.SetRotation(dict_.ValueOr("Space") == 1 ? body.Rotation() * turn : turn * body.Rotation());
 }
@@ -141,7 +143,8 @@ void SkillEffectScaleMotion::EffectStart() {
     const std::vector<std::string> parts = base::Split(cell, '|');
     const std::optional<float> scale = base::ParseFloat(parts.front());
     const std::optional<float> seconds = base::ParseFloat(parts.back());
-    if (parts.size() != 2 || !scale || !seconds) return DebugManager::LogError("scaleMotion is incorrect: " + cell);
+    if (parts.size() != 2 || !scale || !seconds)
+        return DebugManager::LogError("scaleMotion is incorrect: " + cell);
     assist_ = std::make_shared<ScaleBehaviourAssist>();
     assist_->ScaleByStart(Target()->Behaviour(), *scale, *seconds);
 }

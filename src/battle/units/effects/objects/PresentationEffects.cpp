@@ -39,7 +39,8 @@ std::string ValueOf(const Settings& settings, const std::string& key) {
 void ShapeMarker(DamageWarning& area, const std::string& shape, float first, float second) {
     engine::SceneObject& marker = area.Node();
     if (shape == "s") {
-        for (const auto& sector : marker.GetComponentsInChildren<CreateSector>()) sector->Create(first / 2, second);
+        for (const auto& sector : marker.GetComponentsInChildren<CreateSector>())
+            sector->Create(first / 2, second);
         area.warningTYpe = DamageWarning::WarningTYpe::Sector;
         area.diameter = first;
         area.angle = second;
@@ -86,7 +87,8 @@ void SkillEffectParticle2d::EffectStart() {
     if (!AvatarBase::IsValid(&target)) return;
     if (effectInfos_.contains("name")) Show(target);
     if (!effectInfos_.contains("active")) return;
-    if (const auto model = target.Owner()->GetComponentInChildren<AvatarResAssist>()) model->SetSFXActive(true);
+    if (const auto model = target.Owner()->GetComponentInChildren<AvatarResAssist>())
+        model->SetSFXActive(true);
 }
 
 void SkillEffectParticle2d::Show(AvatarBase& target) {
@@ -96,8 +98,8 @@ void SkillEffectParticle2d::Show(AvatarBase& target) {
     const engine::Vec3 origin = atCastOrigin ? Parent().casterData().skillOrginPos : target.position();
     const float seconds = Parent().DurTime() > 0 ? Parent().DurTime() : kDefaultParticleSeconds;
     target.Behaviour()->Effect2d({this, [this](Effect2dBehaviour* effect) { effect_ = effect; }},
-                                 Utility::sParticlePrefabsPath + effectInfos_.at("name"), origin, object, bone,
-                                 offset_, seconds, scale_, effectInfos_.contains("noAttached"));
+                                 Utility::sParticlePrefabsPath + effectInfos_.at("name"), origin, object,
+                                 bone, offset_, seconds, scale_, effectInfos_.contains("noAttached"));
 }
 
 void SkillEffectParticle2d::EffectEnd(bool) {
@@ -188,7 +190,8 @@ void SkillEffectWarning::Place(engine::SceneObject& marker, const std::string& s
     const EffectCasterData& cast = Parent().casterData();
     marker.SetPosition(cast.directCastPos);
     marker.SetForward(cast.skillForward);
-    if (const auto socket = Utility::SearchSubObject(cast.directCastTrans, socketName)) marker.SetParent(socket);
+    if (const auto socket = Utility::SearchSubObject(cast.directCastTrans, socketName))
+        marker.SetParent(socket);
 }
 
 void SkillEffectWarning::EffectEnd(bool) {

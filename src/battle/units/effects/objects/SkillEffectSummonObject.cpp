@@ -11,7 +11,7 @@
 #include "core/util/Utility.h"
 #include "data/records/skill/SummonObjectInfo.h"
 #include "data/records/unit/AvatarInfo.h"
-#include "kit/skeleton/SkeletonAnimation.h"
+#include "kit/animation/SkeletonAnimation.h"
 
 namespace Tavrin {
 namespace {
@@ -106,7 +106,8 @@ void SkillEffectSummonObject::LaunchOnAnimationEvent() const {
     const auto skeleton = LastSkeletonWithEvent(*body, animEventName_);
     if (!skeleton) return DebugManager::LogError("cannot find skeleton event: " + animEventName_);
 
-    const auto launch = [](engine::SceneObject* object, AvatarBase* caster, const SummonObjectParameters& start) {
+    const auto launch = [](engine::SceneObject* object, AvatarBase* caster,
+                           const SummonObjectParameters& start) {
         if (const auto projectile = SetUpProjectile(object, caster, start)) projectile->StartShoot(nullptr);
     };
     const auto model = body->GetComponentInChildren<AvatarResAssist>();

@@ -54,7 +54,8 @@ void SkillEffectNewSkill::EffectStart() {
 }
 
 void SkillEffectSneer::EffectStart() {
-    if (Row().getFlagVal("sneer")) Target()->GetEventComponent()->Broadcast<eLocalEvent::useSneerSkill>(Caster());
+    if (Row().getFlagVal("sneer"))
+        Target()->GetEventComponent()->Broadcast<eLocalEvent::useSneerSkill>(Caster());
 }
 
 void SkillEffectQuickKill::EffectStart() {
@@ -88,7 +89,8 @@ void SkillEffectFaction::EffectEnd(bool) {
     Target()->GetFactionComponent()->SetFaction(oldFaction_);
 }
 
-skillEffectAddEffect2Normal::skillEffectAddEffect2Normal(SkillEffectBase& parent) : SkillEffectObject(parent) {
+skillEffectAddEffect2Normal::skillEffectAddEffect2Normal(SkillEffectBase& parent)
+    : SkillEffectObject(parent) {
     Row().GetAddEffectToNormalAttack(effect2Caster_, effect2Target_);
 }
 
