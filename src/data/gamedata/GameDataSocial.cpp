@@ -65,7 +65,7 @@ std::string GameDataManager::GetRandName(bool male, NameCounts counts) {
 }
 
 bool GameDataManager::IsIllegalText(Text text) {
-    return !text.empty() && Table(eConfigFile::IllegalText).IndexedByName(text).IsPresent();
+    return Table(eConfigFile::IllegalText).IndexedByName(text).IsPresent();
 }
 
 std::string GameDataManager::GetIllegalTextPattern() {

@@ -2,18 +2,34 @@
 
 #include <string>
 
-#include "base/Delegate.h"
+#include "ui/framework/BasePanel.h"
+
+namespace kit {
+class Label;
+}
 
 namespace Tavrin {
 
-// A message with one OK button.
-class MsgBoxOK {
+// A message with one OK button. The callback runs at the click, while the dialog is still closing.
+class MsgBoxOK : public BasePanel {
 public:
     using VoidDelegate = base::Delegate<void()>;
 
-    static void show(const std::string& msg, VoidDelegate onOkClick = nullptr) {
-        // TODO: show the panel.
-    }
+    static void show(const std::string& msg, VoidDelegate onOkClick = nullptr);
+
+    void Describe(engine::Fields& fields) override;
+
+protected:
+    void OnStart() override;
+    // [text] or [text, callback]
+    void onShow(const PanelArgs& args) override;
+
+private:
+    void OnOkBtn();
+
+    engine::Ref<kit::Label> label_;
+    engine::Ref<engine::SceneObject> btnOK_;
+    VoidDelegate onOkButtonClick_;
 };
 
 }  // namespace Tavrin

@@ -1,0 +1,57 @@
+#include "ui/framework/Tips.h"
+
+#include "base/FirstUse.h"
+#include "core/util/CTools.h"
+#include "engine/resources/Fields.h"
+
+namespace Tavrin {
+namespace {
+
+constexpr int kVerticalMargins = 36;
+
+engine::Ref<Tips>& inst_ADtype() {
+    return base::FirstUse<engine::Ref<Tips>>();
+}
+
+}  // namespace
+
+ENGINE_COMPONENT(Tips);
+
+void Tips::Describe(engine::Fields& fields) {
+    fields("labelTips", labelTips_);
+    fields("sprBg", sprBg_);
+}
+
+engine::Ref<Tips> Tips::ShowTips(engine::Ref<Tips>& inst, const std::string& pathPrefab,
+                                 const std::string& text, engine::SceneObject* parent, engine::Vec3 offset,
+                                 ETipsAnchor anchor, kit::Alignment alignment) {
+    if (text.empty()) {
+        if (inst) inst->Node().SetActive(false);
+        return inst;
+    }
+    if (!inst) inst = CTools::loadPrefab(pathPrefab, parent)->GetComponent<Tips>();
+    engine::SceneObject& box = inst->Node();
+    box.SetParent(parent, engine::Keep::Local);
+    box.SetActive(true);
+    const int halfWidth = inst->sprBg_->Width() / 2;
+    box.SetLocalPosition({offset.x + (anchor == ETipsAnchor::right ? -halfWidth : halfWidth), offset.y, 0});
+    inst->Set(text, alignment);
+    return inst;
+}
+
+engine::Ref<Tips> Tips::ShowTips_ADtype(const std::string& text, engine::SceneObject* parent,
+                                        engine::Vec3 offset, ETipsAnchor anchor, kit::Alignment alignment) {
+    return ShowTips(inst_ADtype(), pathPrefab_Tips_ADtype, text, parent, offset, anchor, alignment);
+}
+
+void Tips::HideTips() {
+    if (inst_ADtype()) inst_ADtype()->Node().SetActive(false);
+}
+
+void Tips::Set(const std::string& text, kit::Alignment alignment) {
+    labelTips_->SetText(text);
+    labelTips_->alignment = alignment;
+    sprBg_->SetHeight(labelTips_->Height() + kVerticalMargins);
+}
+
+}  // namespace Tavrin

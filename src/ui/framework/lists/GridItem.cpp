@@ -1,0 +1,32 @@
+#include "ui/framework/lists/GridItem.h"
+
+#include <fmt/core.h>
+
+#include "kit/widgets/Button.h"
+#include "kit/widgets/Label.h"
+#include "kit/widgets/Sprite.h"
+#include "ui/framework/widgets/UIGrayTool.h"
+
+namespace Tavrin {
+
+std::string GridItem::CellName(int index) {
+    return fmt::format("Item{:04}", index);
+}
+
+void GridItem::SetLable(kit::Label* label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+void GridItem::SetSpi(kit::Sprite* sprite, const std::string& name) {
+    if (sprite) sprite->SetSpriteName(name);
+}
+
+void GridItem::EnableButton(kit::Button* button, bool enable) {
+    if (!button || button->Enabled() == enable) return;
+    button->SetEnabled(enable);
+    for (const char* path : {"Background", "Background/Background"}) {
+        UIGrayTool::setSprite(findComponent<kit::Sprite>(path, &button->Node()), !enable);
+    }
+}
+
+}  // namespace Tavrin
