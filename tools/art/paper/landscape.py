@@ -86,11 +86,12 @@ def blossom_tree(s, rng, x, y, scale, petal, bark, flip=False):
 
 
 def shrub(s, rng, x, y, colour):
-    width = rng.randint(20, 34)
-    for shade, size, shift in ((dark(colour, 0.3), 1, 0), (dark(colour, 0.1), 0.74, -3), (light(colour, 0.2), 0.42, -7)):
-        crown = [polar(0, 0, width * size * (rng.uniform(1, 1.25) if i % 2 else 0.8), 180 + i * 18) for i in range(11)]
-        s.fill(blob(*((round(x + shift + px), round(y + shift * 0.7 + py * 0.7)) for px, py in crown),
-                    (x + shift, y + shift + 5)), shade)
+    """A few rounded clumps of leaves, standing on their point."""
+    s.fill(ellipse(x + 3, y, 32, 4), dark(colour, 0.6), 0.25)
+    for shift, radius in ((0, rng.randint(13, 17)), (-16, rng.randint(8, 11)), (15, rng.randint(9, 12))):
+        middle = y - radius * 0.7
+        s.cut(rosette(x + shift, middle, radius * 1.2, radius * 0.9, 8, shift), (light(colour, 0.2), dark(colour, 0.2)),
+              0.8, dark(colour, 0.35))
 
 
 def bamboo(s, rng, x, y, height, lean, colour):

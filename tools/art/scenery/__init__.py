@@ -19,7 +19,8 @@ def _screens():
     vistas.home(folder.sprite("home_night", 1280, 720), vistas.NIGHT_LIGHT)
     vistas.login(folder.sprite("login_backdrop", 1280, 720))
     vistas.logo(folder.sprite("logo", 640, 260))
-    folder.describe("The realm by camp. From its centre, y up: jin (-270, 150), wei (170, 140), shu (-270, -150), wu (220, -160).")
+    folder.describe("The realm by camp. From its centre, y up: jin (-270, 150), wei (170, 140), "
+                    "shu (-270, -150), wu (220, -160).")
     charts.chart(folder.sprite("camp_map", 1280, 720), *_CHARTS["normal"], realms=True)
     folder.describe("The bare realm for chapters and spots, by difficulty; the sea begins 380 right of the centre.")
     for difficulty, colours in _CHARTS.items():

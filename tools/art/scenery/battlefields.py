@@ -69,8 +69,8 @@ def _earth_roads(s, rng, field):
     for y in VERGES:
         for colour in (dark(field.ground, 0.35), light(field.ground, 0.25)):
             s.fill("".join(land.grass(rng, x, y + rng.randint(-10, 16), rng.randint(9, 18)) for x in _spread(rng, 24)), colour)
-        for x in _spread(rng, 7):
-            land.shrub(s, rng, x, y + rng.randint(-4, 8), mix(field.ground, field.hills, 0.5))
+        for x in _spread(rng, 5):
+            land.shrub(s, rng, x, y + rng.randint(-4, 8), dark(mix(field.ground, field.hills, 0.25), 0.08))
         for x in _spread(rng, 4):
             land.rock(s, x, y + rng.randint(-2, 8), rng.uniform(0.25, 0.5), mix(STONE, field.ground, 0.3), x % 2)
 
@@ -158,7 +158,7 @@ def _junk(s, x, y, scale, hull, sail):
 
 
 def _lake(s, rng, field):
-    s.fill(rect(LEFT, HORIZON - 26, WIDTH, 28), (fade("#c8e4dc", 0.4), "#b8dcd8"))
+    s.fill(rect(LEFT, HORIZON - 26, WIDTH, 28), (fade("#c8e4dc", 0), "#c8e4dc", "#b8dcd8"))
     for x, scale in ((330, 0.5), (720, 0.36), (900, 0.56)):
         _junk(s, x, HORIZON - 8, scale, "#5a4438", "#e8b880")
     for x in (60, 170, 1110, 1220):
@@ -169,9 +169,10 @@ def _burning_fleet(s, rng, field):
     for x in _spread(rng, 8):
         scale = rng.uniform(0.6, 0.9)
         s.glow(x, HORIZON - 30, 130, "#ff7828", 0.7)
-        for shift in (-32, 2, 34):
-            flame(s, x + shift * scale, HORIZON - 28, scale * rng.uniform(0.6, 1.1))
         _junk(s, x, HORIZON + 4, scale, "#20121a", "#4a1c20")
+        for shift in (-40, 38, 0):
+            size = scale * rng.uniform(0.6, 1.1)
+            flame(s, x + shift * scale, HORIZON - 8 - 30 * size, size)
 
 
 def _gorge(s, rng, field):
@@ -213,7 +214,7 @@ def _snowy_pines(s, rng, field):
 def _rocks(s, rng, field):
     for x in _spread(rng, 9):
         y = rng.randint(660, 740)
-        land.rock(s, x, y, rng.uniform(0.8, 1.7), dark(mix(STONE, field.ground, 0.5), 0.25), x % 2)
+        land.rock(s, x, y, rng.uniform(0.6, 1.2), dark(mix(STONE, field.ground, 0.7), 0.15), x % 2)
         s.fill(land.grass(rng, x - 40, y + 6, 34) + land.grass(rng, x + 44, y + 6, 26), dark(field.ground, 0.5))
 
 
@@ -221,7 +222,7 @@ def _near_trees(petal):
     def paint(s, rng, field):
         _rocks(s, rng, field)
         for x in (20, 1260):
-            land.blossom_tree(s, rng, x, 780, 1.4, petal, "#3c2824", x > 640)
+            land.blossom_tree(s, rng, x, 790, 1.5, petal, "#3c2824", x > 640)
     return paint
 
 
@@ -257,8 +258,11 @@ def _distance(s, rng, field):
 
 def paint(s, name):
     field, rng = FIELDS[name], random.Random(name)
-    for layer in (_distance, field.lanes, field.foreground):
-        layer(s, rng, field)
+    _distance(s, rng, field)
+    # Haze pushes the skyline back, for the top lane's units stand in front of it.
+    s.fill(rect(LEFT, -20, WIDTH, HORIZON + 50), tuple(fade(field.sky[-1], share) for share in (0, 0.2, 0.34, 0.4, 0)))
+    field.lanes(s, rng, field)
+    field.foreground(s, rng, field)
 
 
 def thumbnail(s, name):

@@ -46,7 +46,7 @@ def chart(s, paper, hills, water, realms=False):
         s.glow(rng.randint(0, 1200), rng.randint(0, 720), rng.randint(90, 200), rng.choice((hills, UMBER, CREAM)), 0.2, 0.6)
     for camp, border in _REALMS.items() if realms else ():
         outline = blob(*_ragged(border + border[:1], 12))
-        s.fill(outline, CAMP_COLOURS[camp], 0.3)
+        s.fill(outline, CAMP_COLOURS[camp], 0.36)
         s.line(outline, CAMP_COLOURS[camp], 12, 0.2)
         s.line(outline, dark(CAMP_COLOURS[camp]), 2, 0.8)
     _sea(s, water)

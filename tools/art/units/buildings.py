@@ -110,7 +110,10 @@ def cangbaoge(s, colour):
 def jianta(s, colour):
     s.cord("M-44 -8L34 -72L-28 -130M44 -8L-34 -72L28 -130", dark(TIMBER, 0.2), 6)
     s.cord("M-50 -4L-32 -200M50 -4L32 -200", TIMBER, 10)
-    s.cord("M-10 -178L70 -186", STEEL, 4)
+    with s.at(30, -184, 0.42):
+        weapons.bow(s, GOLD, VERMILION)
+    with s.at(-6, -184):
+        weapons.arrow(s, VERMILION)
     s.cut(rect(-56, -172, 112, 44, 3), lit(TIMBER))
     s.cut(scallops(-56, -156, 112, 5, 16) + "L56 -172L-56 -172Z", lit(colour), 1.6)
     roof(s, 0, -204, 156, 44, colour, 0.25)
@@ -148,7 +151,7 @@ def _pose(flag, droop=0, shake=0, ruin=0):
 
 
 _RIG = Rig("building",
-           {"root": (None, 0, 0), "body": ("root", 0, -14), "flag": ("body", _FLAG_X + 2, 6 - _FLAG_HEIGHT),
+           {"root": (None, 0, 0), "body": ("root", 0, -24), "flag": ("body", _FLAG_X + 2, 6 - _FLAG_HEIGHT),
             "ruin": ("body", 0, 0)},
            {"flag": "flag", "pole": "body", "body": "body", "ruin": "ruin"},
            {"idle": cycle(1.6, _pose(-2), _pose(4)),
@@ -161,7 +164,11 @@ KINDS = {kind.__name__: kind for kind in (zhucheng, fucheng, dazhang, majiu, lia
 
 
 def puppet(name, colour):
-    parts = {"body": partial(KINDS[name], colour=colour), "ruin": _ruin}
+    def body(s):
+        s.glow(0, 0, 150, INK, 0.6, 0.14)
+        KINDS[name](s, colour)
+
+    parts = {"body": body, "ruin": _ruin}
     if name not in ("jianta", "qizi", "xian"):
         parts |= {"flag": partial(pennant, colour=colour), "pole": lambda s: flagpole(s, _FLAG_X, -4, _FLAG_HEIGHT - 4)}
     return Puppet(_RIG, parts, 250, (50, -190))

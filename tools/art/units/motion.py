@@ -120,7 +120,8 @@ def _clips(name, lower_body):
 
     return {"idle": cycle(1.8, ready, _upper(style.ready, 4, 5) | breathe),
             "run": cycle(0.6, *(_upper(charging, sway, wind) | legs
-                                for legs, sway, wind in zip(run, (-11, 0, 11, 0), (10, 19, 10, 19)))),
+                                for legs, sway, wind in zip(run, (-11, 0, 11, 0), (10, 19, 10, 19))),
+                         steady=True),
             "attack": blow(brace), "skill": blow(leap)}
 
 

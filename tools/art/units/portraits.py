@@ -50,7 +50,7 @@ def bust(s, who):
 def whole(s, puppet, colour):
     """A machine or a building, shown entire."""
     ground(s, colour)
-    fit(s, puppet.paint, 8, 8, SIZE - 16, SIZE - 14)
+    fit(s, puppet.paint, 2, 6, SIZE - 4, SIZE - 8)
 
 
 def _tactic(s, picture, colour, width, height):

@@ -17,12 +17,12 @@ class Move(NamedTuple):
 class Clip:
     poses: list  # (seconds, {bone: Move}); the last one ends the clip
     fire: float = None
-    steady: bool = False  # an even pace between poses, for wheels
+    steady: bool = False  # an even pace between poses, for wheels and running
 
 
-def cycle(seconds, *poses):
+def cycle(seconds, *poses, steady=False):
     """A clip that passes evenly through `poses` and back to the first."""
-    return Clip([(seconds * i / len(poses), pose) for i, pose in enumerate(poses + poses[:1])])
+    return Clip([(seconds * i / len(poses), pose) for i, pose in enumerate(poses + poses[:1])], steady=steady)
 
 
 @dataclass
