@@ -17,7 +17,8 @@ CATALOGUE_HEADING = "## Catalogue\n"
 def write_catalogue(folders):
     guide = ROOT / "docs/art.md"
     prose = guide.read_text(encoding="utf-8").partition(CATALOGUE_HEADING)[0]
-    guide.write_text(prose + CATALOGUE_HEADING + "".join(folder.catalogue() for folder in folders), encoding="utf-8")
+    guide.write_text(prose + CATALOGUE_HEADING + "".join(folder.catalogue() for folder in folders),
+                     encoding="utf-8")
 
 
 def json_text(value, indent=""):

@@ -11,7 +11,8 @@ from paper.palette import *
 from . import symbols as sym
 from .goods import armour, robe
 
-CAMPS = {**{camp: (CAMP_GLYPHS[camp], colour) for camp, colour in CAMP_COLOURS.items()}, "all": ("全", "#4a4048")}
+CAMPS = {**{camp: (CAMP_GLYPHS[camp], colour) for camp, colour in CAMP_COLOURS.items()},
+         "all": ("全", "#4a4048")}
 
 
 def _keep(s):
@@ -43,12 +44,18 @@ ATTRIBUTES = {
     "护甲类型-轻甲": (_garment(armour, TIMBER, TAN), NIGHT), "护甲类型-重甲": (_garment(armour, STEEL, AZURE), NIGHT),
     "护甲类型-建筑": (_keep, NIGHT)}
 SKILLS = {
-    "slash": (sym.slash, LACQUER), "thrust": (sym.thrust, AZURE), "sweep": (sym.sweep, JADE), "charge": (sym.horse, AMBER),
-    "arrow": (sym.arrow, JADE), "volley": (sym.volley, AZURE), "fire": (sym.fire, MAROON), "thunder": (sym.bolt, VIOLET),
-    "frost": (sym.frost, AZURE), "poison": (sym.poison, VIOLET), "heal": (sym.lotus, JADE), "shield": (sym.shield, IRON),
-    "roar": (sym.roar, LACQUER), "stun": (sym.stun, BRONZE), "sleep": (sym.sleep, NIGHT), "charm": (sym.charm, VIOLET),
-    "summon": (sym.banner, JADE), "aura": (sym.aura, LACQUER), "rage": (sym.rage, AMBER), "blast": (sym.burst, WOOD),
-    "haste": (sym.boot, JADE), "stone": (sym.stone, UMBER), "curse": (sym.curse, NIGHT), "wind": (sym.wind, AZURE)}
+    "slash": (sym.slash, LACQUER), "thrust": (sym.thrust, AZURE), "sweep": (sym.sweep, JADE),
+    "charge": (sym.horse, AMBER),
+    "arrow": (sym.arrow, JADE), "volley": (sym.volley, AZURE), "fire": (sym.fire, MAROON),
+    "thunder": (sym.bolt, VIOLET),
+    "frost": (sym.frost, AZURE), "poison": (sym.poison, VIOLET), "heal": (sym.lotus, JADE),
+    "shield": (sym.shield, IRON),
+    "roar": (sym.roar, LACQUER), "stun": (sym.stun, BRONZE), "sleep": (sym.sleep, NIGHT),
+    "charm": (sym.charm, VIOLET),
+    "summon": (sym.banner, JADE), "aura": (sym.aura, LACQUER), "rage": (sym.rage, AMBER),
+    "blast": (sym.burst, WOOD),
+    "haste": (sym.boot, JADE), "stone": (sym.stone, UMBER), "curse": (sym.curse, NIGHT),
+    "wind": (sym.wind, AZURE)}
 LANE_EFFECTS = {"怒气加速": sym.fire, "速度": sym.boot, "攻击": sym.sword, "防守": sym.shield}
 
 

@@ -77,7 +77,8 @@ def _cloud_save(s):
 MODES = {"story": (partial(town, colour=JADE), LACQUER), "challenge": (sym.crossed_swords, "#b8641c"),
          "unify": (treasures.yuxi, MAROON), "free": (partial(goods.chart, colour=VERMILION), "#2f7a68"),
          "endless": (_endless, AZURE)}
-ROOMS = {"cards": _cards, "formation": _formation, "bag": partial(treasures.pouch, colour=TIMBER), "shop": _shop,
+ROOMS = {"cards": _cards, "formation": _formation, "bag": partial(treasures.pouch, colour=TIMBER),
+         "shop": _shop,
          "recruit": _recruit, "handbook": partial(treasures.book, colour=AZURE), "achievement": _cup,
          "signin": _calendar, "mail": _mail, "cloud": _cloud_save}
 

@@ -23,7 +23,8 @@ def _pierced(outline, x, y, size):
 
 
 def _card(s, kind, colour):
-    s.cut(_pierced(CARD_SHAPES[kind](1, 1, 118, 154, 8), 8.5, 8.5, 103), (light(colour, 0.45), colour, dark(colour, 0.4)), 1.5)
+    s.cut(_pierced(CARD_SHAPES[kind](1, 1, 118, 154, 8), 8.5, 8.5, 103),
+          (light(colour, 0.45), colour, dark(colour, 0.4)), 1.5)
     s.line(CARD_SHAPES[kind](4, 4, 112, 148, 6), light(colour, 0.7), 0.9, 0.8)
     s.cut(notched(8, 118, 104, 30, 5), ("#24140f", WOOD), 1, light(colour, 0.3))
     for _ in s.mirrored(60):
@@ -42,7 +43,8 @@ def _card(s, kind, colour):
 
 def _cards(folder):
     for label, scale, note in (("", 1, "Card: a 104 portrait fills the window, 18 above the centre; name plate 55 below it."),
-                               ("(大)", 1.75, "Large card: a 182 portrait 31 above the centre; name plate 96 below it.")):
+                               ("(大)", 1.75,
+                                "Large card: a 182 portrait 31 above the centre; name plate 96 below it.")):
         folder.describe(note)
         for kind in CARD_SHAPES:
             for quality, colour in QUALITY_COLOURS.items():
@@ -76,7 +78,8 @@ def _masks(folder):
 def _stage(s, width, height, colour):
     """A misty stage for a figure, whose feet belong at 85% of its height."""
     rng = random.Random(3)
-    s.fill(rect(3, 3, width - 6, height - 6), (dark(colour, 0.45), light(colour, 0.15), light(colour, 0.6), dark(colour, 0.3)))
+    s.fill(rect(3, 3, width - 6, height - 6),
+           (dark(colour, 0.45), light(colour, 0.15), light(colour, 0.6), dark(colour, 0.3)))
     landscape.sun(s, width / 2, height * 0.42, width * 0.33, light(colour, 0.75))
     for x, rise in ((0.2, 0.36), (0.8, 0.44), (0.5, 0.18)):
         landscape.peak(s, rng, width * x, height * 0.86, width * 0.62, height * rise, dark(colour, 0.25))

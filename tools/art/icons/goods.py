@@ -14,7 +14,8 @@ from . import symbols as sym
 
 SIZE = 96
 # The metal and the silk of each quality, poorest first.
-GRADES = (("#9a968c", "#b8a888"), ("#b98a4c", "#4fa85a"), ("#b8ccdc", "#3f86d8"), ("#d0b8ec", "#9a50cc"), (GOLD, VERMILION))
+GRADES = (("#9a968c", "#b8a888"), ("#b98a4c", "#4fa85a"), ("#b8ccdc", "#3f86d8"), ("#d0b8ec", "#9a50cc"),
+          (GOLD, VERMILION))
 
 
 def icon(folder, name, picture, turn=0, glints=0):
@@ -39,7 +40,8 @@ def ingot(s):
 
 
 def bun(s):
-    s.cut("M-5 -27Q0 -33 5 -27C30 -20 42 4 33 18Q24 29 0 29Q-24 29 -33 18C-42 4 -30 -20 -5 -27Z", (WHITE, CREAM, TAN), 2.4)
+    s.cut("M-5 -27Q0 -33 5 -27C30 -20 42 4 33 18Q24 29 0 29Q-24 29 -33 18C-42 4 -30 -20 -5 -27Z",
+          (WHITE, CREAM, TAN), 2.4)
     s.line("M-5 -22Q-20 -14 -23 -2M-2 -20Q-9 -10 -9 1M3 -20Q9 -10 9 1M6 -22Q20 -14 23 -2", UMBER, 1.8)
     blossom(s, 0, 14, 5.5, VERMILION, CREAM)
 
@@ -93,7 +95,8 @@ def chart(s, colour, glyph=""):
 
 def _dew(s, colour):
     s.cut(rect(-7, -42, 14, 12, 3), lit(VERMILION))
-    s.cut("M-11 -33L11 -33Q5 -22 9 -15C40 -4 32 34 14 36L-14 36C-32 34 -40 -4 -9 -15Q-5 -22 -11 -33Z", lit(colour))
+    s.cut("M-11 -33L11 -33Q5 -22 9 -15C40 -4 32 34 14 36L-14 36C-32 34 -40 -4 -9 -15Q-5 -22 -11 -33Z",
+          lit(colour))
     s.cord("M-9 -19L9 -19", GOLD, 3, 1.2)
     s.cut("M0 -5Q11 10 10 16C8 28 -8 28 -10 16Q-11 10 0 -5Z", (WHITE, light(colour, 0.6)), 1.4)
     s.fill(brush(5, (-13, -7), (-27, 4), (-21, 22)), WHITE, 0.6)
@@ -159,7 +162,8 @@ def _gear(s, metal, silk):
 def armour(s, metal, silk):
     s.cut("M-22 14L22 14L30 38Q0 44 -30 38Z", lit(silk))
     s.cut("M-26 -28L-11 -34Q0 -22 11 -34L26 -28L21 16L-21 16Z", lit(metal))
-    s.line("".join(scallops(-20, y, 40, 6, 8) for y in (-16, -8, 0)) + scallops(-24, 28, 48, 6, 8), dark(metal, 0.5), 1.2)
+    s.line("".join(scallops(-20, y, 40, 6, 8) for y in (-16, -8, 0)) + scallops(-24, 28, 48, 6, 8),
+           dark(metal, 0.5), 1.2)
     for _ in s.mirrored():
         s.cut("M18 -32Q42 -32 42 -6Q28 -4 20 -14Z", lit(metal))
         s.line("M24 -14Q30 -9 39 -10", silk, 3)
@@ -202,20 +206,23 @@ def _shoes(s, metal, silk):
 
 def _arms(kind):
     def stout(s, metal, silk):
-        with s.at(scale=1.6 if kind in weapons.LONG else 1.15, stretch=0.62 if kind in weapons.LONG else 0.87):
+        with s.at(scale=1.6 if kind in weapons.LONG else 1.15, stretch=0.62
+                  if kind in weapons.LONG else 0.87):
             weapons.KINDS[kind](s, metal, silk)
     return stout
 
 
 SIMPLE = {"jinbi": coin, "baozi": bun, "xilianshi": _crystal, "jinbi_pile": partial(_heap, thing=coin),
           "jinbi_chest": _coin_chest, "baozi_basket": _steamer, "gift_box": _gift, "saodangquan": _ticket,
-          **{f"{camp}map": partial(chart, colour=CAMP_COLOURS[camp], glyph=CAMP_GLYPHS[camp]) for camp in ("wei", "wu", "jin")},
+          **{f"{camp}map": partial(chart, colour=CAMP_COLOURS[camp], glyph=CAMP_GLYPHS[camp])
+             for camp in ("wei", "wu", "jin")},
           **{f"{age}nianzhenlu": partial(_dew, colour=colour)
              for age, colour in zip(("shi", "bai", "qian", "wan"), list(QUALITY_COLOURS.values())[1:])}}
 MATERIALS = {"iron": _iron, "silk": _silk, "hide": _hide, "wood": _wood, "jade": jade_disc, "token": _tally,
              "gear": _gear, "scroll": lambda s, metal, silk: sym.scroll(s, silk)}
 ARMS = {"sword": _arms("sword"), "spear": _arms("spear"), "bow": _arms("bow"), "fan": _arms("fan")}
-CLOTHES = {"helmet": sym.helmet, "hat": _hat, "armor": armour, "robe": lambda s, metal, silk: robe(s, silk, metal),
+CLOTHES = {"helmet": sym.helmet, "hat": _hat, "armor": armour, "robe": lambda s, metal,
+           silk: robe(s, silk, metal),
            "boots": _boots, "shoes": _shoes}
 
 
@@ -227,7 +234,8 @@ def draw(folder):
         folder.describe(f"{note}, by quality.")
         for kind, picture in kinds.items():
             for grade, (metal, silk) in enumerate(GRADES):
-                icon(folder, f"{kind}_{grade + 1}", partial(picture, metal=metal, silk=silk), turn, max(0, grade - 2))
+                icon(folder, f"{kind}_{grade + 1}", partial(picture, metal=metal, silk=silk), turn,
+                     max(0, grade - 2))
     folder.describe("")
     for name, who in cast.HEROES.items():
         _exclusives(folder, name, who)

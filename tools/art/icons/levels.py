@@ -79,7 +79,8 @@ def _battle(folder):
         s = folder.sprite(name, 1175, 150)
         s.fill(rect(2, 5, 1171, 140, 18), Across((fade(colour, 0.42), fade(colour, 0.2))))
         s.line(rect(2, 5, 1171, 140, 18), colour, 2.5, 0.9)
-        s.fill("".join(f"M{x} 50L{x + 18} 50L{x + 42} 75L{x + 18} 100L{x} 100L{x + 24} 75Z" for x in range(180, 1050, 130)),
+        s.fill("".join(f"M{x} 50L{x + 18} 50L{x + 42} 75L{x + 18} 100L{x} 100L{x + 24} 75Z"
+                       for x in range(180, 1050, 130)),
                light(colour, 0.5), 0.55)
     folder.describe("Shadow under a unit.")
     folder.sprite("unit_shadow", 160, 48).glow(80, 24, 80, INK, 0.7, 0.3)
@@ -87,7 +88,8 @@ def _battle(folder):
 
 def _results(folder):
     folder.describe("Crests of victory, of defeat and of the call to battle; a stamp for what is taken or sold.")
-    for name, glyph, colour in (("crest_victory", "胜", LACQUER), ("crest_defeat", "败", IRON), ("crest_battle", "战", MAROON)):
+    for name, glyph, colour in (("crest_victory", "胜", LACQUER), ("crest_defeat", "败", IRON),
+                                ("crest_battle", "战", MAROON)):
         s = folder.sprite(name, 400, 220)
         for _ in s.mirrored(200):
             with s.at(40, 150, 1.25, 38):

@@ -123,7 +123,8 @@ def lotus(s):
 
 def slash(s):
     for shift in (-13, 0, 13):
-        s.cut(brush(12, (24 + shift, -28 + shift * 0.6), (8 + shift, 6), (-26 + shift, 24 + shift * 0.6)), (WHITE, PALE_GOLD), 1.5)
+        s.cut(brush(12, (24 + shift, -28 + shift * 0.6), (8 + shift, 6), (-26 + shift, 24 + shift * 0.6)),
+              (WHITE, PALE_GOLD), 1.5)
 
 
 def sweep(s):

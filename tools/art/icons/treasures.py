@@ -74,7 +74,8 @@ def _pendant(s):
 
 def _zither(s):
     with s.at(turn=-38):
-        s.cut("M-48 -11L-20 -13L-14 -10L-8 -14L36 -17L48 -13L48 13L36 17L-8 14L-14 10L-20 13L-48 11Z", lit(MAROON))
+        s.cut("M-48 -11L-20 -13L-14 -10L-8 -14L36 -17L48 -13L48 13L36 17L-8 14L-14 10L-20 13L-48 11Z",
+              lit(MAROON))
         s.line("".join(f"M-46 {y * 0.6:.0f}L38 {y}" for y in range(-10, 11, 5)), PALE_GOLD, 1)
         s.cut(rect(36, -15, 5, 30, 2), GILT, 1.2)
     tassel(s, 36, -14, 28)
@@ -88,10 +89,13 @@ def _wine_cup(s):
     jewel(s, 0, -15, 3)
 
 
-TREASURES = {"chitu": partial(sym.horse, coat="#c8382a"), "dilu": sym.horse, "jueying": partial(sym.horse, coat="#484454"),
-             "yuxi": yuxi, "bingfa": partial(book, colour=MAROON, title="兵"), "taiping": partial(book, colour=YELLOW, title="道"),
+TREASURES = {"chitu": partial(sym.horse, coat="#c8382a"), "dilu": sym.horse,
+             "jueying": partial(sym.horse, coat="#484454"),
+             "yuxi": yuxi, "bingfa": partial(book, colour=MAROON, title="兵"),
+             "taiping": partial(book, colour=YELLOW, title="道"),
              "qingnang": partial(pouch, colour="#3a9a90"), "qixingdao": _dagger, "tongque": _bronze_bird,
-             "zhangu": sym.drum, "huxinjing": _mirror, "yupei": _pendant, "guqin": _zither, "jiuzun": _wine_cup}
+             "zhangu": sym.drum, "huxinjing": _mirror, "yupei": _pendant, "guqin": _zither,
+             "jiuzun": _wine_cup}
 
 
 def draw(folder):

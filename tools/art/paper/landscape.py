@@ -24,7 +24,8 @@ def peak(s, rng, x, base, width, height, colour, detail=True):
     folds = ""
     for px, py in ridge[4:13]:
         drop, side = (base - py) * rng.uniform(0.35, 0.65), (px - x - lean) * 0.25
-        folds += brush(rng.uniform(2, 3 + width / 60), (px, py + 8), (px - side - width * 0.04, py + drop * 0.4),
+        folds += brush(rng.uniform(2, 3 + width / 60), (px, py + 8),
+                       (px - side - width * 0.04, py + drop * 0.4),
                        (px + side, py + drop * 0.5), (px + side * 0.4, py + drop))
     s.fill(folds, ink, 0.26)
     s.fill("".join(ellipse(px + rng.uniform(-6, 6), py + rng.uniform(4, 14), rng.uniform(2, 5), 1.6)
@@ -49,7 +50,8 @@ def sun(s, x, y, radius, colour, halo=CREAM):
 
 def birds(s, rng, x, y, count, colour):
     for i in range(count):
-        with s.at(x + i * 24 + rng.uniform(-8, 8), y - i * 7 + rng.uniform(-12, 12), rng.uniform(0.6, 1), -10):
+        with s.at(x + i * 24 + rng.uniform(-8, 8), y - i * 7 + rng.uniform(-12, 12), rng.uniform(0.6, 1),
+                  -10):
             s.fill("M0 0Q-5 -8 -13 -5Q-5 -4 0 3Q5 -5 13 -8Q4 -9 0 0Z", colour)
 
 
@@ -77,7 +79,8 @@ def blossom_tree(s, rng, x, y, scale, petal, bark, flip=False):
                + "".join(brush(6, (0, -42), (px * 0.7, -52), (px * 0.5, py + 14), (px, py), belly=0)
                          for px, py in tips[:4]), bark)
         for colour in (dark(petal, 0.12), petal, light(petal, 0.5)):
-            spots = [polar(px, py, rng.uniform(3, 26), rng.uniform(0, 360)) for px, py in tips for _ in range(6)]
+            spots = [polar(px, py, rng.uniform(3, 26), rng.uniform(0, 360)) for px, py in tips
+                     for _ in range(6)]
             if scale < 1.5:
                 s.fill(dots(spots, 3.2), colour)
             else:
@@ -90,7 +93,8 @@ def shrub(s, rng, x, y, colour):
     s.fill(ellipse(x + 3, y, 32, 4), dark(colour, 0.6), 0.25)
     for shift, radius in ((0, rng.randint(13, 17)), (-16, rng.randint(8, 11)), (15, rng.randint(9, 12))):
         middle = y - radius * 0.7
-        s.cut(rosette(x + shift, middle, radius * 1.2, radius * 0.9, 8, shift), (light(colour, 0.2), dark(colour, 0.2)),
+        s.cut(rosette(x + shift, middle, radius * 1.2, radius * 0.9, 8, shift),
+              (light(colour, 0.2), dark(colour, 0.2)),
               0.8, dark(colour, 0.35))
 
 

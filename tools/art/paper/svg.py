@@ -67,7 +67,8 @@ class Svg:
 
     def drain_colour(self):
         """Turns everything drawn so far to grey."""
-        self._elements = [re.sub(r"#[0-9a-f]{6}", lambda found: grey(found[0]), element) for element in self._elements]
+        self._elements = [re.sub(r"#[0-9a-f]{6}", lambda found: grey(found[0]), element)
+                          for element in self._elements]
         self._gradients = {(kind, name): (name, kind(grey(stop[:7]) + stop[7:] for stop in stops))
                            for (kind, _), (name, stops) in self._gradients.items()}
 

@@ -30,9 +30,11 @@ def _screens():
 
 def _picture(name, sprite, x, y, order, **more):
     """A node whose sprite is centred on a point of the screen."""
-    position = [round((x - 640) / PIXELS_PER_UNIT, 2), round(SCREEN_CENTRE_Y + (360 - y) / PIXELS_PER_UNIT, 2), _DEPTH]
+    position = [round((x - 640) / PIXELS_PER_UNIT, 2),
+                round(SCREEN_CENTRE_Y + (360 - y) / PIXELS_PER_UNIT, 2), _DEPTH]
     return {"name": name, "position": position,
-            "SpriteRenderer": {"sprite": sprite, "pixelsPerUnit": PIXELS_PER_UNIT, "sortingOrder": order, **more}}
+            "SpriteRenderer": {"sprite": sprite, "pixelsPerUnit": PIXELS_PER_UNIT, "sortingOrder": order,
+                               **more}}
 
 
 def _battlefields(files):

@@ -58,7 +58,8 @@ def _streak(x, y, length, width):
 
 def _earth_roads(s, rng, field):
     for x in _spread(rng, 18):
-        s.glow(x, rng.choice(VERGES[1:]), rng.randint(100, 190), rng.choice((dark(field.hills), CREAM)), 0.35, 0.3)
+        s.glow(x, rng.choice(VERGES[1:]), rng.randint(100, 190), rng.choice((dark(field.hills), CREAM)), 0.35,
+               0.3)
     for top in ROAD_TOPS:
         path = _band(rng, top, ROAD_HEIGHT, 7)
         s.line(path, dark(field.ground, 0.25), 6, 0.35)
@@ -68,41 +69,48 @@ def _earth_roads(s, rng, field):
                dark(field.road, 0.4), 0.4)
     for y in VERGES:
         for colour in (dark(field.ground, 0.35), light(field.ground, 0.25)):
-            s.fill("".join(land.grass(rng, x, y + rng.randint(-10, 16), rng.randint(9, 18)) for x in _spread(rng, 24)), colour)
+            s.fill("".join(land.grass(rng, x, y + rng.randint(-10, 16), rng.randint(9, 18))
+                           for x in _spread(rng, 24)), colour)
         for x in _spread(rng, 5):
             land.shrub(s, rng, x, y + rng.randint(-4, 8), dark(mix(field.ground, field.hills, 0.25), 0.08))
         for x in _spread(rng, 4):
-            land.rock(s, x, y + rng.randint(-2, 8), rng.uniform(0.25, 0.5), mix(STONE, field.ground, 0.3), x % 2)
+            land.rock(s, x, y + rng.randint(-2, 8), rng.uniform(0.25, 0.5), mix(STONE, field.ground, 0.3),
+                      x % 2)
 
 
 def _meadow_roads(s, rng, field):
     _earth_roads(s, rng, field)
     for colour in (CREAM, YELLOW):
-        s.fill(dots(((x + rng.randint(-16, 16), y + rng.randint(-14, 4)) for y in VERGES[1:] for x in _spread(rng, 7)
+        s.fill(dots(((x + rng.randint(-16, 16), y + rng.randint(-14, 4)) for y in VERGES[1:]
+                     for x in _spread(rng, 7)
                      for _ in range(3)), 2), colour)
 
 
 def _petalled_roads(s, rng, field):
     _earth_roads(s, rng, field)
     for colour in (ROSE, "#fff0f0"):
-        s.fill("".join(ellipse(x, rng.choice(VERGES) + round(rng.gauss(0, 22)), 3, 2) for x in _spread(rng, 110)), colour)
+        s.fill("".join(ellipse(x, rng.choice(VERGES) + round(rng.gauss(0, 22)), 3, 2)
+                       for x in _spread(rng, 110)), colour)
 
 
 def _planks(s, rng, left, right, top, colour):
     s.fill(rect(left, top + ROAD_HEIGHT, right - left, 18), (fade(INK, 0.5), fade(INK, 0)))
-    s.cut(rect(left, top, right - left, ROAD_HEIGHT), (dark(colour, 0.1), light(colour, 0.12)), 1.5, dark(colour, 0.5))
+    s.cut(rect(left, top, right - left, ROAD_HEIGHT), (dark(colour, 0.1), light(colour, 0.12)), 1.5,
+          dark(colour, 0.5))
     boards = range(left, right - 10, 26)
     s.fill("".join(rect(x, top, 26, ROAD_HEIGHT) for x in boards if rng.random() < 0.3), dark(colour), 0.18)
     s.line("".join(f"M{x} {top}L{x} {top + ROAD_HEIGHT}" for x in boards), dark(colour, 0.5), 1, 0.45)
     for y in (top + 2, top + ROAD_HEIGHT):
         s.cut(rect(left - 4, y - 13, right - left + 8, 5), LACQUER, 1, MAROON)
-        s.cut("".join(rect(x - 3, y - 20, 7, 22, 2) for x in range(left, right + 1, 65)), lit(LACQUER), 1, MAROON)
+        s.cut("".join(rect(x - 3, y - 20, 7, 22, 2) for x in range(left, right + 1, 65)), lit(LACQUER), 1,
+              MAROON)
 
 
 def _bridged_roads(s, rng, field):
     _earth_roads(s, rng, field)
     ys = range(HORIZON, BOTTOM + 80, 59)
-    banks = [[(640 + side * (104 + i * 4) + rng.randint(-16, 16), y) for i, y in enumerate(ys)] for side in (-1, 1)]
+    banks = [[(640 + side * (104 + i * 4) + rng.randint(-16, 16), y) for i, y in enumerate(ys)]
+             for side in (-1, 1)]
     river = curve(*banks[0]) + "L" + curve(*reversed(banks[1]))[1:] + "Z"
     s.line(curve(*banks[0]) + curve(*banks[1]), dark(field.road, 0.15), 14)
     s.fill(river, ("#b8dcd8", "#6cb0b8", "#4a94a8"))
@@ -121,12 +129,14 @@ def _paved_roads(s, rng, field):
     joint, course = dark(field.road, 0.4), ROAD_HEIGHT / 3
     for top in ROAD_TOPS:
         s.cut(rect(LEFT, top, WIDTH, ROAD_HEIGHT), (field.road, light(field.road, 0.25)), 1.5, joint)
-        flags = [rect(x + row % 2 * 40, top + row * course, 80, course) for row in range(3) for x in range(LEFT - 40, RIGHT, 80)]
+        flags = [rect(x + row % 2 * 40, top + row * course, 80, course) for row in range(3)
+                 for x in range(LEFT - 40, RIGHT, 80)]
         s.fill("".join(rng.sample(flags, 18)), joint, 0.12)
         s.line("".join(flags), joint, 1, 0.35)
         s.cut(rect(LEFT, top + ROAD_HEIGHT, WIDTH, 7), dark(field.road, 0.2), 1, joint)
     for y in VERGES:
-        s.fill("".join(land.grass(rng, x, y + rng.randint(2, 12), 14) for x in _spread(rng, 40)), dark(field.ground, 0.3))
+        s.fill("".join(land.grass(rng, x, y + rng.randint(2, 12), 14) for x in _spread(rng, 40)),
+               dark(field.ground, 0.3))
     for y in VERGES[1:]:
         for x in range(LEFT + 80, RIGHT, 160):
             land.shrub(s, rng, x, y + 4, "#5c8458")
@@ -145,7 +155,8 @@ def _encampment(s, rng, field):
 
 def _orchard(s, rng, field):
     for x in _spread(rng, 12):
-        land.blossom_tree(s, rng, x, HORIZON + rng.randint(6, 18), rng.uniform(0.6, 0.95), "#f4a0b0", "#5a3a34", x % 2)
+        land.blossom_tree(s, rng, x, HORIZON + rng.randint(6, 18), rng.uniform(0.6, 0.95), "#f4a0b0",
+                          "#5a3a34", x % 2)
 
 
 def _junk(s, x, y, scale, hull, sail):
@@ -153,7 +164,8 @@ def _junk(s, x, y, scale, hull, sail):
         for mast, height in ((-22, 110), (34, 82)):
             s.line(f"M{mast} -10L{mast} {-height - 8}", hull, 3)
             s.fill(f"M{mast - 20} {8 - height}L{mast + 16} {-height}Q{mast + 32} -56 {mast + 26} -26L{mast - 24} -24Z", sail)
-            s.line("".join(f"M{mast - 21} {y}L{mast + 25} {y - 4}" for y in range(-36, 16 - height, -14)), hull, 1.4)
+            s.line("".join(f"M{mast - 21} {y}L{mast + 25} {y - 4}" for y in range(-36, 16 - height, -14)),
+                   hull, 1.4)
         s.fill("M-78 -34L-52 -32L-48 -16L48 -16L80 -28Q66 4 40 4L-46 4Q-72 0 -78 -34Z", hull)
 
 
@@ -203,7 +215,8 @@ def _ramparts(s, rng, field):
 def _grove(s, rng, field):
     for colour, count in (("#a8c49c", 26), ("#5c9468", 20)):
         for x in _spread(rng, count):
-            land.bamboo(s, rng, x, HORIZON + rng.randint(4, 16), rng.randint(190, 290), rng.randint(-30, 30), colour)
+            land.bamboo(s, rng, x, HORIZON + rng.randint(4, 16), rng.randint(190, 290), rng.randint(-30, 30),
+                        colour)
 
 
 def _snowy_pines(s, rng, field):
@@ -215,7 +228,8 @@ def _rocks(s, rng, field):
     for x in _spread(rng, 9):
         y = rng.randint(660, 740)
         land.rock(s, x, y, rng.uniform(0.6, 1.2), dark(mix(STONE, field.ground, 0.7), 0.15), x % 2)
-        s.fill(land.grass(rng, x - 40, y + 6, 34) + land.grass(rng, x + 44, y + 6, 26), dark(field.ground, 0.5))
+        s.fill(land.grass(rng, x - 40, y + 6, 34) + land.grass(rng, x + 44, y + 6, 26),
+               dark(field.ground, 0.5))
 
 
 def _near_trees(petal):
@@ -228,19 +242,25 @@ def _near_trees(petal):
 
 def _reeds(s, rng, field):
     s.fill("".join(brush(6, (x, BOTTOM), (x, 700), (x + rng.randint(-40, 40), rng.randint(610, 690)), belly=0)
-                   for x in _spread(rng, 16, LEFT, 200) + _spread(rng, 16, 1080, RIGHT)), dark(field.ground, 0.55))
+                   for x in _spread(rng, 16, LEFT, 200) + _spread(rng, 16, 1080, RIGHT)),
+           dark(field.ground, 0.55))
 
 
 FIELDS = {
-    "plain": Field(("#bcd8d0", "#f6ecc8"), "#6f9a8c", "#a4b468", "#e2cc98", _encampment, _meadow_roads, _rocks),
-    "peach": Field(("#f0d4cc", "#fcf0d8"), "#9cac9c", "#a0bc78", "#ecd8b0", _orchard, _petalled_roads, _near_trees("#f4a0b0")),
+    "plain": Field(("#bcd8d0", "#f6ecc8"), "#6f9a8c", "#a4b468", "#e2cc98", _encampment, _meadow_roads,
+                   _rocks),
+    "peach": Field(("#f0d4cc", "#fcf0d8"), "#9cac9c", "#a0bc78", "#ecd8b0", _orchard, _petalled_roads,
+                   _near_trees("#f4a0b0")),
     "river": Field(("#a8d0dc", "#f0f0d8"), "#5c90a0", "#8cb47c", "#e0d0a4", _lake, _bridged_roads, _reeds),
-    "pass": Field(("#e8b880", "#f8e8c0"), "#b08c70", "#b09458", "#e0c494", _gorge, _earth_roads, _near_trees("#dc5c2c")),
+    "pass": Field(("#e8b880", "#f8e8c0"), "#b08c70", "#b09458", "#e0c494", _gorge, _earth_roads,
+                  _near_trees("#dc5c2c")),
     "city": Field(("#d8b8a0", "#f8e4bc"), "#9c98a0", "#8c9c68", "#d0c6b0", _ramparts, _paved_roads, _rocks),
-    "bamboo": Field(("#c8dcb8", "#f0f4d4"), "#a0bca0", "#6ea068", "#d4cc9c", _grove, _earth_roads, _reeds, "#f8f0c0"),
+    "bamboo": Field(("#c8dcb8", "#f0f4d4"), "#a0bca0", "#6ea068", "#d4cc9c", _grove, _earth_roads, _reeds,
+                    "#f8f0c0"),
     "snow": Field(("#8ca4c0", "#e4ecf0"), "#6c84a4", "#eef4f8", "#c4ccd8", _snowy_pines, _earth_roads,
                   _near_trees("#e04858"), "#f8f4e8"),
-    "redcliff": Field(("#1c1430", "#a03c2c"), "#401c2c", "#2c3458", "#b08860", _burning_fleet, _decks, _reeds, "#f8e0a8"),
+    "redcliff": Field(("#1c1430", "#a03c2c"), "#401c2c", "#2c3458", "#b08860", _burning_fleet, _decks, _reeds,
+                      "#f8e0a8"),
 }
 
 
@@ -251,7 +271,8 @@ def _distance(s, rng, field):
     land.mountains(s, rng, LEFT, RIGHT, HORIZON + 10, 150, mix(field.hills, haze, 0.5), 10, False)
     land.mountains(s, rng, LEFT, RIGHT, HORIZON + 26, 124, field.hills, 11)
     s.fill(rect(LEFT, HORIZON, WIDTH, BOTTOM - HORIZON),
-           (mix(field.ground, haze, 0.3), field.ground, field.ground, dark(field.ground, 0.25), dark(field.ground, 0.5)))
+           (mix(field.ground, haze, 0.3), field.ground, field.ground, dark(field.ground, 0.25),
+            dark(field.ground, 0.5)))
     s.fill(rect(LEFT, HORIZON - 10, WIDTH, 24), (fade(haze, 0), fade(haze, 0.75), fade(haze, 0)))
     field.skyline(s, rng, field)
 
@@ -260,7 +281,8 @@ def paint(s, name):
     field, rng = FIELDS[name], random.Random(name)
     _distance(s, rng, field)
     # Haze pushes the skyline back, for the top lane's units stand in front of it.
-    s.fill(rect(LEFT, -20, WIDTH, HORIZON + 50), tuple(fade(field.sky[-1], share) for share in (0, 0.2, 0.34, 0.4, 0)))
+    s.fill(rect(LEFT, -20, WIDTH, HORIZON + 50),
+           tuple(fade(field.sky[-1], share) for share in (0, 0.2, 0.34, 0.4, 0)))
     field.lanes(s, rng, field)
     field.foreground(s, rng, field)
 

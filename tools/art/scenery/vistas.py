@@ -26,8 +26,10 @@ class Light:
         return mix(colour, self.shade, self.depth)
 
 
-DAY = Light(("#8cc4cc", "#dce8d0", "#fcecc0"), "#e8583a", ("#c8e0cc", "#6cb0b0", "#3a8090"), CREAM, 0.06, False)
-NIGHT_LIGHT = Light(("#0e1430", "#27356a", "#5c5488"), "#fcf0c0", ("#48487c", "#222c58", "#101834"), "#1c2454", 0.58, True)
+DAY = Light(("#8cc4cc", "#dce8d0", "#fcecc0"), "#e8583a", ("#c8e0cc", "#6cb0b0", "#3a8090"), CREAM, 0.06,
+            False)
+NIGHT_LIGHT = Light(("#0e1430", "#27356a", "#5c5488"), "#fcf0c0", ("#48487c", "#222c58", "#101834"),
+                    "#1c2454", 0.58, True)
 _SHORE = 520
 
 
@@ -67,7 +69,8 @@ def _lake(s, rng, sky):
     s.fill(f"M120 {_SHORE + 6}Q260 {_SHORE - 22} 640 {_SHORE - 18}Q1020 {_SHORE - 22} 1160 {_SHORE + 6}"
            f"Q640 {_SHORE + 26} 120 {_SHORE + 6}Z", lit(sky.on("#7ca464")))
     stone = sky.on("#dcd0b8")
-    s.cut(polygon((602, _SHORE), (678, _SHORE), (790, 724), (490, 724)), (stone, dark(stone, 0.15)), 1.5, dark(stone, 0.6))
+    s.cut(polygon((602, _SHORE), (678, _SHORE), (790, 724), (490, 724)), (stone, dark(stone, 0.15)), 1.5,
+          dark(stone, 0.6))
     for step in range(1, 8):
         depth = (step / 7) ** 1.6
         reach, y = 38 + 112 * depth, _SHORE + 204 * depth
@@ -85,7 +88,8 @@ def _banks(s, rng, sky):
         s.cut(ellipse(x, y, 26, 8), lit(sky.on("#58a068")), 1, sky.on("#2c5c44"))
         if sky.night:
             s.glow(x, y - 10, 30, AMBER, 0.9)
-        s.fill("".join(brush(8, (x, y - 2), (x + lean, y - 20 + abs(lean) / 2)) for lean in (-13, -6, 0, 6, 13)),
+        s.fill("".join(brush(8, (x, y - 2), (x + lean, y - 20 + abs(lean) / 2))
+                       for lean in (-13, -6, 0, 6, 13)),
                PALE_GOLD if sky.night else "#f8b8c4")
     for flip in s.mirrored(640):
         s.fill("M380 724Q440 650 540 640Q600 610 644 616L644 724Z", lit(sky.on("#4c7c50")))
@@ -118,7 +122,8 @@ def home(s, sky):
     if sky.night:
         for x, y in ((440, 210), (500, 120), (230, 250), (720, 90), (1130, 210)):
             s.glow(x, y, 26, AMBER, 0.8)
-            s.fill(f"M{x - 4} {y + 8}L{x - 7} {y - 6}Q{x} {y - 13} {x + 7} {y - 6}L{x + 4} {y + 8}Z", (AMBER, PALE_GOLD))
+            s.fill(f"M{x - 4} {y + 8}L{x - 7} {y - 6}Q{x} {y - 13} {x + 7} {y - 6}L{x + 4} {y + 8}Z",
+                   (AMBER, PALE_GOLD))
     else:
         land.birds(s, rng, 470, 160, 5, "#3c5458")
 
@@ -144,7 +149,8 @@ def login(s):
         standard(s, x, y, 1.45, CAMP_COLOURS[camp], CAMP_GLYPHS[camp], 290)
     for _ in s.mirrored(640):
         s.cut("M644 596Q500 590 400 612L250 628L236 652L270 680L258 724L644 724Z", ("#4c2428", "#1c1016"), 2)
-        s.fill("".join(land.grass(rng, x, 636 - (x - 250) * 0.09, 20) for x in range(270, 640, 46)), "#1c1016")
+        s.fill("".join(land.grass(rng, x, 636 - (x - 250) * 0.09, 20) for x in range(270, 640, 46)),
+               "#1c1016")
     _champion(s, "guanyu", 250, 630, 1.2, pose=("run", 3))
     _champion(s, "zhugeliang", 84, 690, 1.15)
     _champion(s, "lvbu", 1030, 630, 1.2, True, ("run", 3))

@@ -104,7 +104,8 @@ def _arrows(folder):
 
 def _tabs(folder):
     folder.describe("Tabs, open and closed; white outlined text.")
-    for name, face, rim in (("dl1", ("#f6c65a", "#d9822a"), PALE_GOLD), ("dl2", ("#96281e", "#561310"), BRONZE)):
+    for name, face, rim in (("dl1", ("#f6c65a", "#d9822a"), PALE_GOLD),
+                            ("dl2", ("#96281e", "#561310"), BRONZE)):
         s = folder.sprite(name, 160, 56, (24, 18, 24, 18))
         s.cut(rect(2, 2, 156, 52, 12), face)
         s.line(notched(7, 7, 146, 42, 7), rim, 1.4)

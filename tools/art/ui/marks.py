@@ -87,7 +87,8 @@ def chest(s, body, metal, is_open):
         s.cut("M8 55Q6 24 28 22L68 22Q90 24 88 55Z", lit(body))
         s.fill("M18 34Q21 27 30 27L66 27Q75 27 78 34Z", WHITE, 0.25)
     for _ in s.mirrored(48):
-        s.cut("M20 54L29 54L28 86L19 86Z" + ("" if is_open else "M20 54Q21 32 15 22L24 22Q31 32 29 54Z"), lit(metal), 1.5)
+        s.cut("M20 54L29 54L28 86L19 86Z" + ("" if is_open else "M20 54Q21 32 15 22L24 22Q31 32 29 54Z"),
+              lit(metal), 1.5)
         s.cut(rect(24, 82, 13, 8, 2), lit(metal), 1.5)
         s.fill(dots(((24.5, 66), (24, 76)), 1.4), INK)
     s.cut(rect(7, 51, 82, 7, 3), lit(metal), 1.6)

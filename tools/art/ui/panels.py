@@ -35,7 +35,8 @@ def _windows(folder):
 
 def _panels(folder):
     folder.describe("Parchment sheet, for pages and list cells; `panel_selected` is its chosen state.")
-    for name, paper, edge in (("panel", ("#fbf2d9", "#eedcb0"), UMBER), ("panel_selected", (CREAM, "#f8d886"), LACQUER)):
+    for name, paper, edge in (("panel", ("#fbf2d9", "#eedcb0"), UMBER),
+                              ("panel_selected", (CREAM, "#f8d886"), LACQUER)):
         s = folder.sprite(name, 96, 96, 28)
         s.fill(rect(1, 4, 94, 92, 8), BLACK, 0.2)
         s.cut(rect(2, 2, 92, 90, 6), paper, 2, edge)
@@ -86,7 +87,8 @@ def _plaques(folder):
         s.cut(rect(36, 4, 248, 45), lit(colour))
         s.line("M38 9L282 9M38 44L282 44", GOLD, 1.4)
     folder.describe("Small tag (new, sold out, a price cut); capsule behind a counter or a name.")
-    folder.sprite("tag", 72, 28, (12, 0, 18, 0)).cut("M2 2L70 2L61 14L70 26L2 26Z", lit(VERMILION), 1.5, MAROON)
+    folder.sprite("tag", 72, 28, (12, 0, 18, 0)).cut("M2 2L70 2L61 14L70 26L2 26Z", lit(VERMILION), 1.5,
+                                                     MAROON)
     s = folder.sprite("capsule", 96, 36, (20, 0, 20, 0))
     s.fill(rect(1, 1, 94, 34, 19), "#1f110c", 0.85)
     s.line(rect(1, 1, 94, 34, 19), BRONZE, 1.6)
@@ -129,8 +131,10 @@ def _bars(folder):
 def _backdrops(folder):
     folder.describe("Behind full screens: an ink-wash landscape by daylight, and at dusk for cream text.")
     for name, sky, hills, sun, haze in (
-            ("menu_backdrop", ("#e6cf9f", "#f4e8c8", "#dfcb9e"), ("#b9b79f", "#87988a", "#4f6b66"), "#d9583a", "#f1e4c2"),
-            ("menu_backdrop_dark", ("#1b1526", "#4a2a30", "#1d1218"), ("#4a3140", "#30243a", "#1c1726"), "#e8c078", "#56323a")):
+            ("menu_backdrop", ("#e6cf9f", "#f4e8c8", "#dfcb9e"), ("#b9b79f", "#87988a", "#4f6b66"), "#d9583a",
+             "#f1e4c2"),
+            ("menu_backdrop_dark", ("#1b1526", "#4a2a30", "#1d1218"), ("#4a3140", "#30243a", "#1c1726"),
+             "#e8c078", "#56323a")):
         rng = random.Random(5)
         s = folder.sprite(name, 1280, 720)
         s.fill(rect(0, 0, 1280, 720), sky)

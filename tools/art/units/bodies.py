@@ -32,7 +32,8 @@ def torso(s, who):
 
 def _cuirass(s, who):
     s.cut("M-19 -4L-22 -42Q0 -52 24 -42Q25 -24 20 -4Z", lit(who.metal), 1.5)
-    s.line("".join(scallops(-20 + row % 2 * 3, -38 + row * 7, 42 - row % 2 * 6, 7 - row % 2, 8) for row in range(4)),
+    s.line("".join(scallops(-20 + row % 2 * 3, -38 + row * 7, 42 - row % 2 * 6, 7 - row % 2, 8)
+                   for row in range(4)),
            dark(who.metal, 0.5), 1)
     s.cut(rosette(8, -31, 13.5, 10, 10), lit(who.cloth), 1.3)
     s.cut(circle(8, -31, 7.5), (WHITE, who.metal), 1.2)
@@ -44,7 +45,8 @@ def _cuirass(s, who):
 
 
 def _jerkin(s, who):
-    s.cut("M-19 -4L-21 -42L-12 -58L-6 -58L-4 -44L14 -44L14 -58L19 -56L24 -40Q25 -22 20 -4Z", lit(LEATHER), 1.5)
+    s.cut("M-19 -4L-21 -42L-12 -58L-6 -58L-4 -44L14 -44L14 -58L19 -56L24 -40Q25 -22 20 -4Z", lit(LEATHER),
+          1.5)
     s.line("M-19 -32L23 -32M-18 -20L22 -20M-8 -42L-8 -8M4 -42L4 -8M15 -42L14 -8", dark(LEATHER, 0.5), 1)
     s.fill(dots(((x, y) for x in (-13, -2, 9, 19) for y in (-38, -26, -14)), 1.4), light(who.metal))
     s.cut("M-17 -58Q0 -67 17 -58Q16 -49 6 -47Q-8 -48 -17 -58Z", lit(who.accent), 1.5)
@@ -121,7 +123,8 @@ def forearm(s, who):
 
 
 def thigh(s, who):
-    s.cut("M-11 -2C-10 -12 10 -12 11 -2Q14 20 9 34C5 41 -6 41 -9 34Q-14 20 -11 -2Z", lit(dark(who.cloth, 0.35)))
+    s.cut("M-11 -2C-10 -12 10 -12 11 -2Q14 20 9 34C5 41 -6 41 -9 34Q-14 20 -11 -2Z",
+          lit(dark(who.cloth, 0.35)))
 
 
 def shin(s, who):
@@ -153,7 +156,8 @@ def _cape(s, who):
 def _flags(s, who):
     for turn in (-62, -40, -18):
         with s.at(-4, 22, turn=turn):
-            s.cut("M0 -94Q-14 -84 -36 -84L-29 -78L-34 -72L-24 -69L-26 -61L-16 -61L-15 -53L0 -52Z", who.accent, 1.5)
+            s.cut("M0 -94Q-14 -84 -36 -84L-29 -78L-34 -72L-24 -69L-26 -61L-16 -61L-15 -53L0 -52Z", who.accent,
+                  1.5)
             s.cut("M0 -89Q-12 -81 -26 -80Q-14 -62 0 -58Z", lit(who.cloth), 1)
             s.fill(circle(-9, -73, 4), PALE_GOLD)
             s.cord("M0 0L0 -96", GOLD, 1.8, 1.1)

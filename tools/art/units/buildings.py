@@ -77,7 +77,8 @@ def liangcang(s, colour):
 
 def bingqiku(s, colour):
     _shed(s, colour)
-    for x, kind in ((-62, weapons.spear), (-22, weapons.halberd), (22, weapons.crescent), (62, weapons.serpent)):
+    for x, kind in ((-62, weapons.spear), (-22, weapons.halberd), (22, weapons.crescent),
+                    (62, weapons.serpent)):
         with s.at(x, -42, 0.62):
             kind(s, GOLD, VERMILION)
     s.cut(rect(-84, -52, 168, 9, 3) + rect(-88, -14, 176, 16, 3), lit(TIMBER))
@@ -147,7 +148,8 @@ def _ruin(s):
 
 
 def _pose(flag, droop=0, shake=0, ruin=0):
-    return {"flag": Move(flag - droop, scale=1 + flag / 90), "body": Move(shake * 0.3, shake), "ruin": Move(scale=ruin)}
+    return {"flag": Move(flag - droop, scale=1 + flag / 90), "body": Move(shake * 0.3, shake),
+            "ruin": Move(scale=ruin)}
 
 
 _RIG = Rig("building",
@@ -155,7 +157,8 @@ _RIG = Rig("building",
             "ruin": ("body", 0, 0)},
            {"flag": "flag", "pole": "body", "body": "body", "ruin": "ruin"},
            {"idle": cycle(1.6, _pose(-2), _pose(4)),
-            "attack": Clip([(0, _pose(-2)), (0.3, _pose(0, shake=2)), (0.4, _pose(6, shake=-4)), (0.8, _pose(-2))], 0.4),
+            "attack": Clip([(0, _pose(-2)), (0.3, _pose(0, shake=2)), (0.4, _pose(6, shake=-4)),
+                            (0.8, _pose(-2))], 0.4),
             "weak": cycle(0.7, _pose(-3, 14, -1, 1), _pose(3, 14, 1, 1.03))})
 _RIG.clips["run"] = _RIG.clips["idle"]
 
@@ -170,5 +173,6 @@ def puppet(name, colour):
 
     parts = {"body": body, "ruin": _ruin}
     if name not in ("jianta", "qizi", "xian"):
-        parts |= {"flag": partial(pennant, colour=colour), "pole": lambda s: flagpole(s, _FLAG_X, -4, _FLAG_HEIGHT - 4)}
+        parts |= {"flag": partial(pennant, colour=colour),
+                  "pole": lambda s: flagpole(s, _FLAG_X, -4, _FLAG_HEIGHT - 4)}
     return Puppet(_RIG, parts, 250, (50, -190))

@@ -54,11 +54,14 @@ class _Exporter:
         rig = f"rigs/{puppet.rig.name}"
         self._files[f"skeletons/{rig}"] = _rig(puppet.rig)
         self._files[f"skeletons/units/{name}"] = {
-            "rig": rig, "pixelsPerUnit": _rounded(PIXELS_PER_UNIT / puppet.size), "skin": self._skin(name, puppet)}
+            "rig": rig, "pixelsPerUnit": _rounded(PIXELS_PER_UNIT / puppet.size),
+            "skin": self._skin(name, puppet)}
         self._files[f"templates/Prefab/{prefab}"] = {
-            "MeshRenderer": {}, "SkeletonAnimation": {"skeleton": f"units/{name}", "animation": "idle", "loop": True},
+            "MeshRenderer": {},
+            "SkeletonAnimation": {"skeleton": f"units/{name}", "animation": "idle", "loop": True},
             **components,
-            "children": [_socket("title", puppet, 0, -puppet.height), _socket("targetSlot", puppet, 0, -puppet.height * 0.45),
+            "children": [_socket("title", puppet, 0, -puppet.height),
+                         _socket("targetSlot", puppet, 0, -puppet.height * 0.45),
                          _socket("fireSlot", puppet, *puppet.muzzle)]}
 
     def _skin(self, name, puppet):
@@ -67,8 +70,10 @@ class _Exporter:
             drawing = Svg()
             paint(drawing)
             x, y = drawing.centre()
-            pieces[part] = {"sprite": self._sprite(f"{name}_{part}", drawing), "x": _rounded(x), "y": _rounded(-y)}
-        return {slot: pieces[part] | ({"color": _FAR_SIDE_TINT} if slot.startswith("far_") and slot != part else {})
+            pieces[part] = {"sprite": self._sprite(f"{name}_{part}", drawing), "x": _rounded(x),
+                            "y": _rounded(-y)}
+        return {slot: pieces[part] | ({"color": _FAR_SIDE_TINT}
+                                      if slot.startswith("far_") and slot != part else {})
                 for slot in puppet.rig.slots if (part := puppet.part_in(slot))}
 
     def _sprite(self, name, drawing):

@@ -26,7 +26,8 @@ def _held(who):
 
 
 def horse_parts(coat, cloth, trim):
-    return {"horse": lambda s: horses.body(s, coat, cloth, trim), "horse_head": lambda s: horses.head(s, coat, trim),
+    return {"horse": lambda s: horses.body(s, coat, cloth, trim),
+            "horse_head": lambda s: horses.head(s, coat, trim),
             "tail": lambda s: horses.tail(s, coat), "leg": lambda s: horses.upper_leg(s, coat),
             "leg_hoof": lambda s: horses.lower_leg(s, coat)}
 
@@ -42,5 +43,6 @@ def puppet(who):
     if who.horse:
         parts |= horse_parts(who.horse, who.cloth, who.accent)
     saddle = 42 if who.horse else 0
-    return Puppet(motion.rig(_style(who), bool(who.horse)), parts, 236 + saddle, (72, -120 - saddle), who.size,
+    return Puppet(motion.rig(_style(who), bool(who.horse)), parts, 236 + saddle, (72, -120 - saddle),
+                  who.size,
                   _FAR_SIDE | _HORSE_LEGS)

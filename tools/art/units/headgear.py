@@ -69,7 +69,8 @@ def lion(s, who):
           "Q-14 2 -10 -14L-6 -50Z", (CREAM, light(who.accent, 0.6)))
     s.line("".join(spiral(x, y, 7, 1.2) for x, y in ((-34, -78), (-46, -58), (-44, -34), (-27, -20))),
            dark(who.accent, 0.2), 1.3)
-    s.cut("M-30 -42C-38 -84 10 -90 24 -74Q40 -74 40 -62L38 -54Q10 -58 -4 -48Q-12 -32 -30 -42Z", lit(who.metal))
+    s.cut("M-30 -42C-38 -84 10 -90 24 -74Q40 -74 40 -62L38 -54Q10 -58 -4 -48Q-12 -32 -30 -42Z",
+          lit(who.metal))
     s.cut("M35 -55L32 -46L28 -55ZM22 -55L19 -48L15 -54Z", WHITE, 1.1)
     s.cut(circle(-14, -76, 7), lit(who.metal), 1.5)
     s.fill(ellipse(37, -68, 4, 3) + brush(4, (23, -70), (14, -78), (2, -74)), INK)
@@ -240,5 +241,6 @@ def plumes(s):
         s.fill(dots((bezier(spine, t / 12) for t in range(2, 11)), 1.9), MAROON)
 
 
-KINDS = {kind.__name__: kind for kind in (helm, cap, horns, lion, crown, beads, hood, scarf, turban, band, bells,
+KINDS = {kind.__name__: kind
+         for kind in (helm, cap, horns, lion, crown, beads, hood, scarf, turban, band, bells,
                                           quills, straw, scholar, official, loops, buns, ponytail, phoenix)}

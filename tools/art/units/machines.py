@@ -105,12 +105,15 @@ def _cart(name, joint, back, forward, behind=True):
     def pose(arm=Move(), load=1, roll=0, bump=0, kick=0):
         return {"arm": arm, "load": Move(scale=load), "wheel": Move(roll), "fore_wheel": Move(roll),
                 "body": Move(bump * 0.4, kick, bump)}
-    rolling = Clip([(i * 0.25, pose(Move(i % 2 * 2), roll=-90 * i, bump=-2 * (i % 2))) for i in range(5)], steady=True)
+    rolling = Clip([(i * 0.25, pose(Move(i % 2 * 2), roll=-90 * i, bump=-2 * (i % 2))) for i in range(5)],
+                   steady=True)
     attack = Clip([(0, pose()), (0.28, pose(back, kick=-4)), (0.39, pose(forward, kick=8)),
-                   (0.41, pose(forward, 0, kick=8)), (0.6, pose(forward._replace(turn=forward.turn * 0.8), 0)),
+                   (0.41, pose(forward, 0, kick=8)),
+                   (0.6, pose(forward._replace(turn=forward.turn * 0.8), 0)),
                    (0.8, pose())], 0.4)
     order = ("load", "arm", "body") if behind else ("body", "load", "arm")
-    return Rig(name, {"root": (None, 0, 0), "body": ("root", 0, 0), "arm": ("body", *joint), "load": ("arm", 0, 0),
+    return Rig(name,
+               {"root": (None, 0, 0), "body": ("root", 0, 0), "arm": ("body", *joint), "load": ("arm", 0, 0),
                       "wheel": ("body", -54, -_WHEEL_RADIUS), "fore_wheel": ("body", 50, -_WHEEL_RADIUS)},
                {slot: slot for slot in order + ("wheel", "fore_wheel")},
                {"idle": cycle(2, pose(), pose(Move(2))), "run": rolling, "attack": attack, "skill": attack})
@@ -134,7 +137,8 @@ def _lantern_rig():
     attack = Clip([(0, pose(0)), (0.28, pose(-14, 10, 1.7)), (0.4, pose(4, -14, 0.4)), (0.8, pose(0))], 0.4)
     return Rig("lantern", {"root": (None, 0, 0), "body": ("root", 0, -104), "fire": ("body", 0, 38)},
                {"body": "body", "fire": "fire"},
-               {"idle": cycle(2, pose(0, 2), pose(-10, -2, 1.2)), "run": cycle(1.2, pose(0, -6), pose(-10, -10, 1.2)),
+               {"idle": cycle(2, pose(0, 2), pose(-10, -2, 1.2)),
+                "run": cycle(1.2, pose(0, -6), pose(-10, -10, 1.2)),
                 "attack": attack, "skill": attack})
 
 
@@ -149,7 +153,8 @@ MACHINES = {
                           body=_catapult_frame, arm=_catapult_arm, load=_boulder),
     "liannuche": _wheeled(_cart("crossbow", (-4, -106), Move(4), Move(7, -16), False), 186, (90, -130),
                           body=_crossbow_stand, arm=_crossbow, load=_bolts),
-    "kongmingdeng": Puppet(_lantern_rig(), {"body": _sky_lantern, "fire": lambda s: flame(s, 0, -16, 0.55)}, 250,
+    "kongmingdeng": Puppet(_lantern_rig(), {"body": _sky_lantern, "fire": lambda s: flame(s, 0, -16, 0.55)},
+                           250,
                            (10, -70)),
     "muniu": _wheeled(_cart("ox", (58, -90), Move(20, -6), Move(-26, 22), False), 160, (110, -80),
                       body=_ox, arm=_ox_head),

@@ -2,6 +2,7 @@
 
 from dataclasses import dataclass
 from functools import cache, partial
+from typing import NamedTuple
 
 from .bodies import FOREARM, SHIN, THIGH, UPPER_ARM
 from .horses import UPPER_LEG
@@ -42,7 +43,8 @@ STYLES = {
 _UPPER_BODY = {
     "skirt": ("hip", 0, 0), "torso": ("hip", 0, 0), "back": ("torso", -8, -52),
     "head": ("torso", 1, -61), "plumes": ("head", -6, -86),
-    "far_arm": ("torso", 14, -50), "far_forearm": ("far_arm", 0, UPPER_ARM), "far_hand": ("far_forearm", 0, FOREARM),
+    "far_arm": ("torso", 14, -50), "far_forearm": ("far_arm", 0, UPPER_ARM),
+    "far_hand": ("far_forearm", 0, FOREARM),
     "arm": ("torso", -14, -48), "forearm": ("arm", 0, UPPER_ARM), "hand": ("forearm", 0, FOREARM),
     "thigh": ("hip", -7, 0), "shin": ("thigh", 0, THIGH),
 }
@@ -76,33 +78,50 @@ def _legs(stride, near, far, x=0, y=0, skirt=0):
 
 
 def _horse(legs, pitch=0, x=0, y=0, nod=0, tail=0):
-    pose = {"horse": Move(pitch, x, y), "horse_head": Move(nod - 15), "tail": Move(tail), "hip": Move(-pitch * 0.6),
+    pose = {"horse": Move(pitch, x, y), "horse_head": Move(nod - 15), "tail": Move(tail),
+            "hip": Move(-pitch * 0.6),
             "thigh": Move(42), "shin": Move(-52), "skirt": Move(8, scale=0.85)}
     for leg, (upper, lower) in zip(_HORSE_LEGS, legs):
         pose |= {leg: Move(upper - pitch), f"{leg}_hoof": Move(lower)}
     return pose
 
 
+class _LowerBody(NamedTuple):
+    """Poses of the legs, or of the horse, for the upper body to ride on."""
+    stand: dict
+    breathe: dict
+    run: list
+    brace: dict
+    lunge: dict
+    leap: dict
+
+
 def _foot_work(style):
-    """The lower body standing, breathing, running (four beats), winding up, striking and leaping."""
     reach, push, lift, bear = (42, -14), (-34, -38), (18, -92), (4, -14)
     step, legs = abs(style.lunge), partial(_legs, style.stride)
-    return (legs((-10, 2), (16, -14)), legs((-4, -9), (23, -25), y=2.5),
-            [legs(reach, push, y=-3, skirt=-4), legs(bear, lift, y=2, skirt=-9),
+    return _LowerBody(
+        stand=legs((-10, 2), (16, -14)),
+        breathe=legs((-4, -9), (23, -25), y=2.5),
+        run=[legs(reach, push, y=-3, skirt=-4), legs(bear, lift, y=2, skirt=-9),
              legs(push, reach, y=-3, skirt=-4), legs(lift, bear, y=2, skirt=-9)],
-            legs((8, -24), (30, -20), -8, 3, 3), legs((-14 - step * 0.8, -4), (24 + step, -26 - step), style.lunge, 3 + step / 4, -6),
-            legs((20, -80), (60, -85), -4, -42, 6))
+        brace=legs((8, -24), (30, -20), -8, 3, 3),
+        lunge=legs((-14 - step * 0.8, -4), (24 + step, -26 - step), style.lunge, 3 + step / 4, -6),
+        leap=legs((20, -80), (60, -85), -4, -42, 6))
 
 
 def _horse_work(style):
-    standing = ((4, -2), (8, -8), (-10, 8), (-4, 3))
-    gallop = ((((-38, -14), (62, -20), (-52, -18), (48, -8)), 3, -7), (((-8, -44), (12, -6), (-24, -52), (-8, 0)), -5, 0),
-              (((36, -22), (-22, -62), (24, -48), (-34, -44)), -1, -5), (((4, 4), (58, -98), (16, -6), (34, -104)), 6, -1))
+    gallop = ((((-38, -14), (62, -20), (-52, -18), (48, -8)), 3, -7),
+              (((-8, -44), (12, -6), (-24, -52), (-8, 0)), -5, 0),
+              (((36, -22), (-22, -62), (24, -48), (-34, -44)), -1, -5),
+              (((4, 4), (58, -98), (16, -6), (34, -104)), 6, -1))
     rearing = ((14, -14), (78, -92), (2, -10), (58, -100))
-    return (_horse(standing), _horse(((4, -2), (24, -44), (-10, 8), (-4, 3)), y=1, nod=-6, tail=-9),
-            [_horse(legs, pitch, y=y, nod=-8 - pitch, tail=-34 + pitch * 3) for legs, pitch, y in gallop],
-            _horse(rearing, 13, -6, -9, 6, 8), _horse(((-20, 4), (28, -14), (-30, 8), (14, -6)), -3, style.lunge, 2, -20, -30),
-            _horse(rearing, 28, -12, -19, 10, 16))
+    return _LowerBody(
+        stand=_horse(((4, -2), (8, -8), (-10, 8), (-4, 3))),
+        breathe=_horse(((4, -2), (24, -44), (-10, 8), (-4, 3)), y=1, nod=-6, tail=-9),
+        run=[_horse(legs, pitch, y=y, nod=-8 - pitch, tail=-34 + pitch * 3) for legs, pitch, y in gallop],
+        brace=_horse(rearing, 13, -6, -9, 6, 8),
+        lunge=_horse(((-20, 4), (28, -14), (-30, 8), (14, -6)), -3, style.lunge, 2, -20, -30),
+        leap=_horse(rearing, 28, -12, -19, 10, 16))
 
 
 def _clips(name, lower_body):
@@ -116,7 +135,8 @@ def _clips(name, lower_body):
         return Clip([(0, ready), (0.22, _upper(style.wind_up, wind=-4) | gather),
                      (0.31, _upper(style.wind_up, 3, -6) | gather),
                      (FIRE_SECONDS, _upper(style.strike, wind=16, arrow=loosed) | lunge),
-                     (0.54, _upper(style.follow, wind=8, arrow=loosed) | lunge), (ATTACK_SECONDS, ready)], FIRE_SECONDS)
+                     (0.54, _upper(style.follow, wind=8, arrow=loosed) | lunge), (ATTACK_SECONDS, ready)],
+                    FIRE_SECONDS)
 
     return {"idle": cycle(1.8, ready, _upper(style.ready, 4, 5) | breathe),
             "run": cycle(0.6, *(_upper(charging, sway, wind) | legs

@@ -149,7 +149,8 @@ def fan(s, metal, silk):
 def scroll(s, metal, silk):
     for i in range(6):
         s.cut(rect(-5 + i * 7, -46 + i % 2, 7, 50, 2), lit(TAN), 1.2)
-        s.line(f"M{-1.5 + i * 7} -30L{-1.5 + i * 7} -26M{-1.5 + i * 7} -21L{-1.5 + i * 7} {-16 + i % 3 * 2}", INK, 1.4)
+        s.line(f"M{-1.5 + i * 7} -30L{-1.5 + i * 7} -26M{-1.5 + i * 7} -21L{-1.5 + i * 7} {-16 + i % 3 * 2}",
+               INK, 1.4)
     s.line("M-4 -37L36 -37M-4 -5L36 -5", silk, 2)
     s.cut(rect(-9, -50, 12, 58, 5), Across(lit(TIMBER)), 1.5)
 
@@ -178,7 +179,8 @@ def gourd(s, metal, silk):
     s.cut(brush(9, (4, -84), (-10, -98), (-20, -92)), JADE, 1.2)
 
 
-KINDS = {kind.__name__: kind for kind in (sword, sabre, spear, serpent, glaive, crescent, halberd, axe, hammer, mace,
+KINDS = {kind.__name__: kind
+         for kind in (sword, sabre, spear, serpent, glaive, crescent, halberd, axe, hammer, mace,
                                           bow, feathers, raven, fan, scroll, flute, staff, gourd)}
 THRUSTING = ("spear", "serpent")
 LONG = THRUSTING + ("glaive", "crescent", "halberd")
