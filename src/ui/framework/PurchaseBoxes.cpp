@@ -29,7 +29,7 @@ void MsgBoxfightshop::onShow(const PanelArgs& args) {
 }
 
 void MsgBoxfightshop::OnOkBtn() {
-    if (monytype_ == kPremiumCurrency) rpc::callServerMethod("s_Buyfight");
+    if (monytype_ == kPremiumCurrency) rpc::Instance().callServerMethod("s_Buyfight", {});
 }
 
 int MsgBoxResign::GetResignNeedMoney(int count) {
@@ -55,7 +55,7 @@ void MsgBoxResign::Pop(int index, int count) {
 }
 
 void MsgBoxResign::OnButtonOkClick() {
-    rpc::callServerMethod("s_resign", resignIndex_);
+    rpc::Instance().callServerMethod("s_resign", {resignIndex_});
     Node().SetActive(false);
 }
 
