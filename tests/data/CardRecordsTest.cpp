@@ -1,4 +1,8 @@
 #include "data/DataTest.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneObject.h"
+#include "kit/widgets/Widget.h"
 #include "data/records/item/TreasureInfo.h"
 #include "data/records/skill/SkillEffectInfo.h"
 #include "data/records/skill/SkillInfo.h"
@@ -22,6 +26,21 @@ TEST_F(CardRecordsTest, UnitsAreFoundByKind) {
     EXPECT_NE(AvatarInfo::GetInfo("wall", eAvatarType::start), nullptr);
     EXPECT_EQ(AvatarInfo::GetInfo("both", eAvatarType::npc), nullptr);
     EXPECT_THAT(MonsterInfo::datasByName()["wall"]->getSkills(5), ElementsAre("a", "b", "a"));
+}
+
+TEST_F(CardRecordsTest, AModelTakesThePlaceOfTheSlotsChildren) {
+    engine::Resources::AddTemplate("Prefab/tower", base::Json::Parse(R"({"MeshRenderer": {"sortingOrder": 7}})"));
+    AddRows("Hero", R"([{"name": "jinglan", "prefab": "tower"}])");
+    const auto slot = engine::SceneObject::Create("slot");
+    const auto earlier = engine::SceneObject::Create("earlier", slot);
+    const auto model = HeroInfo::datasByName()["jinglan"]->CreateMesh(slot, 0, 12);
+    Step();
+
+    EXPECT_FALSE(earlier);
+    EXPECT_EQ(model->Parent(), slot);
+    EXPECT_EQ(model->LocalScale().x, 0.8f);
+    EXPECT_EQ(model->GetComponent<engine::MeshRenderer>()->sortingOrder, 0);
+    EXPECT_EQ(model->GetComponent<kit::Widget>()->Depth(), 12);
 }
 
 TEST_F(CardRecordsTest, TheFourOrdersOfCards) {
