@@ -36,7 +36,8 @@ BENCHMARK(ApplyTargetRule);
 void EvaluateDamage(benchmark::State& state) {
     const auto attribute = [](std::string_view, std::string_view) { return 212.5f; };
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Expression::Evaluate(Expression::ReplaceVariables("caster_atk*1.5+100", attribute)));
+        benchmark::DoNotOptimize(
+            Expression::Evaluate(Expression::ReplaceVariables("caster_atk*1.5+100", attribute)));
     }
 }
 BENCHMARK(EvaluateDamage);

@@ -1,8 +1,4 @@
 #include "data/DataTest.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/resources/Resources.h"
-#include "engine/scene/SceneObject.h"
-#include "kit/widgets/Widget.h"
 #include "data/records/item/TreasureInfo.h"
 #include "data/records/skill/SkillEffectInfo.h"
 #include "data/records/skill/SkillInfo.h"
@@ -11,6 +7,10 @@
 #include "data/records/unit/HeroInfo.h"
 #include "data/records/unit/HeroRankUpInfo.h"
 #include "data/records/unit/MonsterInfo.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneObject.h"
+#include "kit/widgets/Widget.h"
 
 namespace Tavrin {
 namespace {
@@ -29,7 +29,8 @@ TEST_F(CardRecordsTest, UnitsAreFoundByKind) {
 }
 
 TEST_F(CardRecordsTest, AModelTakesThePlaceOfTheSlotsChildren) {
-    engine::Resources::AddTemplate("Prefab/tower", base::Json::Parse(R"({"MeshRenderer": {"sortingOrder": 7}})"));
+    engine::Resources::AddTemplate("Prefab/tower",
+                                   base::Json::Parse(R"({"MeshRenderer": {"sortingOrder": 7}})"));
     AddRows("Hero", R"([{"name": "jinglan", "prefab": "tower"}])");
     const auto slot = engine::SceneObject::Create("slot");
     const auto earlier = engine::SceneObject::Create("earlier", slot);
