@@ -3,7 +3,7 @@
 #include "base/Json.h"
 #include "data/records/unit/HeroInfo.h"
 #include "data/store/Tables.h"
-#include "ui/battle/CombatPanel.h"
+#include "ui/battle/combat/CombatPanel.h"
 
 namespace Tavrin {
 
@@ -44,7 +44,7 @@ void CombatHeroInfo::setState(State st) {
         const auto card = datas()[key];
         if (card->r() != r()) continue;
         Tables::updateRecord(tableName, key, "state", std::to_string(static_cast<int>(st)));
-        if (CombatPanel* panel = CombatPanel::instance()) panel->onStateChanged(card, old);
+        if (const auto panel = CombatPanel::Inst()) panel->onStateChanged(card, old);
         return;
     }
 }
