@@ -20,7 +20,7 @@ std::shared_ptr<AchievementInfo> AchievementInstInfo::achievementInfo() const {
 std::optional<AchievementInstInfo::Goal> AchievementInstInfo::goal() const {
     const auto info = achievementInfo();
     if (!info) return std::nullopt;
-    const auto counter = base::ParseEnum<EStatisticsEvent>(info->CompleteConditionType());
+    const std::optional<ECompleteConditionType> counter = info->eCompleteConditionType();
     const std::optional<int> threshold = base::ParseInt(info->CompleteConditionParam());
     if (!counter || !base::IsEnumDefined(*counter) || *counter == EStatisticsEvent::End || !threshold) {
         return std::nullopt;

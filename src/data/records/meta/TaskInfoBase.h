@@ -4,24 +4,12 @@
 #include <string>
 
 #include "base/EnumNames.h"
+#include "data/records/meta/StatisticsEnums.h"
 #include "data/store/DataInfo.h"
 
 namespace Tavrin {
 
 BASE_ENUM(ETaskGenerateConditionType, PlayerInit, TaskComplete);
-
-BASE_ENUM(ECompleteConditionType, CostDiamond, CostGold, HeroStar1Count, HeroStar2Count, HeroStar3Count,
-          HeroStar4Count, HeroStar5Count, HeroStar6Count, HeroStar7Count, QXStar1Count, QXStar2Count,
-          QXStar3Count, QXStar4Count, QXStar5Count, QXStar6Count, QXStar7Count, ZSStar1Count, ZSStar2Count,
-          ZSStar3Count, ZSStar4Count, ZSStar5Count, ZSStar6Count, ZSStar7Count, HeroLevel30Count,
-          HeroLevel40Count, HeroLevel50Count, LevelWeiNormalStarCount, LevelWeiHardStarCount,
-          LevelWeiMareStarCount, LevelShuNormalStarCount, LevelShuHardStarCount, LevelShuMareStarCount,
-          LevelWuNormalStarCount, LevelWuHardStarCount, LevelWuMareStarCount, LevelJinNormalStarCount,
-          LevelJinHardStarCount, LevelJinMareStarCount, ExclusiveCount, TreasureCount, HeroCount, QXCount,
-          ZSCount, CardAllCount, ModeFreeNormalStarCount, ModeFreeHardStarCount, ModeFreeMareStarCount,
-          ModeChallengeDefStarCount, ModeChallengeAtkStarCount, ModeChallengeFieldStarCount,
-          ModeUnifyNormalCount, ModeUnifyHardCount, ModeUnifyMareCount, SignDay, ModeChallengeRushStarCount,
-          Endless_wei, Endless_shu, Endless_wu, Endless_jin, Endless_qun, Endless_all);
 
 // The columns of a task: how it comes into being and what completes it.
 class TaskInfoBase : public DataInfo {
