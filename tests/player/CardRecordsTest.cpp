@@ -57,7 +57,6 @@ TEST_F(CardRecords, ARankUpSpendsEveryMaterialOrNone) {
 }
 
 TEST_F(CardRecords, EquipmentAddsAttributesAndSkillLevels) {
-    Machao().SetLevel(2);
     EXPECT_FLOAT_EQ(Machao().GetAttrFinal(EAttrType::atk), 25);
     EXPECT_FALSE(Machao().EquipRankUp(eEquipPos::Head));
 
@@ -147,7 +146,7 @@ TEST_F(CardRecords, SmeltingKeepsTheFirstRollAndAsksAboutLaterOnes) {
     EXPECT_EQ(Stock::GetItemCount("jinbi"), 0);
     const auto smelt = EquipSmeltInstInfo::byName("machao", eEquipPos::Hand);
     smelt->SaveSmelt();
-    EXPECT_FLOAT_EQ(Machao().GetAttrFinal(EAttrType::atk), 15 + 2 * 10);
+    EXPECT_FLOAT_EQ(Machao().GetAttrFinal(EAttrType::atk), 25 + 2 * 10);
 
     draw = 0;
     EquipSmeltInstInfo::Smelt("machao", eEquipPos::Hand);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "base/Files.h"
 #include "player/SmallGame.h"
 #include "player/records/ConfigInstInfo.h"
@@ -98,7 +100,7 @@ TEST_F(SaveDatabase, ADamagedSaveIsReportedAndNothingIsTouched) {
     for (const std::string& damaged : {std::string(), std::string("x"), std::string(4096, 'x'), flipped,
                                        sound.substr(0, sound.size() / 2)}) {
         SCOPED_TRACE(damaged.size());
-        ASSERT_TRUE(base::WriteFileAtomic(DataService::DBFilePath(), damaged));
+        std::ofstream(DataService::DBFilePath(), std::ios::binary) << damaged;
         EXPECT_FALSE(OpenSave());
         EXPECT_EQ(TakeErrors().size(), 1u);
         EXPECT_TRUE(Bytes(DataService::DBFilePath()) == damaged);

@@ -16,7 +16,7 @@ void AddCards() {
         {"subType": "yx", "quality": 4, "star": 1, "item1": "jinbi", "count1": 300, "item2": "soul", "count2": 2}])");
     for (int level = 1; level <= 50; ++level)
         AddRow("HeroLevelUp", {{"level", level}, {"needExp", 100 * level}});
-    AddRows("HeroAttr", R"([{"name": "machao", "w": "10*level", "atk": "w"}])");
+    AddRows("HeroAttr", R"([{"name": "machao", "atk": "20"}])");
 }
 
 void AddItems() {

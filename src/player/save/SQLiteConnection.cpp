@@ -194,9 +194,11 @@ void SQLiteConnection::BackupTo(SQLiteConnection& destination) {
 void SQLiteConnection::ExportTo(const std::filesystem::path& path, const std::string& key) {
     const int version = UserVersion();
     Execute("ATTACH ?1 AS exported KEY ?2;", {path.string(), key});
+    Execute("BEGIN;");
     Execute("SELECT sqlcipher_export('exported');");
     // The export leaves the user version behind.
     Execute(fmt::format("PRAGMA exported.user_version = {};", version));
+    Execute("COMMIT;");
     Execute("DETACH exported;");
 }
 
