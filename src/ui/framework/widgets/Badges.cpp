@@ -19,7 +19,7 @@ void Badge::OnUpdate() {
     const auto label = Node().Find("Label")->GetComponent<kit::Label>();
     const auto background = Node().Find("Sprite")->GetComponent<kit::Widget>();
     const int fitted = base::TruncateToInt(label->PrintedSize().x) + padding_ + background->Height() / 2;
-    background->SetWidth(base::CharacterCount(label->Text()) <= 1 ? background->Height() : fitted);
+    background->SetWidth(base::Utf8Length(label->Text()) <= 1 ? background->Height() : fitted);
 }
 
 }  // namespace Tavrin

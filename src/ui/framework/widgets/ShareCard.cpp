@@ -9,8 +9,6 @@
 #include "player/records/HeroInstInfo.h"
 #include "player/records/ItemInstInfo.h"
 #include "player/save/SaveTransaction.h"
-#include "ui/framework/UIManager.h"
-#include "ui/meta/cards/HeroDetailPanel.h"
 
 namespace Tavrin {
 
@@ -39,10 +37,9 @@ void ShareCard::OnShareSuccess() {
     if (owned && !owned->shared()) {
         SaveTransaction::Run([&] {
             owned->SetShared(true);
-            ItemInstInfo::AddBaozi(sharedGot(static_cast<int>(hero->quality())));
+            ItemInstInfo::AddBaozi(sharedGot(hero->quality()));
         });
     }
-    if (const auto detail = UIManager::getPanel<HeroDetailPanel>(PanelDef::HeroDetail)) detail->RefreshShare();
 }
 
 }  // namespace Tavrin

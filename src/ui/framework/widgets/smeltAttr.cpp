@@ -6,7 +6,9 @@
 #include "data/records/attr/AttrInst.h"
 #include "data/store/LocalizationInfo.h"
 #include "engine/resources/Fields.h"
+#include "kit/widgets/Label.h"
 #include "kit/widgets/ProgressBar.h"
+#include "kit/widgets/Sprite.h"
 #include "player/records/EquipSmeltInstInfo.h"
 #include "ui/framework/lists/GridItem.h"
 
