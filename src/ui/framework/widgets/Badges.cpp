@@ -1,6 +1,5 @@
 #include "ui/framework/widgets/Badges.h"
 
-
 #include "base/Numbers.h"
 #include "base/Utf8.h"
 #include "engine/resources/Fields.h"

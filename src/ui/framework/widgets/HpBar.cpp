@@ -1,6 +1,5 @@
 #include "ui/framework/widgets/HpBar.h"
 
-
 #include "base/Numbers.h"
 #include "data/records/skill/SkillInfo.h"
 #include "data/store/LocalizationInfo.h"

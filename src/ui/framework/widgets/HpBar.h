@@ -9,7 +9,7 @@ namespace kit {
 class Label;
 class Sprite;
 class Tween;
-}
+}  // namespace kit
 
 namespace Tavrin {
 
@@ -24,7 +24,8 @@ public:
     int cur() const { return cur_; }
 
     // Listeners for the unit's events.
-    void OnEventAttrChanged(const std::string& key, float value, float lastValue, eAttributeChangeType changeType, float maxValue);
+    void OnEventAttrChanged(const std::string& key, float value, float lastValue,
+                            eAttributeChangeType changeType, float maxValue);
     void onSkillUse(const std::string& skill);
 
     void Describe(engine::Fields& fields) override;

@@ -1,6 +1,5 @@
 #include "ui/framework/widgets/ItemValue.h"
 
-
 #include "base/Text.h"
 #include "data/store/Tables.h"
 #include "engine/resources/Fields.h"

@@ -1,6 +1,5 @@
 #include "ui/framework/widgets/LoadingBar.h"
 
-
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "engine/resources/Fields.h"

@@ -1,12 +1,11 @@
 #pragma once
 
-
 #include "engine/scene/Behaviour.h"
 
 namespace kit {
 class Label;
 class Widget;
-}
+}  // namespace kit
 
 namespace Tavrin {
 

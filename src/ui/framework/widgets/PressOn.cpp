@@ -1,6 +1,5 @@
 #include "ui/framework/widgets/PressOn.h"
 
-
 #include "base/FirstUse.h"
 #include "engine/Log.h"
 #include "engine/resources/Fields.h"

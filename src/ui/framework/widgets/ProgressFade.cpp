@@ -30,7 +30,8 @@ void ProgressFade::OnUpdate() {
         return OnFinished();
     }
     const float done = engine::InverseLerp(0, playTime_, elapsed);
-    Show(std::abs(engine::Lerp(from_, to_, done)), fmt::format("{}/{}", base::FloorToInt(done * showValue_), showValue_));
+    Show(std::abs(engine::Lerp(from_, to_, done)),
+         fmt::format("{}/{}", base::FloorToInt(done * showValue_), showValue_));
 }
 
 void ProgressFade::Show(float fraction, const std::string& text) {

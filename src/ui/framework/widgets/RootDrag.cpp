@@ -1,6 +1,5 @@
 #include "ui/framework/widgets/RootDrag.h"
 
-
 #include "base/FirstUse.h"
 #include "engine/resources/Fields.h"
 #include "kit/input/EventListener.h"

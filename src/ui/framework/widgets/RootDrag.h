@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "base/EnumNames.h"
 #include "engine/scene/Behaviour.h"
 

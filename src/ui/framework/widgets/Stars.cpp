@@ -1,6 +1,5 @@
 #include "ui/framework/widgets/Stars.h"
 
-
 #include "engine/resources/Fields.h"
 #include "kit/widgets/Grid.h"
 #include "kit/widgets/Widget.h"
@@ -20,7 +19,8 @@ void Stars::Describe(engine::Fields& fields) {
 void Stars::SetCount(int count) {
     if (!std::exchange(adopted_, true)) starGridMgr_.init(starGrid_, bReposition);
     starGridMgr_.setCount(count, true, false);
-    for (int i = 0; i < count; ++i) starGridMgr_.Item(i).root->GetComponent<kit::Widget>()->SetDepth(Depth + i);
+    for (int i = 0; i < count; ++i)
+        starGridMgr_.Item(i).root->GetComponent<kit::Widget>()->SetDepth(Depth + i);
 
     const engine::Vec2 half = bCenter ? starGrid_->cellSize * ((count - 1) / 2.0f) : engine::Vec2(0);
     const bool horizontal = starGrid_->direction == kit::Direction::horizontal;

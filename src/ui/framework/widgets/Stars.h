@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "ui/framework/lists/GridMgr.h"
 
 namespace Tavrin {

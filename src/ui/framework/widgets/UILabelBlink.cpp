@@ -1,6 +1,5 @@
 #include "ui/framework/widgets/UILabelBlink.h"
 
-
 #include "base/Numbers.h"
 #include "engine/resources/Fields.h"
 #include "engine/time/Time.h"

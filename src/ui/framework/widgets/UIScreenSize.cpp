@@ -32,13 +32,21 @@ Measures& Measured() {
 
 ENGINE_COMPONENT(UIScreenSize);
 
-int UIScreenSize::sw() { return Measured().sw; }
+int UIScreenSize::sw() {
+    return Measured().sw;
+}
 
-int UIScreenSize::sh() { return Measured().sh; }
+int UIScreenSize::sh() {
+    return Measured().sh;
+}
 
-int UIScreenSize::camW() { return Measured().camW; }
+int UIScreenSize::camW() {
+    return Measured().camW;
+}
 
-int UIScreenSize::camH() { return Measured().camH; }
+int UIScreenSize::camH() {
+    return Measured().camH;
+}
 
 void UIScreenSize::Describe(engine::Fields& fields) {
     fields("Portrait", portrait_);

@@ -1,6 +1,5 @@
 #include "ui/framework/widgets/UITools.h"
 
-
 #include "engine/render/Screen.h"
 #include "kit/widgets/Panel.h"
 #include "kit/widgets/Widget.h"

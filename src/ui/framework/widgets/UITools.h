@@ -1,12 +1,11 @@
 #pragma once
 
-
 #include "engine/Math.h"
 
 namespace kit {
 class Panel;
 class Widget;
-}
+}  // namespace kit
 
 namespace Tavrin {
 

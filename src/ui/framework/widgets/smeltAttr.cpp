@@ -1,6 +1,5 @@
 #include "ui/framework/widgets/smeltAttr.h"
 
-
 #include "core/DebugManager.h"
 #include "core/GameBehaviour.h"
 #include "data/records/attr/AttrInst.h"
@@ -27,7 +26,8 @@ void smeltAttr::Describe(engine::Fields& fields) {
 void smeltAttr::Set(const std::string& type, float value) {
     const std::optional<EAttrType> attribute = base::ParseEnum<EAttrType>(type);
     const auto& icons = GameBehaviour::dicEAttrType2AttrIcon();
-    if (!attribute || !icons.contains(*attribute)) return DebugManager::LogError("unknown smelt attribute " + type);
+    if (!attribute || !icons.contains(*attribute))
+        return DebugManager::LogError("unknown smelt attribute " + type);
 
     GridItem::SetSpi(sprAttrType_, icons.at(*attribute));
     GridItem::SetLable(lblAttrTypeName_, LocalizationInfo::getText(type));

@@ -8,7 +8,7 @@ namespace kit {
 class Label;
 class ProgressBar;
 class Sprite;
-}
+}  // namespace kit
 
 namespace Tavrin {
 
