@@ -16,19 +16,19 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Pair;
 
+template <class Views>
+std::vector<std::string> Names(const Views& views) {
+    std::vector<std::string> names;
+    for (const auto& view : views) names.push_back(view->name());
+    return names;
+}
+
 // An empty table store, read in English.
 class DataTest : public engine::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         LocalizationInfo::SetLanguage(eLocalLanguage::en);
-    }
-
-    template <class Views>
-    static std::vector<std::string> Names(const Views& views) {
-        std::vector<std::string> names;
-        for (const auto& view : views) names.push_back(view->name());
-        return names;
     }
 };
 
