@@ -18,7 +18,8 @@ protected:
     void SetUp() override {
         SaveFixture::SetUp();
         AddRows("Item", R"([{"name": "baozi"}, {"name": "iron"}])");
-        AddRows("Hero", R"([{"name": "machao"}, {"name": "gift"}, {"name": "earned"}, {"name": "announced"}])");
+        AddRows("Hero",
+                R"([{"name": "machao"}, {"name": "gift"}, {"name": "earned"}, {"name": "announced"}])");
         AddRows("HeroShop", R"([{"name": "machao", "price": 120, "moneyType": "baozi"},
                                 {"name": "gift", "price": 0, "moneyType": "baozi"},
                                 {"name": "earned", "reqLevel": "pass"}, {"name": "announced", "reqLevel": "pass"}])");
@@ -72,7 +73,8 @@ TEST_F(PlayerRecordsTest, SkillDescriptionsUseTheHerosValues) {
     AddRow("Skill", {{"name", "thrust"}, {"describe", "thrust"}});
     AddText("thrust", "{atk*atkSpeed+lv*10} and {cri*criB,1}");
     HeroInstInfo::AddNew("machao", true);
-    EXPECT_EQ(SkillInfo::byName()["thrust"]->GetSkillDesc(HeroInstInfo::byName("machao").get()), "160 and 0.5");
+    EXPECT_EQ(SkillInfo::byName()["thrust"]->GetSkillDesc(HeroInstInfo::byName("machao").get()),
+              "160 and 0.5");
 }
 
 }  // namespace
