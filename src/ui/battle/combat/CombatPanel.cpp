@@ -10,6 +10,12 @@ namespace Tavrin {
 engine::Ref<CombatPanel> CombatPanel::Inst() {
     return nullptr;
 }
+void CombatPanel::Describe(engine::Fields&) {}
+void CombatPanel::OnWake() {}
+void CombatPanel::OnLateUpdate() {}
+void CombatPanel::OnDestroy() {}
+void CombatPanel::onShow(const PanelArgs&) {}
+void CombatPanel::onClose() {}
 void CombatPanel::Show() {}
 void CombatPanel::Close() {}
 engine::Vec3 CombatPanel::WorldToUI(engine::Vec3 point) {
