@@ -70,6 +70,8 @@ bool ComponentState::Initialize(AvatarBase* unit) {
 
 void ComponentState::OnDestroy() {
     GetAvatar()->GetEventComponent()->RemoveAllOf(*this);
+    // The effects that end next have nothing left to undo.
+    ClearSkillState();
 }
 
 void ComponentState::ChangeAvatarStateTo(eAvatarState state) {
@@ -194,7 +196,8 @@ void ComponentState::UndoState(eState state) {
 
     const bool changedSides = state == eState::rebel || state == eState::crazy;
     if (changedSides) GetAvatar()->GetFactionComponent()->SetFaction(base::EnumName(oldFaction_));
-    if (changedSides || SkillStateAI(state)) {
+    // States also end at death, which must not start a corpse's AI again.
+    if ((changedSides || SkillStateAI(state)) && !IsDead()) {
         ai.UnsetTempAI();
         ai.OnPostInit();
     }
