@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "battle/scene/level/LevelComponentBase.h"
 #include "core/GameBehaviour.h"
+#include "core/GameManager.h"
 #include "core/util/Utility.h"
 #include "data/records/attr/HeroAttrInfo.h"
 #include "data/records/attr/MonsterAttrInfo.h"
@@ -61,6 +62,7 @@ void BattleFixture::SetUp() {
     engine::Resources::AddTemplate(std::string(Utility::sPrefabsPath) + kUnitTemplate, Json::Parse(kUnit));
     engine::Resources::AddTemplate(std::string(Utility::sPrefabsPath) + kBareTemplate, Json::Object());
 
+    GameManager::GetInstance();
     GameBehaviour::GetInstance().OnUpdateFinish();
     GameBehaviour::SetDelt(kFrame);
     Units().Awake();

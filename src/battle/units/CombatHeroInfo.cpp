@@ -39,14 +39,11 @@ std::shared_ptr<HeroInfo> CombatHeroInfo::info() const {
 
 void CombatHeroInfo::setState(State st) {
     const State old = state();
-    if (st == old) return;
-    for (const int key : datas().getRecords().Keys()) {
-        const auto card = datas()[key];
-        if (card->r() != r()) continue;
-        Tables::updateRecord(tableName, key, "state", std::to_string(static_cast<int>(st)));
-        if (const auto panel = CombatPanel::Inst()) panel->onStateChanged(card, old);
-        return;
-    }
+    // A card of an earlier battle is no longer in the table.
+    const auto card = datas().Find(id());
+    if (st == old || !card || card->r() != r()) return;
+    Tables::updateRecord(tableName, id(), "state", std::to_string(static_cast<int>(st)));
+    if (CombatPanel* panel = CombatPanel::Inst()) panel->onStateChanged(card, old);
 }
 
 }  // namespace Tavrin

@@ -101,11 +101,11 @@ TEST_F(BattleRecord, ALateHeroGetsWhatIsLeftOfAGlobalEffect) {
 
 TEST_F(BattleRecord, CardsMoveBetweenThePlacesOfTheHand) {
     using enum CombatHeroInfo::State;
-    CombatHeroInfo::AddCombatHero("archer", show, 5);
-    CombatHeroInfo::AddCombatHero("knight", nextShow, 6);
+    CombatHeroInfo::AddCombatHero("archer", show, 0);
+    CombatHeroInfo::AddCombatHero("knight", nextShow, 1);
     CombatHeroInfo::byName("archer")->setState(combat);
     CombatHeroInfo::GetNextShow()->setState(show);
-    EXPECT_EQ(CombatHeroInfo::GetCombat().at(0)->id(), 5);
+    EXPECT_EQ(CombatHeroInfo::GetCombat().at(0)->heroName(), "archer");
     EXPECT_EQ(CombatHeroInfo::GetShow().at(0)->heroName(), "knight");
     EXPECT_FALSE(CombatHeroInfo::GetNextShow());
     CombatHeroInfo::Clear();

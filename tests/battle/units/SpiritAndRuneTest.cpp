@@ -24,10 +24,13 @@ protected:
     // A hero with a spirit of each of these elements in its slots, each named after its element.
     ComponentSpirit& HeroWithSpirits(const std::vector<std::string>& elements) {
         Json rows = Json::Array();
+        Json suits = Json::Array();
         for (const std::string& name : elements) {
             rows.Add(Json::Object({{"id", rows.Size() + 1}, {"name", name}, {"fiveElement", name}}));
+            suits.Add(Json::Object({{"spiritId", rows.Size()}, {"quality", 0}, {"qualityLevel", 0}}));
         }
         Configure("Spirit", rows.ToString());
+        Configure("SpiritMagicSuit", suits.ToString());
 
         hero = Hero();
         ComponentSpirit& spirits = *hero->GetSpiritComponent();
@@ -63,8 +66,8 @@ TEST_F(OnlineUnits, TheSuitableSpiritOvercomesTheEnemyOrAtLeastIsNotOvercome) {
 TEST_F(OnlineUnits, AnOvercomingSpiritHasItsOwnTransformSkill) {
     Configure("Setting", R"([{"id": 1, "name": "transformSkill1", "value": "plain"},
                              {"id": 2, "name": "transformSkill2", "value": "grand"}])");
-    AddRows("Skill", R"([{"name": "plain", "flag": 1, "cooldown": 3, "targetDist": "self"},
-                         {"name": "grand", "flag": 1, "cooldown": 7, "targetDist": "self"}])");
+    AddRows("Skill", R"([{"name": "plain", "flag": 1, "cooldown": 3, "targetDist": "x", "factionAssist": "self", "maxTargets": 1},
+                         {"name": "grand", "flag": 1, "cooldown": 7, "targetDist": "x", "factionAssist": "self", "maxTargets": 1}])");
     ComponentSpirit& spirits = HeroWithSpirits({"wood", "fire"});
     EnemyOf(eFiveElement::metal);
     EXPECT_EQ(spirits.UseSpirit(nullptr, "wood"), 3);
