@@ -66,7 +66,9 @@ TEST_F(OnlineUnits, TheSuitableSpiritOvercomesTheEnemyOrAtLeastIsNotOvercome) {
 TEST_F(OnlineUnits, AnOvercomingSpiritHasItsOwnTransformSkill) {
     Configure("Setting", R"([{"id": 1, "name": "transformSkill1", "value": "plain"},
                              {"id": 2, "name": "transformSkill2", "value": "grand"}])");
-    AddRows("Skill", R"([{"name": "plain", "flag": 1, "cooldown": 3, "targetDist": "x", "factionAssist": "self", "maxTargets": 1},
+    AddRows(
+        "Skill",
+        R"([{"name": "plain", "flag": 1, "cooldown": 3, "targetDist": "x", "factionAssist": "self", "maxTargets": 1},
                          {"name": "grand", "flag": 1, "cooldown": 7, "targetDist": "x", "factionAssist": "self", "maxTargets": 1}])");
     ComponentSpirit& spirits = HeroWithSpirits({"wood", "fire"});
     EnemyOf(eFiveElement::metal);
