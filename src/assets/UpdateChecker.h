@@ -25,6 +25,7 @@ public:
     // The digest of the list: HMAC-MD5 under the setting "tableDigestKey". An unreadable file throws.
     static std::string Md5File(const std::string& file);
     static std::string Md5(std::string_view source);
+    static constexpr auto& HashToMd5Hex = Md5;
 
     // Copies one file a frame, checks them all, and then tells the app root.
     void startExtractResource();

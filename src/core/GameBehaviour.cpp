@@ -107,9 +107,6 @@ void GameBehaviour::AfterLogin() {
     StatisticsMgr::inst();
     // When the save does not open, the player has been told why and stays on the login screen.
     if (!DBManager::GetInstance().InitDataService()) return;
-    // Changing the account drops the last one's instances, and these two must listen from the start.
-    GameEventMgr::inst();
-    StatisticsMgr::inst();
     DbData::LoadData();
 
     GameManager::GetInstance();

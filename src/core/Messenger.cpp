@@ -15,6 +15,13 @@
 namespace Tavrin {
 namespace {
 
+constexpr char kAddMismatch[] =
+    "Attempting to add listener with inconsistent signature for event type {0}. Current listeners have type "
+    "{1} and listener being added has type {2}";
+constexpr char kRemoveMismatch[] =
+    "Attempting to remove listener with inconsistent signature for event type {0}. Current listeners have "
+    "type {1} and listener being removed has type {2}";
+
 std::string NameOf(const std::type_info& signature) {
     const std::unique_ptr<char, decltype(&std::free)> name(
         abi::__cxa_demangle(signature.name(), nullptr, nullptr, nullptr), &std::free);
@@ -36,15 +43,11 @@ struct Messenger::Table {
         return chain;
     }
 
-    Chain& ChainFor(eEvent key, const Listener& listener, std::string_view verb,
-                    std::string_view participle) {
+    Chain& ChainFor(eEvent key, const Listener& listener, const char* mismatch) {
         Chain& chain = LiveChain(key);
         if (chain.empty() || chain.front()->Signature() == listener.Signature()) return chain;
-        throw ListenerException(base::Format(
-            "Attempting to {0} listener with inconsistent signature for event type {1}. Current listeners "
-            "have "
-            "type {2} and listener being {3} has type {4}",
-            verb, key, NameOf(chain.front()->Signature()), participle, NameOf(listener.Signature())));
+        throw ListenerException(
+            base::Format(mismatch, key, NameOf(chain.front()->Signature()), NameOf(listener.Signature())));
     }
 
     std::map<eEvent, Chain> chains;
@@ -52,12 +55,12 @@ struct Messenger::Table {
 };
 
 void Messenger::Add(eEvent key, std::shared_ptr<const Listener> listener) {
-    Table::Chain& chain = Table::Get().ChainFor(key, *listener, "add", "added");
+    Table::Chain& chain = Table::Get().ChainFor(key, *listener, kAddMismatch);
     chain.push_back(std::move(listener));
 }
 
 void Messenger::Remove(eEvent key, const Listener& listener) {
-    Table::Chain& chain = Table::Get().ChainFor(key, listener, "remove", "removed");
+    Table::Chain& chain = Table::Get().ChainFor(key, listener, kRemoveMismatch);
     const auto last =
         std::find_if(chain.rbegin(), chain.rend(), [&](const auto& held) { return held->Equals(listener); });
     if (last != chain.rend()) chain.erase(std::next(last).base());

@@ -9,6 +9,7 @@
 #include "core/DebugManager.h"
 #include "core/GameBehaviour.h"
 #include "core/GameManager.h"
+#include "core/Messenger.h"
 #include "core/debug/GeneratePolygon.h"
 #include "core/debug/OutLogBehaviour.h"
 #include "data/records/level/LevelInfo.h"
@@ -94,6 +95,13 @@ TEST_F(AppRootTest, UnpausingRestoresTheBattlesSpeed) {
     EXPECT_EQ(Time::Scale(), 0);
     GameManager::GetInstance().SetPause(false);
     EXPECT_EQ(Time::Scale(), 2);
+}
+
+TEST_F(AppRootTest, LoggingOutDropsEveryListener) {
+    Messenger::AddListener(Messenger::eEvent::Marquee,
+                           Callback<>([] { ADD_FAILURE() << "still listening"; }));
+    GameManager::GetInstance().LogOut();
+    Messenger::Broadcast(Messenger::eEvent::Marquee);
 }
 
 TEST_F(AppRootTest, TheDesignResolutionAlternatesAndNeverEnlarges) {
