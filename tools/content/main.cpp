@@ -2,12 +2,14 @@
 
 #include <CLI/CLI.hpp>
 
+#include "Check.h"
 #include "Pack.h"
 #include "TableSource.h"
 #include "base/Encoding.h"
 #include "data/store/TableFiles.h"
 #include "engine/platform/Settings.h"
 #include "engine/resources/Paths.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -17,6 +19,14 @@ std::string DigestKey() {
     const std::string key = base::FromHex(engine::Settings::Get("tableDigestKey")).value_or("");
     if (key.empty()) throw ContentError("appconfig.ini", "tableDigestKey must hold hexadecimal digits");
     return key;
+}
+
+void Check(const std::string& tables) {
+    const std::vector<std::string> problems =
+        Tavrin::Content::CheckTemplates(Tavrin::Content::ReadSourceTables(tables));
+    engine::ResetEverything();
+    for (const std::string& problem : problems) fmt::print(stderr, "error: {}\n", problem);
+    if (!problems.empty()) throw ContentError("content", fmt::format("{} to mend", problems.size()));
 }
 
 }  // namespace
@@ -31,6 +41,9 @@ int main(int argc, char** argv) {
     pack->add_option("--tables", tables, "Folder of the source tables")->capture_default_str();
     pack->add_option("--output", output, "Folder for the packed files")->capture_default_str();
     pack->callback([&] { Tavrin::Content::Pack(tables, output, DigestKey()); });
+
+    CLI::App* check = app.add_subcommand("check", "Check every template and the assets that it names");
+    check->callback([&] { Check(tables); });
 
     try {
         app.parse(argc, argv);

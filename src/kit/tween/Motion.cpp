@@ -125,7 +125,9 @@ Motion Motion::ShakeRotation(SceneObject& node, float seconds, Vec3 strength, in
 }
 
 void Motion::KillAll(const SceneObject& node) {
-    for (const std::shared_ptr<Run>& run : Player::Get().runs) {
+    const auto* player = base::ExistingInstance<engine::Ref<Player>>();
+    if (!player || !*player) return;
+    for (const std::shared_ptr<Run>& run : (*player)->runs) {
         if (run->node == &node) run->ended = true;
     }
 }

@@ -28,7 +28,7 @@ public:
     void Describe(engine::Fields& fields) override;
 
     engine::Handler click;
-    std::string sound;
+    std::string sound = "UI/click";  // Empty for none.
 
 protected:
     bool ListensWhileDisabled() const override { return true; }
