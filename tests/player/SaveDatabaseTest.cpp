@@ -2,7 +2,9 @@
 
 #include <fstream>
 
+#include "assets/UpdateChecker.h"
 #include "base/Files.h"
+#include "data/store/EncryptUtils.h"
 #include "player/SmallGame.h"
 #include "player/records/ConfigInstInfo.h"
 #include "player/records/HeroGroupInstInfo.h"
@@ -111,6 +113,16 @@ TEST_F(SaveDatabase, ADamagedSaveIsReportedAndNothingIsTouched) {
     ASSERT_TRUE(base::WriteFileAtomic(DataService::DBFilePath(), backup));
     ASSERT_TRUE(OpenSave());
     EXPECT_TRUE(HeroInstInfo::HasHero("machao"));
+}
+
+TEST_F(SaveDatabase, TheGameSeedsFromItsScrambledConfigurationFile) {
+    EXPECT_FALSE(DBManager::GetInstance().InitDataService());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("config.tavrin")));
+
+    const std::string path = UpdateUtility::UpdateChecker::DataPath() + "HotUpdate/config.tavrin";
+    ASSERT_TRUE(base::WriteFileAtomic(path, EncryptUtils::EncryptByte(config.ToString())));
+    ASSERT_TRUE(DBManager::GetInstance().InitDataService());
+    EXPECT_EQ(ItemInstInfo::GetItemCount("jinbi"), 1000);
 }
 
 TEST_F(SaveDatabase, AConfigurationWithoutAVersionStopsTheStart) {

@@ -1,0 +1,63 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "engine/resources/Resources.h"
+#include "engine/web/WebRequest.h"
+#include "kit/widgets/Label.h"
+#include "player/SmallGame.h"
+#include "player/records/ItemInstInfo.h"
+#include "player/save/DBManager.h"
+#include "player/save/DataService.h"
+#include "player/save/SQLiteConnection.h"
+
+namespace Tavrin::test {
+namespace {
+
+// What the player is told when the save is in trouble.
+class SaveMessages : public OpenGame {
+protected:
+    void SetUp() override {
+        OpenGame::SetUp();
+        AddRow("UIPanels", {{"Index", 2}, {"Name", "MsgBoxOK"}, {"Path", "UI/Panels/MsgBoxOK"}});
+        AddText("UI.save.damaged", "damaged; backups in {1}");
+        AddText("UI.save.writeFailed", "not saved: {0}");
+        AddText("UI.error.501", "needs a server");
+        AddText("UI.error.saveloadCooldown", "too soon");
+        engine::Instantiate(engine::Resources::LoadTemplate("parts/UIRoot"));
+        Step();
+    }
+
+    static std::string Message() {
+        Pass(1);
+        const auto label = engine::Scene::Get().Find("MsgBoxOK/label");
+        return label ? label->GetComponent<kit::Label>()->Text() : "";
+    }
+};
+
+TEST_F(SaveMessages, ADamagedSavePointsToTheBackups) {
+    DBManager::CloseDB();
+    std::ofstream(DataService::DBFilePath()) << std::string(4096, 'x');
+    EXPECT_FALSE(OpenSave());
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(Message(), "damaged; backups in " + DataService::DBFileDir());
+}
+
+TEST_F(SaveMessages, AFullDiskIsNamed) {
+    DBManager::Connection().Execute("PRAGMA max_page_count = 1");
+    EXPECT_THROW(ItemInstInfo::SetCount(std::string(9000, 'x'), 1), SQLiteException);
+    EXPECT_EQ(Message(), "not saved: database or disk is full");
+}
+
+TEST_F(SaveMessages, ARefusedTransferShowsTheServersReason) {
+    TavrinClientManager::transferDBFile();
+    EXPECT_EQ(Message(), "needs a server");
+
+    engine::WebRequest::Serve("/save/download",
+                              [](const auto&) { return engine::HttpReply::Ok(R"({"code": 218})"); });
+    Client().DownloadDBFileImpl();
+    EXPECT_EQ(Message(), "too soon");
+}
+
+}  // namespace
+}  // namespace Tavrin::test
