@@ -64,8 +64,8 @@ TEST_F(Bags, EnhancingReadsNewValuesUntilTheLastStep) {
     AddRow("Item", {{"name", "helm"}, {"subType", "helmet"}, {"level", 1}, {"update", 1}});
     Configure("Setting", R"([{"id": 1, "name": "item.helmet", "value": "def"}])");
     Configure("Item", R"([{"id": 3, "name": "ore"}])");
-    Configure("ItemMaterials", R"([{"id": 1, "name": "helm", "times": 0, "type": "enhance", "material": "ore|2"},
-                                   {"id": 2, "name": "helm", "times": 1, "type": "max"}])");
+    Configure("ItemMaterials", R"([{"id": 1, "item": "helm", "enhancedTimes": 0, "type": "enhance", "material": "ore|2"},
+                                   {"id": 2, "item": "helm", "enhancedTimes": 1, "type": "max"}])");
     Configure("EquipAttr", R"([{"id": 1, "subType": "helmet", "level": 1, "times": 0, "def": 4},
                                {"id": 2, "subType": "helmet", "level": 1, "times": 1, "def": 6}])");
     const auto helm = ItemFactory::CreateItem("helm", nullptr, 1, 0);
