@@ -29,8 +29,9 @@ protected:
 TEST_F(Bags, StacksComeAndGoAndAHerosBagAnnouncesThem) {
     AddRow("Item", {{"name", "herb"}, {"id", 7}});
     std::vector<int> announced;
-    Messenger::AddListener(Messenger::eEvent::updateItem,
-                           Callback<Item*>(this, [&](Item* item) { announced.push_back(item->ItemCounter()); }));
+    Messenger::AddListener(Messenger::eEvent::updateItem, Callback<Item*>(this, [&](Item* item) {
+                               announced.push_back(item->ItemCounter());
+                           }));
     Monster()->GetInventoryComponent()->ItemBag()->AddItem("herb", 99);
     ItemBag& bag = *Hero()->GetInventoryComponent()->ItemBag();
 
@@ -47,8 +48,10 @@ TEST_F(Bags, StacksComeAndGoAndAHerosBagAnnouncesThem) {
 
 TEST_F(Bags, ASmeltAddsToTheEquipLayerOfAHeroButNotOfAnEvilUnit) {
     AddRows("Equipment", R"([{"name": "sword", "subType": "weapon"}, {"name": "mail", "subType": "armor"}])");
-    AddRows("EquipAttr", R"([{"name": "sword", "atk": 5, "atkType": 2}, {"name": "mail", "atk": 1, "atkType": 3}])");
-    AddRow("EquipSmeltInst", {{"id", 1}, {"name", "knight"}, {"pos", 0}, {"smeltType1", "atk"}, {"smeltValue1", 10}});
+    AddRows("EquipAttr",
+            R"([{"name": "sword", "atk": 5, "atkType": 2}, {"name": "mail", "atk": 1, "atkType": 3}])");
+    AddRow("EquipSmeltInst",
+           {{"id", 1}, {"name", "knight"}, {"pos", 0}, {"smeltType1", "atk"}, {"smeltValue1", 10}});
 
     const auto hero = Wearing({"sword", "unknown", "mail"}, "player");
     EXPECT_EQ(Attrs(hero).GetAttr("atk", eAttrType::equip), 5 + 1 + 10);
@@ -64,7 +67,8 @@ TEST_F(Bags, EnhancingReadsNewValuesUntilTheLastStep) {
     AddRow("Item", {{"name", "helm"}, {"subType", "helmet"}, {"level", 1}, {"update", 1}});
     Configure("Setting", R"([{"id": 1, "name": "item.helmet", "value": "def"}])");
     Configure("Item", R"([{"id": 3, "name": "ore"}])");
-    Configure("ItemMaterials", R"([{"id": 1, "item": "helm", "enhancedTimes": 0, "type": "enhance", "material": "ore|2"},
+    Configure("ItemMaterials",
+              R"([{"id": 1, "item": "helm", "enhancedTimes": 0, "type": "enhance", "material": "ore|2"},
                                    {"id": 2, "item": "helm", "enhancedTimes": 1, "type": "max"}])");
     Configure("EquipAttr", R"([{"id": 1, "subType": "helmet", "level": 1, "times": 0, "def": 4},
                                {"id": 2, "subType": "helmet", "level": 1, "times": 1, "def": 6}])");

@@ -20,7 +20,9 @@ protected:
         return player.UserDataUpdate(Json::Object({{"update", changes}}));
     }
 
-    static std::string ClientFile() { return base::JoinPath(engine::Application::DataFolder(), "ann_client.json"); }
+    static std::string ClientFile() {
+        return base::JoinPath(engine::Application::DataFolder(), "ann_client.json");
+    }
 
     PlayerLocal player;
 };
@@ -61,7 +63,9 @@ TEST_F(LocalPlayer, AChangeListCreatesUpdatesAndDeletesByShortKeys) {
 }
 
 TEST_F(LocalPlayer, SignInsCountInTheSameMonthOfAnyYear) {
-    const auto at = [](int year, int month, int day) { return base::DateTime(year, month, day, 12).ToUnixMilliseconds(); };
+    const auto at = [](int year, int month, int day) {
+        return base::DateTime(year, month, day, 12).ToUnixMilliseconds();
+    };
     const Json signin = Json::Object({{"prevTime", at(2025, 3, 10)}, {"times", 4}, {"state", 2}});
     player.Initialize(Json::Object({{"signin", signin}}));
     const auto on = [&](int month, int day) {

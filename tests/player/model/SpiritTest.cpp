@@ -24,7 +24,8 @@ const std::map<std::string, std::string> kConfig = {
                    {"id": 2, "name": "carp", "fiveElement": "water", "mpCost": 2, "attackType": "f"}])"},
     {"SpiritAttr", R"([{"id": 1, "level": 1, "exp": 100, "levelVal": 10, "disiplineVal": 40, "starVal": 4},
                        {"id": 2, "level": 2, "exp": 200, "levelVal": 100}])"},
-    {"Setting", R"([{"id": 1, "name": "spirit.disipline.max", "value": 8}, {"id": 2, "name": "awakeTimes", "value": 1},
+    {"Setting",
+     R"([{"id": 1, "name": "spirit.disipline.max", "value": 8}, {"id": 2, "name": "awakeTimes", "value": 1},
                     {"id": 3, "name": "awakeStar1", "value": 1}])"},
     {"SpiritMagic", R"([{"id": 10, "name": "a", "atk": 7, "magic1": "11|2", "magic2": "12|1"},
                         {"id": 11, "name": "b", "magic1": "12|3"}, {"id": 12, "name": "c"}])"},
@@ -43,7 +44,8 @@ protected:
         BattleFixture::SetUp();
         for (const auto kind : base::EnumValues<GameDataManager::eConfigFile>()) {
             const std::string name = base::EnumName(kind);
-            engine::Resources::AddText("ConfigFiles/" + name, kConfig.contains(name) ? kConfig.at(name) : "[]");
+            engine::Resources::AddText("ConfigFiles/" + name,
+                                       kConfig.contains(name) ? kConfig.at(name) : "[]");
         }
         GameDataManager::GetInstance().LoadAll();
         Step(3);
@@ -112,6 +114,23 @@ TEST_F(Spirits, AFormBringsItsAttributesAndElementAndThenCoolsDownInItsSlot) {
     Bag().EquipSpiritSlot("fox", 1);
     Pass(4);
     EXPECT_EQ(fox->spiritCD, 0);
+}
+
+TEST_F(Spirits, ATransformEffectHoldsTheSelectedFormAndFiresItsTrigger) {
+    AddRow("SkillEffect", {{"name", "shift"}, {"transform", "true"}, {"durTime", 1}});
+    AddRows("Skill", R"([{"name": "Transform", "type": 1, "targetDist": "x", "maxTargets": 1,
+                          "factionAssist": "self", "fireEffectNamesCaster": "shift"},
+                         {"name": "roar", "type": 2, "triggerType": "enterSpirit"}])");
+    hero->InstData().skills->emplace_back("roar", 1);
+    ComponentSpirit& forms = *hero->GetSpiritComponent();
+    forms.ClickSpirit = "fox";
+
+    ASSERT_TRUE(hero->GetSkillComponent()->UseSkill("Transform"));
+    Pass(0.5f);
+    EXPECT_EQ(forms.CurrentSpiritName(), "fox");
+    EXPECT_EQ(hero->GetSkillComponent()->GetSelectedSkillName(), "roar");
+    Pass(1);
+    EXPECT_FALSE(forms.IsInSpirit());
 }
 
 TEST_F(Spirits, ComposingCountsWhatIsMissingDownTheTree) {

@@ -72,10 +72,12 @@ TEST_F(Casts, TheTargetAreaDecidesWhoIsHit) {
     // With a use range of two world units, and bodies of 50 each.
     const std::vector<AvatarPtr> enemies = {Monster({.x = -1}), Monster({.x = 1}), Monster({.x = 2.6f})};
     const std::pair<const char*, std::vector<bool>> cases[] = {
-        {"x", {true, true, false}},      {"fx", {false, true, false}},    {"bx", {true, false, false}},
+        {"x", {true, true, false}},       {"fx", {false, true, false}},    {"bx", {true, false, false}},
         {"fx|200", {false, false, true}}, {"c|360|1", {true, true, true}}, {"other", {false, false, false}}};
     for (const auto& [cell, expected] : cases) {
-        AddSkill(cell, {{"targetDist", cell}, {"useRange", 851}, {"maxTargets", 9}, {"hitEffectNamesTarget", "hit"}});
+        AddSkill(
+            cell,
+            {{"targetDist", cell}, {"useRange", 851}, {"maxTargets", 9}, {"hitEffectNamesTarget", "hit"}});
         Cast(hero, cell);
         std::vector<bool> hit;
         for (const auto& enemy : enemies) hit.push_back(Hp(enemy) < 100);
@@ -103,7 +105,8 @@ TEST_F(Casts, WithoutTargetsACastFailsYetReportsItsEnd) {
 
 TEST_F(Casts, UseFactionWithholdsOnlyTheTargetEffects) {
     AddEffect("pride", {{"attribute", "atk|a_5"}});
-    AddSkill("picky", {{"useFaction", "other"}, {"hitEffectNamesCaster", "pride"}, {"hitEffectNamesTarget", "hit"}});
+    AddSkill("picky",
+             {{"useFaction", "other"}, {"hitEffectNamesCaster", "pride"}, {"hitEffectNamesTarget", "hit"}});
     const auto hero = Hero();
     const auto enemy = Monster({.x = 1});
     ASSERT_TRUE(Cast(hero, "picky"));
@@ -118,7 +121,8 @@ TEST_F(Casts, OnlyTheLastTwoTargetsGetTheirEffectsUnmuted) {
     const std::vector<AvatarPtr> enemies = {Monster({.x = 1}), Monster({.x = 2}), Monster({.x = 3})};
     Cast(hero, "sweep");
     std::vector<bool> muted;
-    for (const auto& enemy : enemies) muted.push_back(Skills(enemy).SkillEffects().at(0)->sameEffectDisableThisFlag());
+    for (const auto& enemy : enemies)
+        muted.push_back(Skills(enemy).SkillEffects().at(0)->sameEffectDisableThisFlag());
     EXPECT_THAT(muted, ElementsAre(true, false, false));
 }
 
@@ -128,8 +132,9 @@ TEST_F(Casts, APriorityHitInterruptsASkillThatGivesWay) {
     const auto hero = Hero();
     const auto enemy = Monster({.x = 1});
     std::vector<AvatarBase*> broken;
-    Messenger::AddListener(Messenger::eEvent::breakAttack,
-                           Callback<AvatarBase*, AvatarBase*>(this, [&](auto* first, auto*) { broken.push_back(first); }));
+    Messenger::AddListener(
+        Messenger::eEvent::breakAttack,
+        Callback<AvatarBase*, AvatarBase*>(this, [&](auto* first, auto*) { broken.push_back(first); }));
 
     ASSERT_TRUE(Skills(enemy).UseSkill("chant"));
     Cast(hero, "kick");
@@ -141,7 +146,8 @@ TEST_F(Casts, APriorityHitInterruptsASkillThatGivesWay) {
 
 TEST_F(Casts, ACastThatKillsItsCasterStopsItsWalkAndIsReleasedOnceAfterwards) {
     AddEffect("recoil", {{"damage", 60}});
-    AddSkill("frenzy", {{"maxTargets", 3}, {"hitEffectNamesCaster", "recoil"}, {"hitEffectNamesTarget", "hit"}});
+    AddSkill("frenzy",
+             {{"maxTargets", 3}, {"hitEffectNamesCaster", "recoil"}, {"hitEffectNamesTarget", "hit"}});
     const auto hero = Hero();
     const std::vector<AvatarPtr> enemies = {Monster({.x = 1}), Monster({.x = 2}), Monster({.x = 3})};
     ASSERT_TRUE(Skills(hero).UseSkill("frenzy"));

@@ -30,19 +30,23 @@ protected:
     }
 
     // Starts an effect of the hero that has just these cells.
-    std::shared_ptr<SkillEffectBase> On(const AvatarPtr& target, Cells cells, SkillExrDataPtr extra = nullptr) {
+    std::shared_ptr<SkillEffectBase> On(const AvatarPtr& target, Cells cells,
+                                        SkillExrDataPtr extra = nullptr) {
         const std::string name = "effect" + std::to_string(++effects_);
         AddEffect(name, cells);
         return Apply(name, hero, target, std::move(extra));
     }
 
     void Launch(const std::string& parameter) {
-        engine::Resources::AddTemplate("Prefab/SummonObject/probe", base::Json::Parse(R"({"ProbeShot": {}})"));
+        engine::Resources::AddTemplate("Prefab/SummonObject/probe",
+                                       base::Json::Parse(R"({"ProbeShot": {}})"));
         AddRow("SummonObject", {{"name", "shot"}, {"prefab", "probe"}, {"parameter", parameter}});
         On(enemy, {{"summonObject", "shot"}, {"durTime", 5}});
     }
 
-    bool Cooling(const std::string& skill) const { return Skills(hero).IsInCD(SkillInfo::byName()[skill].get()); }
+    bool Cooling(const std::string& skill) const {
+        return Skills(hero).IsInCD(SkillInfo::byName()[skill].get());
+    }
 
     AvatarPtr hero;
     AvatarPtr enemy;
@@ -52,8 +56,10 @@ private:
 };
 
 TEST_F(EffectColumns, ABuffScalesWithItsCastAndTakesBackEveryRepeat) {
-    const auto extra = std::make_shared<skillExrData>(skillExrData{.awakeSkillLevel = 2, .exrCoef1 = 0, .exrCoef2 = 1.5f});
-    On(hero, {{"buffAttr", "atk|a_10\ndef|a_1\ncri|10\nspeed|x_5"}, {"intervalTime", 1}, {"durTime", 1.5}}, extra);
+    const auto extra =
+        std::make_shared<skillExrData>(skillExrData{.awakeSkillLevel = 2, .exrCoef1 = 0, .exrCoef2 = 1.5f});
+    On(hero, {{"buffAttr", "atk|a_10\ndef|a_1\ncri|10\nspeed|x_5"}, {"intervalTime", 1}, {"durTime", 1.5}},
+       extra);
     EXPECT_EQ(Atk(hero), 130);
     EXPECT_EQ(Attrs(hero).GetAttr("def"), 3);
     EXPECT_EQ(Attrs(hero).GetAttr("speed"), 425.5f);
@@ -85,7 +91,8 @@ TEST_F(EffectColumns, HealReviveKillAndTaunt) {
     EXPECT_EQ(Hp(hero), 65);
 
     AvatarBase* taunter = nullptr;
-    enemy->GetEventComponent()->AddListener<eLocalEvent::useSneerSkill>({this, [&](AvatarBase* by) { taunter = by; }});
+    enemy->GetEventComponent()->AddListener<eLocalEvent::useSneerSkill>(
+        {this, [&](AvatarBase* by) { taunter = by; }});
     On(enemy, {{"sneer", 2}});
     EXPECT_EQ(taunter, nullptr);
     On(enemy, {{"sneer", 1}});
@@ -130,7 +137,8 @@ TEST_F(EffectColumns, ABaseCooldownShiftIsUndoneOnlyWhereItWasMade) {
     AddSkill("attack", {{"flag", 0}});
     ComponentSkill& skills = Skills(hero);
     const auto cooldowns = [&] {
-        return std::vector{skills.GetSetSkillCD("known"), skills.GetSetSkillCD("later"), skills.GetSetSkillCD("attack")};
+        return std::vector{skills.GetSetSkillCD("known"), skills.GetSetSkillCD("later"),
+                           skills.GetSetSkillCD("attack")};
     };
     skills.UpdateCD("known");
     skills.UpdateCD("attack");
@@ -239,8 +247,9 @@ TEST_F(EffectColumns, MalformedCellsAreLoggedAndTheRestOfTheRowStillWorks) {
     On(enemy, {{"summon", "wolf|1"}, {"particle", "a|b|c"}, {"summonObject", "none"}, {"damage", 10}});
     On(enemy, {{"summon", "nobody|1|1|0|fx|0"}});
     EXPECT_EQ(Hp(enemy), 90);
-    EXPECT_THAT(TakeErrors(), ElementsAre("particle effect param incorrect.", HasSubstr("summon of"),
-                                          HasSubstr("summonObjectnone"), "cannot summon, no data, hero:nobody"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("particle effect param incorrect.", HasSubstr("summon of"),
+                            HasSubstr("summonObjectnone"), "cannot summon, no data, hero:nobody"));
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ TEST_F(EffectLife, TheFactionCellDecidesWhoGetsAnEffect) {
                                                                {"friend", {false, true, false}},
                                                                {"enemy#self", {true, false, true}}};
     for (const auto& [cell, expected] : cases) {
-        const std::string name = std::string("for ") + cell;
+        const std::string name = std::string("for:") + cell;
         AddEffect(name, {{"factionAssist", cell}});
         std::vector<bool> taken;
         for (const auto& unit : {hero, ally, enemy}) taken.push_back(Apply(name, hero, unit)->InUse());
@@ -214,8 +214,8 @@ TEST_F(EffectLife, AnEffectMayDestroyItsOwnerInTheMiddleOfItsStart) {
 TEST_F(EffectLife, AnAssistHoldsBackTheHandBackUntilItsLastStep) {
     AddEffect("call", {{"durTime", 0}});
     const auto effect = Apply("call", hero, hero);
-    SEAssistSummon assist(*effect, {.steps = {{.gap = 0.5f, .attrCoeff = 0.5f, .inheritFaction = true}, {}},
-                                    .totalCount = 1});
+    SEAssistSummon assist(
+        *effect, {.steps = {{.gap = 0.5f, .attrCoeff = 0.5f, .inheritFaction = true}, {}}, .totalCount = 1});
     effect->AddAssist(&assist);
     Pass(0.3f);
     EXPECT_TRUE(effect->InUse());
@@ -228,7 +228,9 @@ TEST_F(EffectLife, AnAssistHoldsBackTheHandBackUntilItsLastStep) {
 
 TEST_F(EffectLife, ExpressionsReadBothUnitsAndFollowTheirChanges) {
     const auto effect = Apply("poison", hero, enemy);
-    const auto value = [&](const EffectExpression& text) { return effect->Evaluate(text, hero.get(), enemy.get()); };
+    const auto value = [&](const EffectExpression& text) {
+        return effect->Evaluate(text, hero.get(), enemy.get());
+    };
     const std::pair<const char*, float> cases[] = {{"caster_atk*1.5+target_hpMax", 250},
                                                    {"1.5^2", 2.25f},
                                                    {"caster_atk^2/caster_atk", 100},

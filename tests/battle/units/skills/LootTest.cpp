@@ -17,7 +17,10 @@ using Loot = BattleFixture;
 
 TEST_F(Drops, ChanceItemsDrawInOrderFromTheSharedGeneratorAndCountsStayBelowTheirBound) {
     // Seed 100 draws about 9690, 1590 and 6670.
-    AddRow("DropTable", {{"name", "t"}, {"items", "a|1_1-9000,b|2_2-2000,c|1_1-0"}, {"items100rate", "gold|1_3"}, {"exp", 50}});
+    AddRow("DropTable", {{"name", "t"},
+                         {"items", "a|1_1-9000,b|2_2-2000,c|1_1-0"},
+                         {"items100rate", "gold|1_3"},
+                         {"exp", 50}});
     const DropTable table("t");
     EXPECT_EQ(table.Count(), 5);
     const DropTable::Counts first = table.doDropItem();
@@ -43,7 +46,8 @@ TEST_F(Drops, ExclusivesArePickedOnceNeedTheirHeroAndGainFromThePieceRate) {
                              {"name": "sceptre", "type": "exclusive", "reqHero": "king"},
                              {"name": "cap", "type": "exclusive", "reqHero": "page"},
                              {"name": "relic", "type": "exclusive", "reqHero": "nobody"}])");
-    AddRow("DropTable", {{"name", "t"}, {"exclusives", "cap|1_1-3000,relic|1_1-10000"},
+    AddRow("DropTable", {{"name", "t"},
+                         {"exclusives", "cap|1_1-3000,relic|1_1-10000"},
                          {"exclusiveSet", "gold|1_1,red|1_1,gold|1_1,gold|1_1"}});
     const DropTable table("t");
     EXPECT_THAT(TakeErrors(), ElementsAre("no quality for red"));

@@ -34,8 +34,15 @@ protected:
     // By default a skill is active, has no cooldown, and reaches one enemy anywhere on the lane.
     static void AddSkill(const std::string& name, Cells cells = {}) {
         AddWithDefaults("Skill",
-                        {{"name", name}, {"type", 1}, {"flag", 1}, {"targetDist", "x"}, {"useRange", 9000},
-                         {"maxTargets", 1}, {"factionAssist", "enemy"}, {"beforeTime", 0.1}, {"afterTime", 0.1}},
+                        {{"name", name},
+                         {"type", 1},
+                         {"flag", 1},
+                         {"targetDist", "x"},
+                         {"useRange", 9000},
+                         {"maxTargets", 1},
+                         {"factionAssist", "enemy"},
+                         {"beforeTime", 0.1},
+                         {"afterTime", 0.1}},
                         cells);
     }
 
@@ -60,7 +67,9 @@ protected:
 
     static ComponentSkill& Skills(const AvatarPtr& unit) { return *unit->GetSkillComponent(); }
     static float Atk(const AvatarPtr& unit) { return Attrs(unit).GetAttr("atk"); }
-    static bool IsIn(const AvatarPtr& unit, State state) { return unit->GetStateComponent()->IsInSkillState(state); }
+    static bool IsIn(const AvatarPtr& unit, State state) {
+        return unit->GetStateComponent()->IsInSkillState(state);
+    }
 
 private:
     static void AddWithDefaults(std::string_view table, Cells defaults, Cells cells) {

@@ -12,8 +12,12 @@ protected:
     // Makes `unit` a fresh hero of 1000 hp with one trigger skill.
     void Arm(const std::string& kind, const std::string& value, int chance = 0, int limit = 0) {
         skill = "trigger" + std::to_string(++count_);
-        AddSkill(skill, {{"type", 2}, {"triggerType", kind}, {"triggerValue", value}, {"cooldown", 5},
-                         {"triggerProbability", chance}, {"triggerAccumulateCount", limit}});
+        AddSkill(skill, {{"type", 2},
+                         {"triggerType", kind},
+                         {"triggerValue", value},
+                         {"cooldown", 5},
+                         {"triggerProbability", chance},
+                         {"triggerAccumulateCount", limit}});
         unit = Hero({.attrs = R"({"hpMax": 1000})", .skills = {skill}});
     }
 
@@ -168,8 +172,11 @@ TEST_F(Triggers, ADestroyedUnitLeavesTheGlobalBus) {
 
 TEST_F(Triggers, TwoAdjacentBombersEachExplodeOnceAndDieOnce) {
     AddEffect("blast", {{"damage", 200}});
-    AddSkill("explode", {{"type", 2}, {"triggerType", "selfDead"}, {"maxTargets", 9},
-                         {"factionAssist", "enemy#friend"}, {"fireEffectNamesTarget", "blast"}});
+    AddSkill("explode", {{"type", 2},
+                         {"triggerType", "selfDead"},
+                         {"maxTargets", 9},
+                         {"factionAssist", "enemy#friend"},
+                         {"fireEffectNamesTarget", "blast"}});
     const auto& deaths = Watch(Global::avatarDead);
     int lane = 0;
     for (const char* model : {"{}", kBare}) {
