@@ -14,6 +14,8 @@ class NetMgr : public engine::Behaviour {
 public:
     // TODO: prefer the platform's open id, the preference "accountName" and the device-id bridge.
     static std::string s_getAcc() { return engine::Device::UniqueId(); }
+    // TODO: connect to the game server.
+    static void c_logonIntoGame(const std::string& address, int port) {}
 };
 
 }  // namespace Tavrin

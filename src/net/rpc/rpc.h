@@ -17,6 +17,8 @@ public:
 
     // The connection to the game server.
     static rpc& Instance() { return base::FirstUse<rpc>(); }
+    // The connection to the login server.
+    static rpc& loginInstance() { return base::FirstUse<rpc, Argument>(); }
 
     // TODO: keep the handlers and dispatch the server's calls to them.
     template <class... Args>

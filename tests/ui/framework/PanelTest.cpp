@@ -1,0 +1,204 @@
+#include <gmock/gmock.h>
+
+#include "base/FirstUse.h"
+#include "data/store/Tables.h"
+#include "engine/resources/Fields.h"
+#include "engine/time/Time.h"
+#include "kit/UiTest.h"
+#include "kit/widgets/Label.h"
+#include "kit/widgets/ScrollView.h"
+#include "support/TableRows.h"
+#include "ui/framework/BasePanel.h"
+#include "ui/framework/ClientMessage.h"
+#include "ui/framework/MsgBoxOK.h"
+#include "ui/framework/MsgBoxOkCancel.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/lists/UIScrollViewMgr.h"
+#include "ui/framework/widgets/PressOn.h"
+
+namespace Tavrin {
+namespace {
+
+using testing::ElementsAre;
+using enum PanelDef;
+using Trace = std::vector<std::string>;
+
+// Writes down its steps, and runs the argument of its show request.
+class TracedPanel : public BasePanel {
+    void Note(const std::string& step) { base::FirstUse<Trace>().push_back(Node().Name() + " " + step); }
+    void onFirst() override { Note("first"); }
+    void onFocus() override { Note("focus"); }
+    void onLostFocus() override { Note("blur"); }
+    void onClose() override { Note("close"); }
+    void onShow(const PanelArgs& args) override {
+        Note("show");
+        args.Get<base::Delegate<void()>>(0)();
+    }
+};
+ENGINE_COMPONENT(TracedPanel);
+
+class PanelTest : public kit::UiTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        for (const PanelDef panel : {None, MsgBox, PanelDef::MsgBoxOK, MsgBoxOKCancel, Login, Home, Combat}) {
+            const std::string name = base::EnumName(panel);
+            const bool dialog = panel == PanelDef::MsgBoxOK || panel == MsgBoxOKCancel;
+            const std::string path = panel == MsgBoxOKCancel ? "UI/Panels/MsgBoxOkCancel"
+                                     : dialog                ? "UI/Panels/" + name
+                                                             : name;
+            engine::Resources::AddTemplate(name, base::Json::Parse(R"({"TracedPanel": {}})"));
+            test::AddRow("UIPanels", {{"Index", static_cast<int>(panel)},
+                                      {"Name", name},
+                                      {"Path", path},
+                                      {"FullScreen", int(panel == Login || panel == Home)},
+                                      {"ScaleAnim", int(dialog)}});
+        }
+        root =
+            engine::Instantiate(engine::Resources::LoadTemplate("parts/UIRoot"))->GetComponent<kit::UiRoot>();
+        Step();
+    }
+
+    static Trace TakeTrace() { return std::exchange(base::FirstUse<Trace>(), {}); }
+    static bool Shows(PanelDef panel) { return UIManager::getPanel(panel)->ActiveSelf(); }
+
+    void ClickOn(std::string_view name) {
+        const engine::Vec3 world = Node(name)->Position();
+        Send(engine::PointerEvent{Action::Press, root->WorldToScreen(world)});
+        Send(engine::PointerEvent{Action::Release, root->WorldToScreen(world)});
+    }
+};
+
+TEST_F(PanelTest, PanelsGetTheirStepsAndOnlyAFullScreenHidesWhatIsBeneath) {
+    UIManager::showPanel(Login);
+    UIManager::showPanel(Combat);
+    EXPECT_TRUE(Shows(Login));
+    EXPECT_THAT(TakeTrace(), ElementsAre("Login first", "Login show", "Login focus", "Login blur",
+                                         "Combat first", "Combat show", "Combat focus"));
+    UIManager::showPanel(Home);
+    EXPECT_FALSE(Shows(Login) || Shows(Combat));
+
+    TakeTrace();
+    UIManager::closePanel(Combat);
+    UIManager::hideTopPanel();
+    EXPECT_THAT(TakeTrace(),
+                ElementsAre("Combat blur", "Combat close", "Home blur", "Home close", "Login focus"));
+    EXPECT_TRUE(Shows(Login));
+}
+
+TEST_F(PanelTest, TwoEqualNeighboursNeverLeaveTheScreenBlank) {
+    for (const PanelDef panel : {Login, Home, Combat, Home}) UIManager::showPanel(panel);
+    UIManager::closePanel(Combat);
+    EXPECT_TRUE(Shows(Home));
+    UIManager::hideTopPanel();
+    EXPECT_THAT(UIManager::OpenPanels(), ElementsAre(Login, Home));
+    EXPECT_TRUE(Shows(Home));
+    UIManager::showPanel(Home);
+    EXPECT_THAT(UIManager::OpenPanels(), ElementsAre(Login, Home));
+}
+
+TEST_F(PanelTest, APanelMayReplaceItselfWhileItIsShown) {
+    UIManager::showPanel(Login);
+    UIManager::showPanel(Combat, {base::Delegate<void()>([] {
+                             UIManager::closePanel(Combat);
+                             UIManager::showPanel(Home);
+                         })});
+    EXPECT_THAT(UIManager::OpenPanels(), ElementsAre(Login, Home));
+    EXPECT_EQ(TakeTrace().back(), "Home focus");
+}
+
+TEST_F(PanelTest, AQuestionClosesWhilePausedAndNeitherEscapeNorAQueuedShowLosesItsAnswer) {
+    UIManager::showPanel(Login);
+    engine::Time::SetScale(0);
+    PanelDef topAtAnswer = None;
+    MsgBoxOkCancel::show("Sure?", [&] { topAtAnswer = UIManager::getTopPanel(); });
+    Pass(0.3f);
+    ClickOn("btnOK");
+    EXPECT_TRUE(UIManager::isInCover());
+    EXPECT_FALSE(UIManager::showPanel(Combat));
+    Send(engine::KeyEvent{engine::Key::Escape, true});
+    Pass(0.5f);
+    EXPECT_EQ(topAtAnswer, Login);
+    EXPECT_THAT(UIManager::OpenPanels(), ElementsAre(Login, Combat));
+    EXPECT_FALSE(UIManager::isInCover());
+}
+
+TEST_F(PanelTest, AnOkCallbackMayCloseThePanelBeneathItsDialog) {
+    UIManager::showPanel(Login);
+    UIManager::showPanel(Home);
+    Tavrin::MsgBoxOK::show("Done", [] { UIManager::hideTopPanel(); });
+    Pass(0.3f);
+    ClickOn("btnOK");
+    Pass(0.5f);
+    EXPECT_THAT(UIManager::OpenPanels(), ElementsAre(Login));
+}
+
+TEST_F(PanelTest, ANewManagerRebuildsTheStack) {
+    UIManager::showPanel(Login);
+    UIManager::showPanel(Home);
+    engine::DestroyImmediate(&root->Node());
+    engine::Instantiate(engine::Resources::LoadTemplate("parts/UIRoot"));
+    Step();
+    EXPECT_TRUE(Shows(Home));
+    EXPECT_FALSE(Shows(Login));
+}
+
+TEST_F(PanelTest, ASecondToastRestartsTheTime) {
+    ClientMessage::show("one", 1, true);
+    Pass(0.8f);
+    ClientMessage::show("two", 1, true);
+    Pass(0.8f);
+    EXPECT_TRUE(Node("ClientMessage")->ActiveSelf());
+    Pass(0.3f);
+    EXPECT_FALSE(Node("ClientMessage")->ActiveSelf());
+}
+
+class WidgetTest : public kit::UiTest {};
+
+class NumberCell : public UIScrollViewMgr::ExItem {
+    void onReposition() override { SetLable(root->GetComponent<kit::Label>(), posIndex()); }
+};
+
+TEST_F(WidgetTest, ALongListKeepsOnlyAScreenfulOfCells) {
+    engine::Resources::AddTemplate("Cell", base::Json::Parse(R"({"Label": {"size": [100, 100]}})"));
+    const auto list = Show(R"({"style": "recyclingList", "with": {"perLine": 2, "item": "Cell"}})")
+                          ->GetComponent<UIScrollViewMgr>();
+    list->setItemRealCount<NumberCell>(10000);
+    EXPECT_TRUE(list->isOnHead());
+
+    list->CenterOn(9999);
+    Pass(4);
+    EXPECT_TRUE(list->isOnTail());
+    EXPECT_EQ(Node("Grid")->ChildCount(), 14);
+    EXPECT_EQ(list->getItem(9999).root->GetComponent<kit::Label>()->Text(), "9999");
+
+    list->setItemRealCount<NumberCell>(3);
+    Step();
+    EXPECT_TRUE(list->isOnHead());
+    EXPECT_EQ(Node("Grid")->GetComponentsInChildren<kit::Label>().size(), 3u);
+}
+
+TEST_F(WidgetTest, ABoundLabelFollowsItsRecord) {
+    const auto label =
+        Show(R"({"Label": {}, "WidgetValue": {"TableName": "Score", "ID": 1, "Format": "{0}/{1}",
+                                "Fields": [{"name": "have"}, {"name": "need"}]}})")
+            ->GetComponent<kit::Label>();
+    EXPECT_EQ(label->Text(), "0/0");
+    Tables::updateRecord("Score", 1, "have", "35");
+    Tables::pushNotify();
+    EXPECT_EQ(label->Text(), "35/0");
+}
+
+TEST_F(WidgetTest, HoldingRepeatsAndATapClicksOnce) {
+    int clicks = 0;
+    PressOn::Get(Show(R"({"Widget": {"size": 100}})")).onClick = [&](engine::SceneObject*) { ++clicks; };
+    Click(engine::Vec2(0));
+    EXPECT_EQ(clicks, 1);
+    Point(Action::Press, {0, 0});
+    Pass(1.2f);
+    Point(Action::Release, {0, 0});
+    EXPECT_EQ(clicks, 3);
+}
+
+}  // namespace
+}  // namespace Tavrin
