@@ -8,7 +8,8 @@ namespace Tavrin {
 // TODO: only what its callers need so far is here.
 class SystemOldData : public SystemBase {
 public:
-    void Init() {}  // TODO: the set-up after sign-in
+    void UpdateHeroLevelExp() {}  // TODO: take the snapshot
+    void Init() {}                // TODO: the set-up after sign-in
 
     int HeroLevel = 0;
     int HeroExp = 0;

@@ -8,6 +8,8 @@ namespace Tavrin {
 // TODO: only what its callers need so far is here.
 class SystemRune : public SystemBase {
 public:
+    bool NeedReload = false;
+
     void InitSystemRune() {}  // TODO: the set-up after sign-in
 };
 

@@ -8,6 +8,8 @@ namespace Tavrin {
 // TODO: only what its callers need so far is here.
 class SystemWorldBoss : public SystemBase {
 public:
+    int MaxTimes = 0;
+
     void Init() {}  // TODO: the set-up after sign-in
 };
 
