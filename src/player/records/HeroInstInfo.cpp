@@ -124,9 +124,9 @@ bool HeroInstInfo::HeroCanLevelUp() const {
 }
 
 int HeroInstInfo::addExp(int delta) {
-    if (!IsHero() || isGetMaxLevel()) return exp();
     prevExp_ = exp();
     prevLevel_ = level();
+    if (!IsHero() || isGetMaxLevel()) return exp();
     prevNeedExp_ = HeroLevelUpInfo::getNeedExp(prevLevel_);
 
     // What is left over at the cap is kept whole.

@@ -12,7 +12,7 @@ BAR_COLOURS = {"gold": GOLD, "green": "#58b848", "red": VERMILION, "blue": "#3f9
 
 
 def draw(folder):
-    for family in (_windows, _panels, _plaques, _strips, _bars, _backdrops):
+    for family in (_windows, _panels, _cells, _plaques, _strips, _bars, _backdrops):
         family(folder)
 
 
@@ -68,6 +68,23 @@ def _panels(folder):
     s = folder.sprite("bubble_tail", 36, 28)
     s.fill("M3 0L3 4Q10 14 6 25Q24 18 33 4L33 0Z", PARCHMENT)
     s.line("M3 4Q10 14 6 25Q24 18 33 4", INK, 3)
+
+
+def _cells(folder):
+    folder.describe("A section on normal, hard and nightmare, in story and in free mode; ink text right of the band.")
+    for mode, paper in (("gsgk", ("#fbf2d9", "#eedcb0")), ("zygk", ("#f1f5e2", "#d5e3c2"))):
+        for difficulty, colour in (("yb", "#2f8a70"), ("kn", "#c8761c"), ("em", "#8c1c2c")):
+            s = folder.sprite(f"{mode}_{difficulty}_bg", 160, 80, (84, 20, 20, 20))
+            s.fill(rect(1, 4, 158, 76, 8), BLACK, 0.25)
+            s.cut(rect(2, 2, 156, 74, 6), paper, 2, dark(colour))
+            s.fill(rect(5, 5, 70, 68, 4), lit(colour))
+            s.line(notched(9, 9, 62, 60, 5), PALE_GOLD, 1, 0.6)
+    folder.describe("An offer of the shop, and a bargain; its name goes on the band, in cream.")
+    for name, colour in (("srk1", "#35507f"), ("srk2", LACQUER)):
+        s = folder.sprite(name, 128, 128, (28, 56, 28, 28))
+        s.fill(rect(1, 4, 126, 124, 8), BLACK, 0.25)
+        s.cut(rect(2, 2, 124, 122, 7), ("#fbf2d9", "#eedcb0"), 2.5, dark(colour))
+        s.cut(notched(7, 7, 114, 44, 6), lit(colour), 1.5, GOLD)
 
 
 def _plaques(folder):

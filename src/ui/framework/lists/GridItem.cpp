@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include "kit/widgets/Button.h"
-#include "kit/widgets/Label.h"
 #include "kit/widgets/Sprite.h"
+#include "ui/framework/Fill.h"
 #include "ui/framework/widgets/UIGrayTool.h"
 
 namespace Tavrin {
@@ -14,11 +14,11 @@ std::string GridItem::CellName(int index) {
 }
 
 void GridItem::SetLable(kit::Label* label, const std::string& text) {
-    if (label) label->SetText(text);
+    Fill::SetText(label, text);
 }
 
 void GridItem::SetSpi(kit::Sprite* sprite, const std::string& name) {
-    if (sprite) sprite->SetSpriteName(name);
+    Fill::SetSprite(sprite, name);
 }
 
 void GridItem::EnableButton(kit::Button* button, bool enable) {
