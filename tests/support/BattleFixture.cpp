@@ -57,6 +57,10 @@ std::shared_ptr<AvatarInfo> FindRow(eAvatarType type, const std::string& name) {
 void BattleFixture::SetUp() {
     EngineTest::SetUp();
     AddEmptyTables();
+    PrepareField();
+}
+
+void BattleFixture::PrepareField() {
     AddRows("Faction", kFactions);
     kit::SkeletonData::Add("test_unit", kSkeleton);
     engine::Resources::AddTemplate(std::string(Utility::sPrefabsPath) + kUnitTemplate, Json::Parse(kUnit));

@@ -39,6 +39,12 @@ struct UnitSpec {
 // A battlefield with no level: the real frame loop and registry, empty tables apart from the factions
 // "player", "evil" and "other", and two unit templates. Step and Pass move time on.
 class BattleFixture : public engine::EngineTest {
+public:
+    // Lays the battlefield out, for a fixture of another kind that has added the empty tables.
+    static void PrepareField();
+    // Adds only the unit's row and its attribute row, both under its name, for the game itself to spawn.
+    static void AddUnitRows(eAvatarType type, const UnitSpec& spec);
+
 protected:
     // Values for a row's "prefab". The first has a skeleton (idle, run, weak, and an attack that fires at
     // 0.2 s) and fades for a second when it dies. The second draws nothing, so it is destroyed at once.
@@ -53,8 +59,6 @@ protected:
     AvatarPtr Building(UnitSpec spec = {}) { return Spawn(eAvatarType::building, std::move(spec)); }
     AvatarPtr Spawn(eAvatarType type, UnitSpec spec);
 
-    // Adds only the unit's row and its attribute row, both under its name, for the game itself to spawn.
-    static void AddUnitRows(eAvatarType type, const UnitSpec& spec);
     // Adds a "Level" row and makes it that of the active level component, without entering the level.
     static std::shared_ptr<LevelInfo> ActivateLevel(std::string_view jsonRow);
 

@@ -89,6 +89,15 @@ bool Mixer::IsPlaying(Voice voice) const {
     return ChannelOf(voice) != kNoChannel;
 }
 
+float Mixer::Length(const AudioClip& clip) {
+    const Mix_Chunk* samples = open_ && clip ? Decode(clip) : nullptr;
+    int rate = 0;
+    int speakers = 0;
+    Uint16 format = 0;
+    if (!samples || !Mix_QuerySpec(&rate, &format, &speakers)) return 0;
+    return static_cast<float>(samples->alen) / (rate * speakers * (SDL_AUDIO_BITSIZE(format) / 8));
+}
+
 Mix_Chunk* Mixer::Decode(const AudioClip& clip) {
     const auto [entry, isNew] = decoded_.try_emplace(clip.File());
     if (isNew) {

@@ -30,6 +30,8 @@ public:
     void Stop(Voice voice);
     // With no device, a clip that does not loop is over at once.
     bool IsPlaying(Voice voice) const;
+    // In seconds; 0 with no device.
+    float Length(const AudioClip& clip);
 
     // Raised for every clip started, with its volume.
     base::Event<const AudioClip&, float> onPlay;
