@@ -41,6 +41,13 @@ void AddRow(std::string_view table, std::initializer_list<base::Json::Member> ce
     Append(table, {base::Json::Object(cells)});
 }
 
+void AddRow(std::string_view table, std::initializer_list<base::Json::Member> defaults,
+            std::initializer_list<base::Json::Member> cells) {
+    base::Json row = base::Json::Object(defaults);
+    for (const auto& [column, value] : cells) row.Set(column, value);
+    AddRows(table, base::Json::Array({row}).ToString());
+}
+
 void AddText(std::string_view key, std::string_view text) {
     base::Json row = base::Json::Object({{"name", key}});
     for (const eLocalLanguage language : base::EnumValues<eLocalLanguage>())

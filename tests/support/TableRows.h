@@ -16,6 +16,10 @@ void AddRows(std::string_view table, std::string_view jsonArray);
 //     AddRow("Skill", {{"name", "slash"}, {"cooldown", 1.5}});
 void AddRow(std::string_view table, std::initializer_list<base::Json::Member> cells);
 
+// The same, with the cells laid over a fixture's defaults.
+void AddRow(std::string_view table, std::initializer_list<base::Json::Member> defaults,
+            std::initializer_list<base::Json::Member> cells);
+
 // A row of "Localization" with this text in every language.
 void AddText(std::string_view key, std::string_view text);
 

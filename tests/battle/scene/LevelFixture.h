@@ -5,6 +5,7 @@
 #include "battle/scene/level/SystemLevel.h"
 #include "battle/units/CombatInstInfo.h"
 #include "core/GameManager.h"
+#include "data/records/unit/AvatarInfo.h"
 #include "engine/time/Time.h"
 #include "support/BattleFixture.h"
 #include "support/SaveFixture.h"
@@ -24,9 +25,12 @@ protected:
     void SetUp() override {
         SaveFixture::SetUp();
         BattleFixture::PrepareField();
-        BattleFixture::AddUnitRows(eAvatarType::monster, {.name = "global", .row = R"({"prefab": "Test/bare"})"});
-        BattleFixture::AddUnitRows(eAvatarType::monster, {.name = "soldier", .row = R"({"job": "bu", "fei": 2})"});
-        BattleFixture::AddUnitRows(eAvatarType::building, {.name = "keep", .row = R"({"subType": "zhucheng"})"});
+        BattleFixture::AddUnitRows(eAvatarType::monster,
+                                   {.name = "global", .row = R"({"prefab": "Test/bare"})"});
+        BattleFixture::AddUnitRows(eAvatarType::monster,
+                                   {.name = "soldier", .row = R"({"job": "bu", "fei": 2})"});
+        BattleFixture::AddUnitRows(eAvatarType::building,
+                                   {.name = "keep", .row = R"({"subType": "zhucheng"})"});
         AddRows("Spawner", R"([
             {"name": "evilKeep", "avatarNames": "keep", "faction": "evil", "score": 60},
             {"name": "ownKeep", "avatarNames": "keep", "faction": "player", "score": 60}])");
@@ -38,19 +42,31 @@ protected:
 
     // By default the player attacks, for 100 seconds, an enemy who never gathers enough to send anything.
     static void AddLevel(const std::string& name, Cells cells = {}, Cells enemy = {}) {
-        AddWithDefaults("Level",
-                        {{"name", name}, {"type", "story"}, {"camp", "wei"}, {"chapter", 1}, {"section", 1},
-                         {"diff", 1}, {"durTime", 100}, {"MaxScore", 60}, {"playerFightMode", "gong"},
-                         {"monsterFightMode", "shou"}},
-                        cells);
+        AddRow("Level",
+               {{"name", name},
+                {"type", "story"},
+                {"camp", "wei"},
+                {"chapter", 1},
+                {"section", 1},
+                {"diff", 1},
+                {"durTime", 100},
+                {"MaxScore", 60},
+                {"playerFightMode", "gong"},
+                {"monsterFightMode", "shou"}},
+               cells);
         AddEnemy(name, enemy);
     }
 
     static void AddEnemy(const std::string& levelName, Cells cells) {
-        AddWithDefaults("TavrinSpawner",
-                        {{"levelName", levelName}, {"monsters", "soldier"}, {"groupSet", "pairs"}, {"star", 1},
-                         {"level", 1}, {"quality", 1}, {"1wayRate", 1}},
-                        cells);
+        AddRow("TavrinSpawner",
+               {{"levelName", levelName},
+                {"monsters", "soldier"},
+                {"groupSet", "pairs"},
+                {"star", 1},
+                {"level", 1},
+                {"quality", 1},
+                {"1wayRate", 1}},
+               cells);
     }
 
     // Enters the level and lets it run, as the closing of its banner does.
@@ -64,7 +80,8 @@ protected:
     // The living units of that row, oldest first.
     static std::vector<AvatarPtr> Living(const std::string& name) {
         std::vector<AvatarPtr> units = AvatarManager::GetInstance().GetAvatarList();
-        std::erase_if(units, [&](const AvatarPtr& unit) { return unit->Data()->name() != name || unit->IsDead(); });
+        std::erase_if(units,
+                      [&](const AvatarPtr& unit) { return unit->Data()->name() != name || unit->IsDead(); });
         return units;
     }
 
@@ -82,13 +99,6 @@ protected:
 
     // One for each `levelend`.
     std::vector<int> results;
-
-private:
-    static void AddWithDefaults(std::string_view table, Cells defaults, Cells cells) {
-        base::Json row = base::Json::Object(defaults);
-        for (const auto& [column, value] : cells) row.Set(column, value);
-        AddRows(table, base::Json::Array({row}).ToString());
-    }
 };
 
 }  // namespace Tavrin::test

@@ -32,7 +32,8 @@ protected:
         SystemLevelInfo::self().SetCurHeroGroup(HeroGroupInstInfo::AddNewGroup("deck", ECampType::wei, deck));
     }
 
-    static void GiveTreasure(const std::string& name, const std::string& function, const std::string& bearer = "") {
+    static void GiveTreasure(const std::string& name, const std::string& function,
+                             const std::string& bearer = "") {
         AddRow("Treasure", {{"name", name}, {"extraFunction", function}});
         TreasureInstInfo::AddNewTreasure(name, false);
         if (!bearer.empty()) TreasureInstInfo::getInstInfo(name)->SetBelong(bearer);
@@ -40,8 +41,9 @@ protected:
 
     static void FieldAndLose(const std::string& card) {
         CombatHeroInfo::byName(card)->setState(State::combat);
-        AvatarManager::GetInstance().SpawnAvatar(nullptr, {}, AvatarInfo::GetInfo(card, eAvatarType::hero),
-                                                 {.wayId = 2, .attInfo = HeroAttrInfo::byName()[card], .name = card});
+        AvatarManager::GetInstance().SpawnAvatar(
+            nullptr, {}, AvatarInfo::GetInfo(card, eAvatarType::hero),
+            {.wayId = 2, .attInfo = HeroAttrInfo::byName()[card], .name = card});
         Step(3);
         Living(card).at(0)->OnDead(true);
     }
@@ -67,8 +69,8 @@ TEST_F(Levels, AWinEndsTheLevelOnceSavesItsStarsAndOpensABox) {
     ASSERT_TRUE(OpenSave());
     EXPECT_EQ(LevelInstInfo::getStoryInst("first")->star(), 2);
     const auto canGet = [](int box) {
-        return AwardInstInfo::canGetAward(ChapterAwardInfo::getAwardInfo("wei", 1), AwardInstInfo::eAwardType::story,
-                                          LevelInfo::eDiff::normal, box);
+        return AwardInstInfo::canGetAward(ChapterAwardInfo::getAwardInfo("wei", 1),
+                                          AwardInstInfo::eAwardType::story, LevelInfo::eDiff::normal, box);
     };
     EXPECT_TRUE(canGet(1));
     EXPECT_FALSE(canGet(2));
@@ -94,8 +96,8 @@ TEST_F(Levels, AReplayStartsAfreshAndCountsEachBuildingOnce) {
 
 TEST_F(Levels, AtTheTimeOutADefenderWinsAndAnAttackerLoses) {
     engine::Time::SetScale(4);
-    for (const auto& [player, monsters, result] : {std::tuple{"gong", "shou", 0}, {"gong", "gong", 0},
-                                                   {"shou", "gong", 1}, {"shou", "shou", 1}}) {
+    for (const auto& [player, monsters, result] :
+         {std::tuple{"gong", "shou", 0}, {"gong", "gong", 0}, {"shou", "gong", 1}, {"shou", "shou", 1}}) {
         const std::string name = std::string(player) + monsters;
         SCOPED_TRACE(name);
         AddLevel(name, {{"durTime", 10}, {"playerFightMode", player}, {"monsterFightMode", monsters}});
@@ -110,7 +112,8 @@ TEST_F(Levels, AtTheTimeOutADefenderWinsAndAnAttackerLoses) {
 }
 
 TEST_F(Levels, ADefenceIsRatedByItsHomeAndLostWithIt) {
-    AddLevel("hold", {{"playerFightMode", "shou"}, {"monsterFightMode", "gong"}, {"buildingPlayer", "ownKeep|2"}});
+    AddLevel("hold",
+             {{"playerFightMode", "shou"}, {"monsterFightMode", "gong"}, {"buildingPlayer", "ownKeep|2"}});
     Play("hold");
     Step(4);
     SetHp(Living("keep").at(0), 60);
@@ -176,7 +179,8 @@ TEST_F(Levels, LanesAreMirroredGridsAndTheTopOneIsShort) {
     EXPECT_LT(engine::Distance(Level().getWayPoint(2, 60, 20), {11.554167f, 0.95f, 53}), 1e-4);
     EXPECT_EQ(Level().getWayPoint(1, 1, 10, true), Level().getWayPoint(1, 60, 10, false));
     EXPECT_EQ(Level().getWayPoint(1, 61, 1), engine::kZero);
-    for (const auto& [x, y, lane] : {std::tuple{-11.f, -3.5f, 1}, {-11, 0, 2}, {-11, 2, -1}, {0, 2, 3}, {0, 5, -1}}) {
+    for (const auto& [x, y, lane] :
+         {std::tuple{-11.f, -3.5f, 1}, {-11, 0, 2}, {-11, 2, -1}, {0, 2, 3}, {0, 5, -1}}) {
         EXPECT_EQ(Level().GetWayId({x, y, 0}), lane) << x << "," << y;
     }
     EXPECT_EQ(Level().getNearestPoint(2, {-99, 99, 0}), Level().getWayPoint(2, 1, 14));
@@ -186,7 +190,8 @@ TEST_F(Levels, LanesAreMirroredGridsAndTheTopOneIsShort) {
 }
 
 TEST_F(Levels, ServerRepliesCountOnlyWhenTheySucceed) {
-    Json reply = Json::Parse(R"({"code": 500, "data": {"1": {"stars": 3, "items": {"101": 2, "x": 5, "102": 1},
+    Json reply =
+        Json::Parse(R"({"code": 500, "data": {"1": {"stars": 3, "items": {"101": 2, "x": 5, "102": 1},
                                                            "magics": {"7": 4}}}})");
     Level().OnReqMop(reply);
     Level().OnRelive(reply);

@@ -16,9 +16,15 @@ protected:
         Messenger::AddListener(eEvent::wavestart, Callback<int, bool>(this, [this](int, bool) { ++starts; }));
     }
 
-    static void AddSpawner(const std::string& name, int numPerTime, int times, int durTime, int mustSpawn = 1) {
-        AddRow("Spawner", {{"name", name}, {"avatarNames", "soldier"}, {"faction", "evil"}, {"numPerTime", numPerTime},
-                           {"times", times}, {"durTime", durTime}, {"mustSpawn", mustSpawn}});
+    static void AddSpawner(const std::string& name, int numPerTime, int times, int durTime,
+                           int mustSpawn = 1) {
+        AddRow("Spawner", {{"name", name},
+                           {"avatarNames", "soldier"},
+                           {"faction", "evil"},
+                           {"numPerTime", numPerTime},
+                           {"times", times},
+                           {"durTime", durTime},
+                           {"mustSpawn", mustSpawn}});
     }
 
     // Kills each soldier as it appears, and counts them.
@@ -73,8 +79,11 @@ TEST_F(Waves, TimedBatchesWaitOutAPauseAndTheWaveRunsAgainWhenAllAreDead) {
 TEST_F(Waves, OptionalSpawnersAreThinnedADeadLaneStallsAndAGapHidesAWave) {
     AddSpawner("maybe", 1, 1, -1, 0);
     AddSpawner("sure", 1, 1, -1);
-    AddRow("SpawnerWave", {{"level", "field"}, {"wave", 1}, {"spawnCount", 3},
-                           {"spawners", "maybe|0|1#maybe|0.2|1#maybe|0.4|1#maybe|0.6|1#sure|0|3#unknown|0|1"}});
+    AddRow("SpawnerWave",
+           {{"level", "field"},
+            {"wave", 1},
+            {"spawnCount", 3},
+            {"spawners", "maybe|0|1#maybe|0.2|1#maybe|0.4|1#maybe|0.6|1#sure|0|3#unknown|0|1"}});
     AddRow("SpawnerWave", {{"level", "field"}, {"wave", 5}, {"spawners", "sure|0|1"}});
     Play("field");
     Level().setWayEnabled(3, false);
@@ -117,7 +126,8 @@ TEST_F(Budget, AGroupWithoutALaneStillCosts) {
 }
 
 TEST_F(Budget, AHeroIsSentAgainOnlyAfterHisDeath) {
-    AddRow("Monster", {{"name", "lord"}, {"type", "hero"}, {"job", "qi"}, {"prefab", "Test/unit"}, {"fei", 1}});
+    AddRow("Monster",
+           {{"name", "lord"}, {"type", "hero"}, {"job", "qi"}, {"prefab", "Test/unit"}, {"fei", 1}});
     AddRow("MonsterAttr", {{"name", "lord"}, {"hpMax", 100}});
     AddRow("Group", {{"name", "led"}, {"job1", "qi"}, {"job2", "bu"}});
     AddRow("GroupSet", {{"name", "led"}, {"groups", "led"}});
@@ -141,7 +151,8 @@ TEST_F(Budget, WithNoGroupToFillItSaysSoOnceAndSendsNothing) {
 
 TEST_F(Budget, AnEndlessLevelLoopsOverItsLastRowsButOneAndSkipsAMissingRow) {
     AddLevel("ever", {{"type", "endless"}, {"durTime", 9999}});
-    for (const int row : {1, 2, 4, 5, 6, 7, 8, 9}) AddEnemy("ever_" + std::to_string(row), {{"feiDelta", 100}});
+    for (const int row : {1, 2, 4, 5, 6, 7, 8, 9})
+        AddEnemy("ever_" + std::to_string(row), {{"feiDelta", 100}});
     Play("ever", eInstanceLevelType::endless);
     // A closed lane takes no time to send.
     for (int lane = 1; lane <= SystemLevel::wayCount; ++lane) Level().setWayEnabled(lane, false);

@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+
 #include "battle/scene/effects/AutoDestroyBehaviour.h"
 #include "battle/scene/effects/CreateSector.h"
 #include "battle/scene/effects/DamageWarning.h"
@@ -10,6 +13,7 @@
 #include "core/GameManager.h"
 #include "data/records/skill/SummonObjectInfo.h"
 #include "engine/audio/Mixer.h"
+#include "engine/platform/Application.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "kit/animation/BoneFollower.h"
@@ -35,9 +39,7 @@ protected:
     // By default it flies at 10 units a second and deals 10 damage.
     std::shared_ptr<SummonObjectInfo> AddSummon(Cells cells) {
         const std::string name = "summon" + std::to_string(++rows_);
-        Json row = Json::Object({{"name", name}, {"speed", 4255}, {"skillEffectTarget", "hit"}});
-        for (const auto& [column, value] : cells) row.Set(column, value);
-        AddRows("SummonObject", Json::Array({row}).ToString());
+        AddRow("SummonObject", {{"name", name}, {"speed", 4255}, {"skillEffectTarget", "hit"}}, cells);
         return SummonObjectInfo::byName()[name];
     }
 
@@ -155,8 +157,11 @@ TEST_F(Summons, ATraceArrivesEvenFromNoDistanceAndAFallIsSteady) {
 TEST_F(Summons, AnAreaStrikesAtItsIntervalUntilItsAimedUnitIsGone) {
     const auto near = Monster({.x = 4.5});
     const auto far = Monster({.x = 8});
-    const auto area = Launch<AOEBehaviour>(
-        {{"duration", 3}, {"interval", 0.5}, {"tickRange", 425}, {"maxCount", 9}, {"factionAssist", "friend#self"}});
+    const auto area = Launch<AOEBehaviour>({{"duration", 3},
+                                            {"interval", 0.5},
+                                            {"tickRange", 425},
+                                            {"maxCount", 9},
+                                            {"factionAssist", "friend#self"}});
     Pass(1.2f);
     EXPECT_THAT((std::vector{Hp(enemy), Hp(near), Hp(far)}), ElementsAre(80, 80, 100));
     enemy->OnDead(true);
@@ -246,13 +251,18 @@ TEST_F(SmallBehaviours, AFanRunsFromLeftToRight) {
 }
 
 TEST_F(SmallBehaviours, ASoundIsAudibleByDefaultAndDuckedUnderAVoice) {
+    const std::filesystem::path root = engine::Application::DataFolder();
+    std::filesystem::create_directories(root / "audio");
+    std::ofstream(root / "audio/shout.wav");
+    engine::Resources::AddRoot(root);
     std::vector<float> volumes;
-    engine::Mixer::Get().onPlay += {this, [&](const engine::AudioClip&, float volume) { volumes.push_back(volume); }};
+    engine::Mixer::Get().onPlay +=
+        {this, [&](const engine::AudioClip&, float volume) { volumes.push_back(volume); }};
     const auto play = [](SkillSoundBehaviour::SoundEffectType type, std::vector<float> delays) {
         const auto sound = SceneObject::Create("sound")->AddComponent<SkillSoundBehaviour>();
         sound->SetEnabled(false);
         sound->soundType = type;
-        sound->clips.assign(delays.size(), engine::AudioClip::Load("UI/click"));
+        sound->clips.assign(delays.size(), engine::AudioClip::Load("shout"));
         sound->delTime = std::move(delays);
         sound->SetEnabled(true);
         return sound;

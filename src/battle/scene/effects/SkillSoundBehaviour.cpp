@@ -74,7 +74,8 @@ void SkillSoundBehaviour::QueueClips() {
 void SkillSoundBehaviour::OnUpdate() {
     const float delta = engine::Time::SmoothDelta();
     const float wanted = IsDucked() ? kDuckedVolume : 1;
-    if (volumeBase_ != wanted) SetVolumeBase(engine::MoveTowards(volumeBase_, wanted, kDuckingPerSecond * delta));
+    if (volumeBase_ != wanted)
+        SetVolumeBase(engine::MoveTowards(volumeBase_, wanted, kDuckingPerSecond * delta));
 
     lifeTime_ += delta;
     PlayDueClips();

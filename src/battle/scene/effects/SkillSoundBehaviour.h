@@ -12,8 +12,8 @@ class AudioSource;
 
 namespace Tavrin {
 
-// A skill's sound object: plays its clips, each after its delay, and then goes back to the pool. While a voice
-// speaks, all other skill sounds are ducked.
+// A skill's sound object: plays its clips, each after its delay, and then goes back to the pool. While a
+// voice speaks, all other skill sounds are ducked.
 class SkillSoundBehaviour : public engine::Behaviour {
 public:
     BASE_NESTED_ENUM(SoundEffectType, SoundEffect, SoundVoice);

@@ -167,8 +167,8 @@ void SummonBehaviourBase::AOEDamage() {
     const Vec3 centre = Node().Position();
     AvatarManager::Targets targets;
     if (followTarget_) {
-        units.GetAvatarRefInLine(aimed, centre, strikeRange_, false, targets, maxCount(), start_.info.get(), "",
-                                 false);
+        units.GetAvatarRefInLine(aimed, centre, strikeRange_, false, targets, maxCount(), start_.info.get(),
+                                 "", false);
     } else {
         units.GetAvatarRefInLine(centre, strikeRange_, false, targets, maxCount(), start_.info.get(), "",
                                  aimed->wayId(), aimed->GetFactionComponent()->CurFaction(), false);
@@ -231,7 +231,8 @@ SummonBehaviourBase::Effects SummonBehaviourBase::CreateEffect(const char* colum
         cast.SetDirectCastTrans(&Node());
         cast.damageType = row->DamageTypeEnum();
         cast.damageSourceType = row->damageSource();
-        if (!effect->Initialize(std::move(cast), start_.onwerEffectIsPassiveSkillEffect, start_.skillExrData)) {
+        if (!effect->Initialize(std::move(cast), start_.onwerEffectIsPassiveSkillEffect,
+                                start_.skillExrData)) {
             effect = nullptr;
         }
     }
@@ -305,7 +306,8 @@ void SummonBehaviourBase::StartSpeedRamp() {
 
 float SummonBehaviourBase::speed() const {
     if (!rampStart_) return fullSpeed_;
-    return fullSpeed_ * kit::Evaluate(kit::Ease::outExpo, (Time::PreciseNow() - *rampStart_) / kSpeedRampTime);
+    return fullSpeed_ *
+           kit::Evaluate(kit::Ease::outExpo, (Time::PreciseNow() - *rampStart_) / kSpeedRampTime);
 }
 
 float SummonBehaviourBase::GetMovementWithTimeScale(float sp) {

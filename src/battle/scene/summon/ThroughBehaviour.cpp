@@ -44,7 +44,8 @@ void ThroughBehaviour::TickOnMovement() {
     if (wayId_ == 0) return;
     duration_ += engine::Time::SmoothDelta();
     const Vec3 from = Node().Position();
-    const Vec3 to = from + engine::kRight * (moveLeft_ ? -GetMovementWithTimeScale() : GetMovementWithTimeScale());
+    const Vec3 to =
+        from + engine::kRight * (moveLeft_ ? -GetMovementWithTimeScale() : GetMovementWithTimeScale());
 
     HitUnitsBetween(std::min(from.x, to.x), std::max(from.x, to.x));
     if (IsDestroyed()) return;

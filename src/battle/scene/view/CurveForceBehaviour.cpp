@@ -28,7 +28,8 @@ void CurveForceBehaviour::TickUpdate() {
 }
 
 void CurveForceBehaviour::OnDestroy() {
-    if (avatarBeh_ && avatarBeh_->Avatar()) avatarBeh_->Avatar()->SetEnableAgentCollider(lastEnableAgentCollider_);
+    if (avatarBeh_ && avatarBeh_->Avatar())
+        avatarBeh_->Avatar()->SetEnableAgentCollider(lastEnableAgentCollider_);
 }
 
 }  // namespace Tavrin

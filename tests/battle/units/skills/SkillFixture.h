@@ -28,22 +28,22 @@ protected:
 
     // By default an effect takes anyone.
     static void AddEffect(const std::string& name, Cells cells) {
-        AddWithDefaults("SkillEffect", {{"name", name}, {"factionAssist", "self#friend#enemy"}}, cells);
+        AddRow("SkillEffect", {{"name", name}, {"factionAssist", "self#friend#enemy"}}, cells);
     }
 
     // By default a skill is active, has no cooldown, and reaches one enemy anywhere on the lane.
     static void AddSkill(const std::string& name, Cells cells = {}) {
-        AddWithDefaults("Skill",
-                        {{"name", name},
-                         {"type", 1},
-                         {"flag", 1},
-                         {"targetDist", "x"},
-                         {"useRange", 9000},
-                         {"maxTargets", 1},
-                         {"factionAssist", "enemy"},
-                         {"beforeTime", 0.1},
-                         {"afterTime", 0.1}},
-                        cells);
+        AddRow("Skill",
+               {{"name", name},
+                {"type", 1},
+                {"flag", 1},
+                {"targetDist", "x"},
+                {"useRange", 9000},
+                {"maxTargets", 1},
+                {"factionAssist", "enemy"},
+                {"beforeTime", 0.1},
+                {"afterTime", 0.1}},
+               cells);
     }
 
     // Starts an effect as a hit of the caster would.
@@ -69,13 +69,6 @@ protected:
     static float Atk(const AvatarPtr& unit) { return Attrs(unit).GetAttr("atk"); }
     static bool IsIn(const AvatarPtr& unit, State state) {
         return unit->GetStateComponent()->IsInSkillState(state);
-    }
-
-private:
-    static void AddWithDefaults(std::string_view table, Cells defaults, Cells cells) {
-        base::Json row = base::Json::Object(defaults);
-        for (const auto& [column, value] : cells) row.Set(column, value);
-        AddRows(table, base::Json::Array({row}).ToString());
     }
 };
 
