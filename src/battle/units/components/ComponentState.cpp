@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "battle/ai/AITavrinCombat.h"
 #include "battle/ai/ComponentAI.h"
+#include "battle/ai/combat/AITavrinCombat.h"
 #include "battle/scene/effects/EffectBehaviour.h"
 #include "battle/scene/level/SystemLevel.h"
 #include "battle/scene/view/AvatarBehaviour.h"
@@ -205,7 +205,7 @@ void ComponentState::UndoState(eState state) {
 
 void ComponentState::LimitToDefaultSkill(bool limited) {
     AIBase* behaviour = GetAvatar()->GetAIComponent()->FindAI(AIBase::eAIType::tavrinCombat);
-    if (auto* combat = dynamic_cast<AITavrinCombat*>(behaviour)) combat->DefaultSkillOnly = limited;
+    if (auto* combat = dynamic_cast<AITavrinCombat*>(behaviour)) combat->SetDefaultSkillOnly(limited);
 }
 
 void ComponentState::ShowStateEffect(eState state) {
