@@ -22,6 +22,11 @@ constexpr const char* kFactions = R"([
     {"name": "evil", "friend": "evil", "enemy": "player#other"},
     {"name": "other", "enemy": "player#evil#other"}])";
 
+// The behaviours that skill states put in charge.
+constexpr const char* kStateAIs = R"([
+    {"name": "idle", "type": "idle", "isDefault": 1, "prior": 1},
+    {"name": "retreat", "type": "retreat", "isDefault": 1, "prior": 1}])";
+
 constexpr const char* kSkeleton = R"({"bones": [{"name": "root"}], "slots": [], "clips": {
     "idle": {"poses": [{"time": 0}, {"time": 1}]},
     "run": {"poses": [{"time": 0}, {"time": 1}]},
@@ -62,6 +67,7 @@ void BattleFixture::SetUp() {
 
 void BattleFixture::PrepareField() {
     AddRows("Faction", kFactions);
+    AddRows("AI", kStateAIs);
     kit::SkeletonData::Add("test_unit", kSkeleton);
     engine::Resources::AddTemplate(std::string(Utility::sPrefabsPath) + kUnitTemplate, Json::Parse(kUnit));
     engine::Resources::AddTemplate(std::string(Utility::sPrefabsPath) + kBareTemplate, Json::Object());

@@ -37,7 +37,8 @@ struct UnitSpec {
 };
 
 // A battlefield with no level: the real frame loop and registry, empty tables apart from the factions
-// "player", "evil" and "other", and two unit templates. Step and Pass move time on.
+// "player", "evil" and "other" and the AI rows "idle" and "retreat", and two unit templates. Step and Pass
+// move time on.
 class BattleFixture : public engine::EngineTest {
 public:
     // Lays the battlefield out, for a fixture of another kind that has added the empty tables.

@@ -8,7 +8,7 @@
 
 namespace Tavrin::test {
 
-// A battlefield with the AI rows of the lanes (march, fight, guard, idle, retreat) and a normal attack,
+// A battlefield with the AI rows of the lanes (march, fight, guard) and a normal attack,
 // "slash", that takes the caster's "atk" in hit points.
 class AIFixture : public BattleFixture {
 protected:
@@ -20,9 +20,7 @@ protected:
         AddRows("AI", R"([
             {"name": "march", "type": "goal", "isDefault": 1, "prior": 1},
             {"name": "fight", "type": "tavrinCombat", "prior": 2, "conds": "t=0_EnemyFoundDist<=0"},
-            {"name": "guard", "type": "tavrinCombat", "isDefault": 1, "prior": 1},
-            {"name": "idle", "type": "idle", "isDefault": 1, "prior": 1},
-            {"name": "retreat", "type": "retreat", "isDefault": 1, "prior": 1}])");
+            {"name": "guard", "type": "tavrinCombat", "isDefault": 1, "prior": 1}])");
         AddRow(
             "SkillEffect",
             {{"name", "cut"}, {"damage", "caster_atk"}, {"damageType", "stab"}, {"factionAssist", "enemy"}});
