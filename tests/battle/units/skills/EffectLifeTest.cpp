@@ -1,3 +1,4 @@
+#include "battle/ai/ComponentAI.h"
 #include "battle/units/CombatInstInfo.h"
 #include "battle/units/effects/EffectExpression.h"
 #include "battle/units/effects/objects/SEAssistSummon.h"
@@ -62,6 +63,8 @@ TEST_F(EffectLife, PoisonOutlivesItsCasterAndThenLetsItGo) {
     const std::weak_ptr<AvatarBase> caster = std::exchange(hero, nullptr);
     Pass(4);
     EXPECT_EQ(Hp(enemy), 60);
+    // The victim's grudge is the one link that stays.
+    enemy->GetAIComponent()->UserData().hatredEnemy = nullptr;
     EXPECT_TRUE(caster.expired());
 }
 
