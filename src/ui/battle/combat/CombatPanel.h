@@ -37,8 +37,6 @@ public:
     static void Show();
     // Closes the result too.
     static void Close();
-    // Where a point of the battlefield lies on the interface.
-    static engine::Vec3 WorldToUI(engine::Vec3 point);
 
     const std::shared_ptr<LevelInfo>& Info() const { return info_; }
     BattleHand& Hand() const { return *hand_; }
@@ -75,12 +73,13 @@ private:
     static constexpr int kUndecided = -1;
 
     void BindControls();
+    std::vector<std::string> UnitTemplates() const;
     void onLoadingEnd();
     void ShowSpeed();
     void ShowAuto();
 
     void OnLevelStart(const std::shared_ptr<LevelInfo>& level);
-    void OnInfoChanged();
+    void OnInfoChanged() { OnInfoChangedWithForceUpdate(false); }
     void OnInfoChangedWithForceUpdate(bool force);
     void OnGlobalSkillAdd(const std::shared_ptr<GlobalEffectInfo>& effect);
     void OnLevelEnd(int result);
@@ -89,7 +88,7 @@ private:
 
     void MoveDragModel();
     void OnClick();
-    void OnDrop(engine::SceneObject* field, engine::SceneObject* dragged);
+    void OnDrop(engine::SceneObject* field, engine::SceneObject* dragged) { OnClick(); }
     void ShowRedWarn(engine::Vec3 point);
     void HideRedWarn();
 
@@ -113,6 +112,7 @@ private:
     engine::Ref<kit::ProgressBar> loadingBar_;
     Object coll_;
     Object redWarn_;
+    engine::Ref<kit::Sprite> dragIcon_;
     engine::Ref<kit::TweenAlpha> feiNotEnough_;
     Object pause_;
     Object pauseBtn_;

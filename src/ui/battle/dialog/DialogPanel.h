@@ -1,10 +1,9 @@
 #pragma once
 
-#include <map>
-#include <memory>
 #include <string>
 
 #include "core/Callback.h"
+#include "data/records/level/LevelStoryInfo.h"
 #include "ui/framework/BasePanel.h"
 
 namespace kit {
@@ -13,7 +12,6 @@ class Label;
 
 namespace Tavrin {
 
-class LevelStoryInfo;
 class TypewriterEffect;
 
 // The story lines before a battle and after a won one. With nothing to say it exits at once.
@@ -33,16 +31,18 @@ protected:
 private:
     // One side of the stage.
     struct Speaker {
+        // An unknown name leaves the last figure standing, unnamed.
         void Enter(const std::string& avatarName, int stars);
-        void SetSpeaking(bool speaking);
-        void Leave();
+        void ShowName(const std::string& text);
+        void Light(bool speaking);
 
         engine::Ref<kit::Label> name;
         engine::Ref<engine::SceneObject> holder;
         engine::Ref<engine::SceneObject> figure;
     };
 
-    void setUI(bool start);
+    // False when there is nothing to say.
+    bool setUI(bool start);
     void onClickNext();
     void Show(const LevelStoryInfo& line);
     void Exit();
@@ -53,7 +53,7 @@ private:
     engine::Ref<engine::SceneObject> btnSkip_;
     engine::Ref<engine::SceneObject> bg_;
     engine::Ref<engine::SceneObject> more_;
-    std::map<int, std::shared_ptr<LevelStoryInfo>> lines_;
+    LevelStoryInfo::Lines lines_;
     int dialogId_ = 1;  // The next line.
 };
 

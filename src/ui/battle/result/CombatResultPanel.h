@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "ui/framework/BasePanel.h"
+#include "ui/framework/lists/GridMgr.h"
+
+namespace Tavrin {
+
+struct BattleRewards;
+class CommonItemGridItem;
+class LevelInfo;
+class MonsterItemGridItem;
+
+// The end of a battle: a win with its stars and rewards, a loss, or the time held out in the endless mode. This is
+// where a win's rewards are granted.
+class CombatResultPanel : public BasePanel {
+public:
+    static engine::Ref<CombatResultPanel> Inst();
+
+    CombatResultPanel();
+    ~CombatResultPanel() override;
+
+    // Call it once, right after opening the panel.
+    void OnLevelEnd(int result, int stars);
+
+    void Describe(engine::Fields& fields) override;
+
+protected:
+    void OnWake() override;
+    void onShow(const PanelArgs& args) override;
+
+private:
+    using Object = engine::Ref<engine::SceneObject>;
+
+    void setWinUI(const LevelInfo& level, int stars);
+    void setEndlessUI();
+    void ShowRewards(const BattleRewards& rewards);
+    engine::Routine ShowStars(int count);
+    void SetCost();
+    void UpdateTimeLeft();
+
+    void OnClickWinAgain();
+    void OnClickWinReturn();
+    void OnClickLoseReturn();
+    void OnClickDetail();
+    void OnClickCloseDetail();
+
+    Object resultWin_;
+    Object resultLose_;
+    Object resultEndless_;
+    Object resultDetail_;
+    Object detailBG_;
+    Object detailBtn_;
+    Object winAgainBtn_;
+    Object loseAgainBtn_;
+    Object endlessAgainBtn_;
+    Object winReturnBtn_;
+    Object loseReturnBtn_;
+    Object endlessReturnBtn_;
+    Object moneyX2_;
+    std::array<Object, 3> stars_;
+    engine::Ref<kit::Label> endlessVal_;
+    engine::Ref<kit::Label> endlessTip_;
+    engine::Ref<kit::Label> costLab_;
+    engine::Ref<kit::Label> timeLeftLab_;
+    engine::Ref<kit::Label> lblExp_;
+    engine::Ref<kit::Label> lblMoney_;
+    engine::Ref<kit::Grid> awardGrid_;
+    engine::Ref<kit::Grid> heroGrid_;
+    GridMgr<CommonItemGridItem> awardGridMgr_;
+    GridMgr<MonsterItemGridItem> heroGridMgr_;
+
+    // The price of a replay while the level cools down, and how long that lasts.
+    int cost_ = 0;
+    std::int64_t leftSeconds_ = 0;
+};
+
+}  // namespace Tavrin
