@@ -34,8 +34,8 @@ void TypewriterEffect::OnUpdate() {
     if (!text_) return;
     const std::string_view text = *text_;
     if (offset_ >= text.size()) return OnFinished();
-    const double now = engine::Time::RealSinceStart();
-    if (now < nextChar_) return;
+    const double now = engine::Time::PreciseRealNow();
+    if (!engine::Time::HasReachedReal(nextChar_)) return;
 
     charsPerSecond = std::max(charsPerSecond, 1);
     const bool pause = kPauseMarks.find(text[offset_]) != std::string_view::npos;
