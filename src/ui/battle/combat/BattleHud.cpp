@@ -101,7 +101,8 @@ void BattleHud::ShowModeBlock() {
     monsterScore_.Bind(shown, "ProgressMonsterScore");
     stars_.clear();
     if (!shown) return;
-    for (const char* star : {"stars/star1", "stars/star2", "stars/star3"}) stars_.push_back(shown->Find(star));
+    for (const char* star : {"stars/star1", "stars/star2", "stars/star3"})
+        stars_.push_back(shown->Find(star));
 }
 
 void BattleHud::Refresh(const CombatInstInfo& battle) {

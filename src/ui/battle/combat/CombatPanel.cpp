@@ -112,7 +112,8 @@ void CombatPanel::OnWake() {
     background_->Node().SetPosition(kBackgroundPosition);
     BindControls();
 
-    Tables::registNotify(CombatInstInfo::tableName, CombatInstInfo::kRecordId, {this, &CombatPanel::OnInfoChanged});
+    Tables::registNotify(CombatInstInfo::tableName, CombatInstInfo::kRecordId,
+                         {this, &CombatPanel::OnInfoChanged});
     Messenger::AddListener(Event::levelend, this, &CombatPanel::OnLevelEnd);
     Messenger::AddListener(Event::levelstart, this, &CombatPanel::OnLevelStart);
     Messenger::AddListener(Event::globalEffectAdd, this, &CombatPanel::OnGlobalSkillAdd);
@@ -228,7 +229,8 @@ void CombatPanel::resetData() {
     hand_->resetData();
 }
 
-void CombatPanel::onStateChanged(const std::shared_ptr<CombatHeroInfo>& hero, CombatHeroInfo::State oldState) {
+void CombatPanel::onStateChanged(const std::shared_ptr<CombatHeroInfo>& hero,
+                                 CombatHeroInfo::State oldState) {
     if (hero) hand_->onStateChanged(*hero, oldState);
 }
 

@@ -16,8 +16,8 @@ namespace Tavrin {
 
 class GlobalEffectInfo;
 
-// One of the battle screen's slots for a lane-wide effect: its icon drains with the time that is left, and tells
-// what it does while pressed.
+// One of the battle screen's slots for a lane-wide effect: its icon drains with the time that is left, and
+// tells what it does while pressed.
 class GlobalBuffUI : public engine::Behaviour {
 public:
     // The first free slot, or null.

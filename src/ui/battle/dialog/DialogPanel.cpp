@@ -45,7 +45,8 @@ void DialogPanel::Speaker::ShowName(const std::string& text) {
 
 void DialogPanel::Speaker::Light(bool speaking) {
     if (const auto renderer = figure ? figure->GetComponentInChildren<engine::Renderer>() : nullptr) {
-        renderer->OwnMaterial().SetColor(engine::property::kPartColor, speaking ? engine::kWhite : kSilentShade);
+        renderer->OwnMaterial().SetColor(engine::property::kPartColor,
+                                         speaking ? engine::kWhite : kSilentShade);
     }
 }
 
@@ -80,7 +81,7 @@ void DialogPanel::onShow(const PanelArgs& args) {
         speaker->figure = nullptr;
     }
     const bool lost = args.Get<int>(0, LevelComponentBase::kWon) != LevelComponentBase::kWon;
-    !lost && setUI(!GameManager::LevelSys().bIsEnding) ? onClickNext() : Exit();
+    !lost&& setUI(!GameManager::LevelSys().bIsEnding) ? onClickNext() : Exit();
 }
 
 bool DialogPanel::setUI(bool start) {
@@ -90,7 +91,8 @@ bool DialogPanel::setUI(bool start) {
     if (LevelInstInfo::getStoryInst(level->name()) && LevelComponentBase::ActiveComponent()->PrevStar() > 0) {
         return false;
     }
-    lines_ = start ? LevelStoryInfo::getStoryForStart(level->name()) : LevelStoryInfo::getStoryForEnd(level->name());
+    lines_ = start ? LevelStoryInfo::getStoryForStart(level->name())
+                   : LevelStoryInfo::getStoryForEnd(level->name());
     dialogId_ = 1;
     return true;
 }

@@ -6,8 +6,8 @@ namespace Tavrin {
 
 class HpBarBoard;
 
-// The full-screen panel under the battle screen. It draws nothing, and so uncovers the battlefield by hiding the
-// menus below it.
+// The full-screen panel under the battle screen. It draws nothing, and so uncovers the battlefield by hiding
+// the menus below it.
 class CombatBGPanel : public BasePanel {
 public:
     static engine::Ref<CombatBGPanel> Inst();

@@ -60,7 +60,8 @@ void CombatBackground::OnDestroy() {
 }
 
 void CombatBackground::OnLevelStart(const std::shared_ptr<LevelInfo>& level) {
-    for (int lane = 1; lane <= kLanes; ++lane) OnWayEndabled(lane, GameManager::LevelSys().isWayEnabled(lane));
+    for (int lane = 1; lane <= kLanes; ++lane)
+        OnWayEndabled(lane, GameManager::LevelSys().isWayEnabled(lane));
     ShowWay(false);
     LoadMap(*level);
 }
@@ -91,7 +92,8 @@ void CombatBackground::SetWarningTip(int lane) {
 
 void CombatBackground::OnGlobalEffectAdd(const std::shared_ptr<GlobalEffectInfo>& effect) {
     if (!effect->effect || !IsLane(effect->wayId)) return;
-    CTools::loadPrefab(Utility::sParticlePrefabsPath + std::string("seized-common"), buffs_[EntryOf(effect->wayId)]);
+    CTools::loadPrefab(Utility::sParticlePrefabsPath + std::string("seized-common"),
+                       buffs_[EntryOf(effect->wayId)]);
 }
 
 }  // namespace Tavrin

@@ -41,7 +41,8 @@ void HpBarBoard::onAvatarAdd(AvatarBase* unit) {
 }
 
 engine::Ref<HpBar> HpBarBoard::MakeBar(AvatarBase& unit) {
-    const auto object = CTools::loadPrefab("Prefab/UI/HpBar" + unit.GetFactionComponent()->CurFaction(), &Node());
+    const auto object =
+        CTools::loadPrefab("Prefab/UI/HpBar" + unit.GetFactionComponent()->CurFaction(), &Node());
     if (!object) return nullptr;
     object->SetLocalScale(engine::Vec3(barScale_));
     object->SetLayerOfTree(Node().Layer());

@@ -13,8 +13,8 @@ namespace Tavrin {
 struct AttributeChangedInfo;
 class HpBar;
 
-// Keeps an HP bar over each unit that it is told of, and floats the numbers of their changes. The bars are its
-// children. The battle screen has one, and so has the background panel.
+// Keeps an HP bar over each unit that it is told of, and floats the numbers of their changes. The bars are
+// its children. The battle screen has one, and so has the background panel.
 class HpBarBoard : public engine::Behaviour {
 public:
     void onAvatarAdd(AvatarBase* unit);
@@ -38,7 +38,8 @@ private:
     void PoolNumbers();
     engine::Ref<HpBar> MakeBar(AvatarBase& unit);
     void Follow(const Entry& entry) const;
-    void popHp(int amount, engine::SceneObject& parent, eAttributeChangeType changeType, eDamageType damageType);
+    void popHp(int amount, engine::SceneObject& parent, eAttributeChangeType changeType,
+               eDamageType damageType);
 
     engine::Ref<engine::SceneObject> popHpTemp_;
     // The layer whose camera places the bars.

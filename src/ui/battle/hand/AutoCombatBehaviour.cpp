@@ -42,8 +42,9 @@ int getMustWayId() {
 int getWayId() {
     if (const int inNeed = getMustWayId(); inNeed != kNoLane) return inNeed;
     const SystemLevel& level = GameManager::LevelSys();
-    return AutoCombatBehaviour::LaneForRoll(engine::Random::Range(1, kHighestRoll + 1),
-                                            {level.isWayEnabled(1), level.isWayEnabled(2), level.isWayEnabled(3)});
+    return AutoCombatBehaviour::LaneForRoll(
+        engine::Random::Range(1, kHighestRoll + 1),
+        {level.isWayEnabled(1), level.isWayEnabled(2), level.isWayEnabled(3)});
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ namespace Tavrin {
 
 class HeroGridItem;
 
-// Lays the lineup out as cards: six slots, the next card's place, and out of sight the deck and the cards on the
-// field. The lineup's records decide where a card is; this only moves it there.
+// Lays the lineup out as cards: six slots, the next card's place, and out of sight the deck and the cards on
+// the field. The lineup's records decide where a card is; this only moves it there.
 class BattleHand : public engine::Behaviour {
 public:
     // Null for an empty slot.

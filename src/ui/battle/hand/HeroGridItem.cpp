@@ -3,7 +3,6 @@
 #include "base/FirstUse.h"
 #include "base/Text.h"
 #include "battle/scene/level/SystemLevel.h"
-#include "battle/scene/view/AvatarBehaviour.h"
 #include "battle/scene/view/StarAutoActiveBehaviour.h"
 #include "battle/units/AvatarManager.h"
 #include "battle/units/CombatHeroInfo.h"
@@ -234,13 +233,15 @@ engine::Ref<engine::SceneObject> HeroGridItem::MakeDragModel() const {
     if (!model) return nullptr;
     model->SetLocalScale(model->LocalScale() * row_->scale());
     if (const auto mesh = model->GetComponent<engine::MeshRenderer>(); mesh && !IsTactic()) {
-        AvatarBehaviour::ClearClipRange(mesh);
+        mesh->OwnMaterial().SetVector(engine::property::kClipRange, engine::Vec4(0));
     }
-    if (row_->subType() == base::EnumName(eHeroType::yx) && row_->quality() > static_cast<int>(eQuality::blue)) {
+    if (row_->subType() == base::EnumName(eHeroType::yx) &&
+        row_->quality() > static_cast<int>(eQuality::blue)) {
         if (const auto stars = model->GetComponent<StarAutoActiveBehaviour>()) {
             stars->SetStars(heroInstInfo_ ? heroInstInfo_->star() : 0);
         } else {
-            DebugManager::LogWarning(base::Format("Prefab:{0} 没有组件StarAutoActiveBehaviour", row_->path()));
+            DebugManager::LogWarning(
+                base::Format("Prefab:{0} 没有组件StarAutoActiveBehaviour", row_->path()));
         }
     }
     return model;
@@ -293,7 +294,8 @@ engine::Vec3 HeroGridItem::SpawnPoint(int lane, engine::Vec3 point) const {
 void HeroGridItem::DrawNextCard() {
     if (const auto next = CombatHeroInfo::GetNextShow()) next->setState(State::show);
     const CombatHeroInfo::List deck = CombatHeroInfo::GetHide();
-    if (!deck.empty()) deck[engine::Random::Range(0, static_cast<int>(deck.size()))]->setState(State::nextShow);
+    if (!deck.empty())
+        deck[engine::Random::Range(0, static_cast<int>(deck.size()))]->setState(State::nextShow);
 }
 
 }  // namespace Tavrin

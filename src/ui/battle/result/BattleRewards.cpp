@@ -28,8 +28,8 @@ void GiveHero(const std::string& name) {
 // Only the whole part of the rate counts.
 void GiveGold(int money) {
     const float rate = GameManager::LevelSys().MoneyRate();
-    ItemInstInfoBase::AddItemCount("jinbi", rate > 0 ? base::SaturatingMul(money, base::TruncateToInt(rate)) : money,
-                                   false);
+    ItemInstInfoBase::AddItemCount(
+        "jinbi", rate > 0 ? base::SaturatingMul(money, base::TruncateToInt(rate)) : money, false);
 }
 
 void GiveExperience(int exp) {
@@ -45,13 +45,17 @@ void GiveExperience(int exp) {
 BattleRewards BattleRewards::Grant(const LevelInfo& level) {
     BattleRewards rewards;
     DropTableInfo::Counts pieces;
-    const DropTable drop = DropTableInfo::RealDrop(level.normalDrop(), rewards.items, rewards.treasures, pieces);
-    for (const auto& [name, count] : pieces) rewards.exclusives[name] = count + GameManager::LevelSys().PieceNumber();
+    const DropTable drop =
+        DropTableInfo::RealDrop(level.normalDrop(), rewards.items, rewards.treasures, pieces);
+    for (const auto& [name, count] : pieces)
+        rewards.exclusives[name] = count + GameManager::LevelSys().PieceNumber();
 
     SaveTransaction::Run([&] {
         GiveHero(drop.Hero);
-        for (const std::string& name : rewards.treasures.Keys()) TreasureInstInfo::AddNewTreasure(name, false);
-        for (const auto& [name, count] : rewards.exclusives) ItemInstInfoBase::AddItemCount(name, count, false);
+        for (const std::string& name : rewards.treasures.Keys())
+            TreasureInstInfo::AddNewTreasure(name, false);
+        for (const auto& [name, count] : rewards.exclusives)
+            ItemInstInfoBase::AddItemCount(name, count, false);
         for (const auto& [name, count] : rewards.items) ItemInstInfoBase::AddItemCount(name, count, false);
         GiveGold(level.money());
         GiveExperience(level.exp());

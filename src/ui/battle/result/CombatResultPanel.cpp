@@ -171,20 +171,23 @@ void CombatResultPanel::UpdateTimeLeft() {
         CancelInvoke(&CombatResultPanel::UpdateTimeLeft);
         return;
     }
-    timeLeftLab_->SetText(Utility::TimeSpan2String(base::TimeSpan::FromSeconds(static_cast<double>(leftSeconds_))));
+    timeLeftLab_->SetText(
+        Utility::TimeSpan2String(base::TimeSpan::FromSeconds(static_cast<double>(leftSeconds_))));
     cost_ = static_cast<int>(std::min<std::int64_t>(cost_, leftSeconds_ / kSecondsPerBaozi + 1));
     costLab_->SetText(std::to_string(cost_));
 }
 
 void CombatResultPanel::setEndlessUI() {
     endlessVal_->SetText(EndlessClock::Text());
-    const bool record = ConfigInstInfo::UpdateEndlessRecord(EndlessLevelPanel::curCamp(), EndlessClock::Seconds());
+    const bool record =
+        ConfigInstInfo::UpdateEndlessRecord(EndlessLevelPanel::curCamp(), EndlessClock::Seconds());
     endlessTip_->SetText(LocalizationInfo::getText(record ? "UI.endless.tip.newrecord" : "UI.endless.tip"));
 }
 
 void CombatResultPanel::OnClickWinAgain() {
     const auto level = LevelComponentBase::CurrentLevelInfo();
-    if (LevelInstInfo::GetCost(level, PlayedMode()) > 0 && !LevelInstInfo::ResetCooldown(level, PlayedMode())) {
+    if (LevelInstInfo::GetCost(level, PlayedMode()) > 0 &&
+        !LevelInstInfo::ResetCooldown(level, PlayedMode())) {
         MsgBoxOK::show(LocalizationInfo::getText("UI.Baozi.NotEnough"));
         return;
     }

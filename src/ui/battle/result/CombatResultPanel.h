@@ -13,8 +13,8 @@ class CommonItemGridItem;
 class LevelInfo;
 class MonsterItemGridItem;
 
-// The end of a battle: a win with its stars and rewards, a loss, or the time held out in the endless mode. This is
-// where a win's rewards are granted.
+// The end of a battle: a win with its stars and rewards, a loss, or the time held out in the endless mode.
+// This is where a win's rewards are granted.
 class CombatResultPanel : public BasePanel {
 public:
     static engine::Ref<CombatResultPanel> Inst();
