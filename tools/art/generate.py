@@ -5,6 +5,7 @@ import json
 from collections import Counter
 from pathlib import Path
 
+import effects
 import icons
 import scenery
 import ui
@@ -41,6 +42,7 @@ def check_names(folders):
 def main():
     files = {}
     folders = ui.draw() + icons.draw() + portraits.draw() + scenery.draw(files) + export.draw(files)
+    folders += effects.draw(files)
     check_names(folders)
     for folder in folders:
         folder.save(ROOT / "content/art")

@@ -6,8 +6,11 @@
 namespace engine {
 namespace {
 
-// A picture may be stretched by about a seventh before a finer one is made.
-constexpr float kSharpness = 0.87f;
+// How far a picture may be stretched before a finer one is made. Inked edges blur at once, but a backdrop
+// is soft anyway, and too dear to make again because its screen overshoots on opening.
+constexpr float kMostStretch = 1.02f;
+constexpr float kMostBackdropStretch = 1.15f;
+constexpr float kBackdropArea = 512 * 512;
 constexpr float kCoarsestStep = 0.125f;
 constexpr float kFinestStep = 8;
 constexpr float kLongestSide = 4096;
@@ -35,7 +38,8 @@ const Texture& Texture::White() {
 // Scales go in doublings from the window's, so a picture at its own size is exact, and one that is being
 // zoomed is not rasterised anew each frame.
 float Texture::RasterScale(float drawnScale, float windowScale) const {
-    const float step = std::exp2(std::ceil(std::log2(drawnScale * kSharpness)));
+    const float stretch = size_.x * size_.y >= kBackdropArea ? kMostBackdropStretch : kMostStretch;
+    const float step = std::exp2(std::ceil(std::log2(drawnScale / stretch)));
     const float scale = windowScale * std::clamp(step, kCoarsestStep, kFinestStep);
     return std::min(scale, kLongestSide / std::max(size_.x, size_.y));
 }
