@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Json.h"
 #include "systems/SystemBase.h"
 
 namespace Tavrin {
@@ -8,7 +9,12 @@ namespace Tavrin {
 // TODO: only what its callers need so far is here.
 class SystemActivity : public SystemBase {
 public:
-    void Init() {}  // TODO: the set-up after sign-in
+    void OnResActivityAward(const base::Json& reply) {}    // TODO: act on it
+    void OnResActivityJoin(const base::Json& reply) {}     // TODO: act on it
+    void OnResActivityRebate(const base::Json& reply) {}   // TODO: act on it
+    void OnResActivityRefresh(const base::Json& reply) {}  // TODO: act on it
+    void OnResJoinCount(const base::Json& reply) {}        // TODO: act on it
+    void Init() {}                                         // TODO: the set-up after sign-in
 };
 
 }  // namespace Tavrin

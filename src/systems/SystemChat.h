@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Json.h"
 #include "systems/SystemBase.h"
 
 namespace Tavrin {
@@ -8,7 +9,10 @@ namespace Tavrin {
 // TODO: only what its callers need so far is here.
 class SystemChat : public SystemBase {
 public:
-    void Init() {}  // TODO: the set-up after sign-in
+    void OnMute(const base::Json& reply) {}             // TODO: act on it
+    void OnReceivedChatMsg(const base::Json& reply) {}  // TODO: act on it
+    void OnSendMsg(const base::Json& reply) {}          // TODO: act on it
+    void Init() {}                                      // TODO: the set-up after sign-in
 };
 
 }  // namespace Tavrin

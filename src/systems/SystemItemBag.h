@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/Json.h"
 #include "systems/SystemBase.h"
 
 namespace Tavrin {
@@ -29,6 +30,11 @@ struct ItemGainInfo {
 // TODO: only what its callers need so far is here.
 class SystemItemBag : public SystemBase {
 public:
+    void OnEquipUpdate(const base::Json& reply) {}           // TODO: act on it
+    void OnUpdateEquipWing(const base::Json& reply) {}       // TODO: act on it
+    void OnUpdateUnEquipWing(const base::Json& reply) {}     // TODO: act on it
+    void OnUpdateWingStrengthen(const base::Json& reply) {}  // TODO: act on it
+    void OnUseItem(const base::Json& reply) {}               // TODO: act on it
     using ItemGainInfo = Tavrin::ItemGainInfo;
 
     bool CanUpgrade(const Item& item) const { return false; }  // TODO: count the materials

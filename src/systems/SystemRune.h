@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Json.h"
 #include "systems/SystemBase.h"
 
 namespace Tavrin {
@@ -8,6 +9,9 @@ namespace Tavrin {
 // TODO: only what its callers need so far is here.
 class SystemRune : public SystemBase {
 public:
+    void OnReqCombineRune(const base::Json& reply) {}      // TODO: act on it
+    void OnReqCombineRuneLots(const base::Json& reply) {}  // TODO: act on it
+    void OnReqEquipRune(const base::Json& reply) {}        // TODO: act on it
     bool NeedReload = false;
 
     void InitSystemRune() {}  // TODO: the set-up after sign-in

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Json.h"
 #include "systems/SystemBase.h"
 
 namespace Tavrin {
@@ -8,7 +9,8 @@ namespace Tavrin {
 // TODO: only what its callers need so far is here.
 class SystemSkill : public SystemBase {
 public:
-    void Init() {}  // TODO: the set-up after sign-in
+    void OnOprSkillResult(const base::Json& reply) {}  // TODO: act on it
+    void Init() {}                                     // TODO: the set-up after sign-in
 };
 
 }  // namespace Tavrin

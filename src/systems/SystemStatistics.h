@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "net/login/LoginPlatform.h"
 #include "systems/SystemBase.h"
 
 namespace Tavrin {
@@ -23,6 +24,7 @@ class SystemStatistics : public SystemBase {
 public:
     // Adds to the entry of the same source, or begins one.
     void AddBattleStatistics(StatisticsType type, StatisticsData entry);
+    void RegistrationStat(const std::string& openId, eLoginPlatform platform) {}  // TODO: record it
     void ClearCopyStatistics() { copyStatistics.clear(); }
 
     std::map<StatisticsType, std::vector<StatisticsData>> copyStatistics;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Json.h"
 #include "systems/SystemBase.h"
 
 namespace Tavrin {
@@ -8,6 +9,7 @@ namespace Tavrin {
 // TODO: only what its callers need so far is here.
 class SystemVip : public SystemBase {
 public:
+    void OnReqGetVipBonus(const base::Json& reply) {}  // TODO: act on it
     // TODO: these four read the VIP rows.
     int GetVipLevel() const { return 0; }
     int MaxVipLevel() const { return 0; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Json.h"
 #include "systems/SystemBase.h"
 
 namespace Tavrin {
@@ -8,6 +9,8 @@ namespace Tavrin {
 // TODO: only what its callers need so far is here.
 class SystemWorldBoss : public SystemBase {
 public:
+    void OnResReqTop(const base::Json& reply) {}          // TODO: act on it
+    void OnResWorldBoassInfo(const base::Json& reply) {}  // TODO: act on it
     int MaxTimes = 0;
 
     void Init() {}  // TODO: the set-up after sign-in

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Json.h"
 #include "systems/SystemBase.h"
 
 namespace Tavrin {
@@ -8,7 +9,8 @@ namespace Tavrin {
 // TODO: only what its callers need so far is here.
 class SystemPvP : public SystemBase {
 public:
-    void OnAppQuit() {}  // TODO: leave the room
+    void OnPvPPair(const base::Json& reply) {}  // TODO: act on it
+    void OnAppQuit() {}                         // TODO: leave the room
 
     bool pvpLevel = false;
 };
