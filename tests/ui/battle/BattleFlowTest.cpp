@@ -1,0 +1,201 @@
+#include "battle/units/AttributeChangedInfo.h"
+#include "engine/time/Time.h"
+#include "player/records/LevelInstInfo.h"
+#include "player/records/TreasureInstInfo.h"
+#include "ui/battle/BattleScreenFixture.h"
+#include "ui/battle/combat/GlobalBuffUI.h"
+#include "ui/battle/dialog/TypewriterEffect.h"
+
+namespace Tavrin::test {
+namespace {
+
+using enum PanelDef;
+
+class BattleFlowTest : public BattleScreenFixture {
+protected:
+    static void Finish(int result) {
+        Level().LeaveLevel(result);
+        Pass(2);
+    }
+
+    static void AddLine(bool start, int id, const std::string& text) {
+        AddText(text, text);
+        AddRow("LevelStory", {{"levelName", "level"},
+                              {"levelStartOrEnd", int(start)},
+                              {"dialogId", id},
+                              {"leftHero", "soldier"},
+                              {"leftHeroSay", 1},
+                              {"locText", text}});
+    }
+
+    static int Owned(const std::string& name) { return ItemInstInfoBase::GetItemCount(name); }
+};
+
+TEST_F(BattleFlowTest, TheStoryIsToldUntilTheLevelIsWon) {
+    AddLine(true, 1, "One");
+    AddLine(true, 2, "Two");
+    AddLine(false, 1, "End");
+    AddLevel("level");
+    Enter("level");
+    Pass(1);
+    EXPECT_EQ(Text("lblText"), "One");
+    EXPECT_TRUE(Shows("more"));
+    Click(On("PauseBtn") - engine::Vec2(0, 100));
+    Pass(1);
+    EXPECT_EQ(Text("lblText"), "Two");
+    EXPECT_FALSE(Shows("more"));
+    Click(On("AutoBtn"));
+    EXPECT_THAT(UIManager::OpenPanels(), ElementsAre(CombatBG, Combat, CombatReady));
+    Click(On("PauseBtn"));
+    EXPECT_TRUE(Level().bPause && !Shows("Pause"));
+    Pass(kBannerSeconds);
+    EXPECT_FALSE(Level().bPause);
+
+    Finish(0);
+    EXPECT_TRUE(Shows("ResultLose"));
+    Click(On("LoseAgainBtn"));
+    Click(On("btnSkip"));
+    Pass(kBannerSeconds);
+    Finish(1);
+    EXPECT_EQ(Text("lblText"), "End");
+    Click(On("bg"));
+    Pass(1);
+    Click(On("WinAgainBtn"));
+    EXPECT_THAT(UIManager::OpenPanels(), ElementsAre(CombatBG, Combat, CombatReady));
+}
+
+TEST_F(BattleFlowTest, AWinGrantsItsDropWithTheTreasuresBonuses) {
+    AddRow("Item", {{"name", "iron"}});
+    AddRow("Equipment", {{"name", "spear"}});
+    AddRow("Treasure", {{"name", "seal"}});
+    AddRow("HeroLevelUp", {{"level", 1}, {"needExp", 100}});
+    AddRow("DropTable", {{"name", "loot"},
+                         {"items100rate", "iron|4_5"},
+                         {"treasures", "seal|4_5-10000"},
+                         {"exclusives", "spear|1_2-10000"}});
+    Bring(1);
+    Fight({{"normalDrop", "loot"}, {"money", 100}, {"exp", 30}});
+    Level().moneyRate = 2.5f;
+    Level().pieceNumber = 2;
+    Finish(1);
+
+    EXPECT_EQ(Owned("iron"), 4);
+    EXPECT_EQ(Owned("spear"), 3);
+    EXPECT_EQ(Owned("jinbi"), 200);
+    EXPECT_TRUE(TreasureInstInfo::IsHaveTreasure("seal"));
+    EXPECT_EQ(HeroInstInfo::byName("card0")->exp(), 30);
+    EXPECT_EQ(Text("lblMoney"), "100");
+    EXPECT_TRUE(Shows("MoneyX2"));
+    EXPECT_EQ(Node("awardGrid")->ChildCount(), 3);
+}
+
+TEST_F(BattleFlowTest, TheStarsShownAreThoseSavedWhateverIsWrittenAfterTheEnd) {
+    Fight({{"money", 1}});
+    Battle().updateLeftTime(-60);
+    Battle().reduceScore(FactionInfo::eFaction::evil, 60);
+    Step(4);
+    Battle().updateFei(1);
+    Pass(2.5f);
+    EXPECT_EQ(LevelInstInfo::getStoryInst("level")->star(), 2);
+    EXPECT_TRUE(Shows("ResultWin/star2"));
+    EXPECT_FALSE(Shows("ResultWin/star3"));
+}
+
+TEST_F(BattleFlowTest, AReplayDuringTheCooldownIsPaidForOrRefused) {
+    Fight({{"cooldown", 15}, {"money", 1}});
+    Finish(1);
+    EXPECT_EQ(Text("costLab"), "2");
+    Click(On("WinAgainBtn"));
+    EXPECT_EQ(UIManager::getTopPanel(), PanelDef::MsgBoxOK);
+    UIManager::hideTopPanel();
+
+    ItemInstInfoBase::AddItemCount("baozi", 5, false);
+    Click(On("WinAgainBtn"));
+    EXPECT_EQ(Owned("baozi"), 3);
+    EXPECT_THAT(UIManager::OpenPanels(), ElementsAre(CombatBG, Combat, CombatReady));
+}
+
+TEST_F(BattleFlowTest, RetreatingFromThePauseBringsNoResultAndNormalSpeed) {
+    Fight({{"money", 100}});
+    Click(On("SpeedupBtn"));
+    EXPECT_EQ(engine::Time::Scale(), 2);
+    Click(On("PauseBtn"));
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    Click(On("EndBtn"));
+    Pass(2);
+    EXPECT_THAT(UIManager::OpenPanels(), IsEmpty());
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    EXPECT_EQ(Owned("jinbi"), 0);
+}
+
+TEST_F(BattleFlowTest, AnEndlessBattleShowsItsTimeAndGrantsNothing) {
+    AddText("UI.time.format", "{0}m {1}s");
+    AddText("UI.endless.tip.newrecord", "record");
+    Fight({{"money", 100}}, eInstanceLevelType::endless);
+    Level().LevelUseSeconds = 125.9f;
+    Finish(1);
+    EXPECT_EQ(Text("endlessVal"), "2m 5s");
+    EXPECT_EQ(Text("endlessTip"), "record");
+    EXPECT_FALSE(Shows("ResultWin"));
+    EXPECT_EQ(Owned("jinbi"), 0);
+}
+
+TEST_F(BattleFlowTest, InADuelAFallenHomeTakesItsLanesStar) {
+    Fight({{"monsterFightMode", "gong"},
+           {"MaxScore", 180},
+           {"buildingPlayer", "ownKeep|1#ownKeep|2#ownKeep|3"}});
+    Kill(Hold(CombatInstInfo::GetHomeBuilding(2)));
+    Step(4);
+    EXPECT_TRUE(Shows("ForDuiGong/stars/star1") && Shows("ForDuiGong/stars/star3") && Shows("Home2Broken"));
+    EXPECT_FALSE(Shows("ForDuiGong/stars/star2") || Shows("Home1Broken"));
+}
+
+TEST_F(BattleFlowTest, BarsAndNumbersFollowTheirUnits) {
+    Bring(1);
+    Fight();
+    Drag(OnSlot(0), OnLane(2, -5));
+    Step(2);
+    const AvatarPtr unit = Living("card0").at(0);
+    EXPECT_NEAR(On("HpBarplayer").x, OnLane(2, unit->position().x).x, 1);
+
+    Messenger::Broadcast(eEvent::attrchanged, AttributeChangedInfo{.Delta = -12.7f, .pAvatar = unit});
+    Pass(0.4f);
+    EXPECT_TRUE(Shows("labelNormal"));
+    EXPECT_EQ(Text("labelNormal"), "-12");
+    Pass(2);
+    EXPECT_FALSE(Node("labelNormal"));
+
+    // A number that goes with its bar must not spoil the pool.
+    Messenger::Broadcast(eEvent::attrchanged, AttributeChangedInfo{.Delta = 5, .pAvatar = unit});
+    Kill(unit);
+    Pass(3);
+    EXPECT_FALSE(Node("HpBarplayer"));
+}
+
+TEST_F(BattleFlowTest, ALaneEffectHoldsTheFirstFreeIconForItsTime) {
+    AddRows("SkillEffect", R"([{"name": "t33e2", "durTime": 2}, {"name": "t34e2", "durTime": 9}])");
+    Fight();
+    const auto& slots = CombatPanel::Inst()->Buffs();
+    CombatInstInfo::addGlobalEffect("majiu", "t33e2", 1);
+    CombatInstInfo::addGlobalEffect("majiu", "t34e2", 1);
+    Pass(2.5f);
+    EXPECT_EQ(Text("Buff2/countLab"), "6");
+    EXPECT_EQ(GlobalBuffUI::getFreeBuffUI(), slots[0]);
+}
+
+TEST_F(BattleFlowTest, TheTypewriterRevealsWholeCharactersAndTagsAndEndsOnATag) {
+    const Object node = engine::SceneObject::Create("Text");
+    const auto label = node->AddComponent<kit::Label>();
+    const auto typewriter = node->AddComponent<TypewriterEffect>();
+    typewriter->SetText("蜀.[ff0000]b[-]");
+    std::vector<std::string> frames;
+    for (int frame = 0; frame < 20 && typewriter->Enabled(); ++frame) {
+        Step();
+        frames.push_back(label->Text());
+    }
+    EXPECT_THAT(frames, ElementsAre("蜀", "蜀.", "蜀.", "蜀.", "蜀.", "蜀.[ff0000]b", "蜀.[ff0000]b[-]",
+                                    "蜀.[ff0000]b[-]"));
+}
+
+}  // namespace
+}  // namespace Tavrin::test
