@@ -28,6 +28,34 @@ TEST_F(ArtTest, SpritesAreFoundByStemOrAliasWithSizeAndBorder) {
     EXPECT_EQ(Art::FindSprite("loop"), nullptr);
 }
 
+// The second file says the same in other units, which keeps it from being drawn in bands.
+TEST_F(ArtTest, ABackdropDrawnInBandsHasNoSeams) {
+    const std::string shapes = R"svg(
+        <defs><linearGradient id="sky" x1="0%" y1="0%" x2="0%" y2="100%">
+          <stop offset="0" stop-color="#f00"/><stop offset="1" stop-color="#00f"/></linearGradient></defs>
+        <path d="M0 0L640 0L640 360L0 360Z" fill="url(#sky)"/>
+        <circle cx="300" cy="170" r="175" fill="#0f0" stroke="#fff" stroke-width="9" opacity="0.5"/></svg>)svg";
+    WriteContent("art/banded.svg", R"(<svg width="640" height="360" viewBox="0 0 640 360">)" + shapes);
+    WriteContent("art/whole.svg", R"(<svg width="1280" height="720" viewBox="0 0 640 360">)" + shapes);
+
+    const Bitmap banded = Art::FindSprite("banded")->Rasterise(1.5f);
+    const Bitmap whole = Art::FindSprite("whole")->Rasterise(0.75f);
+    ASSERT_EQ(banded.height, 540);
+    ASSERT_EQ(banded.bytes.size(), whole.bytes.size());
+    int worst = 0;
+    for (size_t i = 0; i < whole.bytes.size(); ++i)
+        worst = std::max(worst, std::abs(banded.bytes[i] - whole.bytes[i]));
+    EXPECT_LE(worst, 32);
+}
+
+TEST_F(ArtTest, OnlyABackdropIsStretchedRatherThanDrawnFiner) {
+    WriteContent("art/piece.svg", R"(<svg width="80" height="80"/>)");
+    WriteContent("art/backdrop.svg", R"(<svg width="1280" height="720"/>)");
+    EXPECT_EQ(Art::FindSprite("piece")->RasterScale(0.5f, 1), 0.5f);
+    EXPECT_EQ(Art::FindSprite("piece")->RasterScale(0.55f, 1), 1);
+    EXPECT_EQ(Art::FindSprite("backdrop")->RasterScale(1.1f, 1), 1);
+}
+
 TEST_F(ArtTest, AMalformedPictureGivesOneErrorWithItsPlace) {
     struct Case {
         std::string file, bytes, place;

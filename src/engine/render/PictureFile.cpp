@@ -13,6 +13,7 @@
 #include "base/Text.h"
 #include "engine/Log.h"
 #include "engine/render/Surface.h"
+#include "engine/render/SvgRaster.h"
 
 namespace engine {
 namespace {
@@ -26,14 +27,14 @@ public:
 
     Bitmap Rasterise(float scale) const final {
         if (broken_) return {};
-        Bitmap bitmap = ToBitmap(Load(path_, scale));
+        Bitmap bitmap = Load(path_, scale);
         broken_ = bitmap.Empty();
         if (broken_) Log::Error(fmt::format("{}: cannot be drawn: {}", path_, IMG_GetError()));
         return bitmap;
     }
 
 private:
-    virtual Surface Load(const std::string& path, float scale) const = 0;
+    virtual Bitmap Load(const std::string& path, float scale) const = 0;
 
     std::string path_;
     mutable bool broken_ = false;
@@ -44,11 +45,9 @@ public:
     using FileTexture::FileTexture;
 
 private:
-    Surface Load(const std::string& path, float scale) const override {
-        const Owned<SDL_RWops, SDL_RWclose> file(SDL_RWFromFile(path.c_str(), "rb"));
-        if (!file) return nullptr;
+    Bitmap Load(const std::string& path, float scale) const override {
         const int width = std::max(1, base::RoundToInt(Size().x * scale));
-        return Surface(IMG_LoadSizedSVG_RW(file.get(), width, 0));
+        return RasteriseSvg(base::ReadFile(path).value_or(""), Size(), width);
     }
 };
 
@@ -59,7 +58,9 @@ public:
     float RasterScale(float, float) const override { return 1; }
 
 private:
-    Surface Load(const std::string& path, float) const override { return Surface(IMG_Load(path.c_str())); }
+    Bitmap Load(const std::string& path, float) const override {
+        return ToBitmap(Surface(IMG_Load(path.c_str())));
+    }
 };
 
 float SvgLength(std::string_view text) {

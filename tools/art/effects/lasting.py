@@ -16,7 +16,7 @@ def _halo(tint):
 def _buffs():
     """These stand at a unit's feet."""
     return {
-        "buff_attack": looping(1.2, _halo(VERMILION), rising("chevron", 0.36, "#ff6840", rate=3, endSize=1)),
+        "buff_attack": looping(1.2, _halo(VERMILION), rising("chevron", 0.45, "#ff5030", 1.5, life=1, rate=3.5, endSize=1)),
         "buff_defence": looping(1.6, _halo("#58a0f0"),
                                 picture("shield", (0, 0.75), 0.7, ease="inOutSine", x={0: -0.9, 0.5: 0.9, 1: -0.9},
                                         scaleX={0: 0.3, 0.25: 1, 0.5: 0.3, 0.75: 1, 1: 0.3},
@@ -24,9 +24,9 @@ def _buffs():
         "buff_haste": looping(0.6, on_ground("swirl", 0.65, "#70f0d0", rotation=TURNING),
                               rising("streak", 0.11, "#70f0d0", life=0.35, speed=4, rate=7, alignToVelocity=True)),
         "poison": looping(1.4, on_ground("glow", 1.9, "#58a018"),
-                          rising("bubble", 0.2, width=0.9, height=1.1, life=1, speed=1.2, rate=5, endSize=1.5)),
+                          rising("bubble", 0.26, width=1.3, height=1, life=1.1, speed=1.4, rate=5, endSize=1.4, endColor=WHITE)),
         "burn": looping(1, on_ground("glow", 1.9, "#f06020"),
-                        rising("flame", 0.6, width=0.9, life=0.55, rate=8, endSize=0.3, endColor=WHITE)),
+                        rising("flame", 0.85, width=1.1, life=0.6, rate=8, endSize=0.3, endColor=WHITE)),
         "slow": looping(1.6, _halo("#68c0ec"), picture("icicles", (-0.42, -0.1), 0.5), picture("icicles", (0.42, -0.12), 0.4),
                         spray("snowflake", 0.3, 1.1, 0.9, at=(0, 1.8), rate=2, area=[1.2, 0.4], direction=-90, spread=20,
                               spin=90)),

@@ -67,7 +67,7 @@ def _areas():
             _scattered("flame", 1, 0.6, 1.2, 22, 0.35, endSize=0.3, endColor=WHITE),
             _scattered("glint", 0.2, 0.8, 3, 10, 0.6, AMBER)]),
         "area_thunder": (SPARK_BLUE, "Battle/thunder", [
-            _scattered("lightning", 4.4, 0.22, 0, 7, 2.1, variation=0.1),
+            _scattered("lightning", 4.4, 0.25, 0, 10, 2.1, variation=0.1),
             _scattered("burst", 0.7, 0.2, 0, 10, 0.1, ICE)]),
         "area_frost": ("#68c0ec", "Battle/frost", [
             _scattered("icicles", 0.6, 0.7, 0.3, 9, 0.3, endSize=1.6),
@@ -83,7 +83,7 @@ def templates():
     effects = {}
     for name, (tint, sound, sprays) in _areas().items():
         def floor(**motion):
-            return [on_ground(sprite, size, tint, (0, _GROUND), **motion) for sprite, size in (("glow", 4.6), ("ring", 2.2))]
+            return [on_ground("glow", 4.6, tint, (0, _GROUND), **motion), on_ground("rim", 1, tint, (0, _GROUND), **motion)]
         summoned[name] = {"AOEBehaviour": {}} | looping(1, *floor(), *sprays, sound=sound)
         # An area that strikes once is gone in its first frame, and leaves this as its strike effect.
         effects[f"Effect/{name}"] = once(0.7, *floor(alpha=SWELL), *sprays, sound=sound)

@@ -30,6 +30,13 @@ def _ring(s):
     s.line(circle(0, 0, 92), WHITE, 8)
 
 
+def _rim(s):
+    """The edge of an area, in three brush strokes."""
+    for turn in (0, 120, 240):
+        with s.at(turn=turn):
+            s.fill(brush(16, (-180, -90), (-100, -250), (120, -250), (190, -70)), WHITE)
+
+
 def _sigil(s):
     """The eight trigrams in a ring."""
     s.fill(circle(0, 0, 96), WHITE, 0.22)
@@ -75,6 +82,11 @@ def _icicles(s):
             s.line(f"M0 {-height}L2 0", AZURE, 1.4)
 
 
+def _snowflake(s):
+    s.cut(star(0, 0, 36, 13, 6), (WHITE, ICE), 3, AZURE)
+    s.fill(star(0, 0, 16, 8, 6, -60), WHITE)
+
+
 def _arrow(s, feather=VERMILION, head=BLADE):
     s.cord("M-84 0L0 0", TAN, 4.5)
     s.cut("M-10 -10L20 0L-10 10L-5 0Z", head)
@@ -117,7 +129,7 @@ def _chevron(s):
 
 
 def _bubble(s):
-    s.cut(circle(0, 0, 18), lit(LIME), 3, "#3c6418")
+    s.cut(circle(0, 0, 18), (light(LIME, 0.5), LIME), 4, dark(VIOLET))
     s.fill(circle(-6, -6, 5), WHITE, 0.8)
 
 
@@ -145,12 +157,12 @@ def _broken_blade(s):
 
 
 _PAINTERS = {
-    "slash": _slash, "burst": _burst, "ring": _ring, "sigil": _sigil, "beam": _beam, "swirl": _swirl,
+    "slash": _slash, "burst": _burst, "ring": _ring, "rim": _rim, "sigil": _sigil, "beam": _beam, "swirl": _swirl,
     "puff": _puff, "lightning": _lightning, "icicles": _icicles, "chevron": _chevron, "bubble": _bubble,
     "coil": _coil, "anger": _anger, "chain": _chain, "broken_blade": _broken_blade, "arrow": _arrow,
     "poison_arrow": partial(_arrow, feather=VIOLET, head=LIME), "bolt": _bolt, "stone": _stone,
     "firepot": _firepot, "wave": _wave, "shield": symbols.shield, "sword": symbols.sword, "mask": symbols.mask,
-    "lotus": symbols.lotus, "snowflake": symbols.frost, "banner": partial(symbols.banner, colour=VIOLET),
+    "lotus": symbols.lotus, "snowflake": _snowflake, "banner": partial(symbols.banner, colour=VIOLET),
     "heart": partial(symbols.heart, colour=PINK),
     "flame": lambda s: flame(s, 0, -30),
     "cloud": lambda s: cloud(s, 0, 0, 1, CREAM, BRONZE),

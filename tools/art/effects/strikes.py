@@ -3,7 +3,7 @@
 from paper.palette import *
 
 from .sprites import ICE, LIME, SPARK_BLUE
-from .staging import FLASH, ON_GROUND, SWELL, dust, on_ground, once, picture, rising, sparks, spray
+from .staging import FLASH, ON_GROUND, OVER_UNITS, SWELL, dust, on_ground, once, picture, rising, sparks, spray
 
 HEALING, SMOKE, MAGIC = "#7ce890", "#6c6064", "#c890ff"
 
@@ -22,8 +22,8 @@ def _sigil(size, tint):
 
 
 def _beam(size, tint):
-    return picture("beam", size=size, tint=tint, ease="outCubic", scaleY={0: 0.2, 0.4: 1}, scaleX={0.4: 1, 1: 0.5},
-                   alpha={0: 1, 0.3: 1, 0.8: 0})
+    return picture("beam", size=size, tint=tint, order=ON_GROUND + 1, ease="outCubic", scaleY={0: 0.2, 0.4: 1},
+                   scaleX={0.4: 1, 1: 0.5}, alpha=FLASH)
 
 
 def _flames(count, size, speed, **more):
@@ -38,7 +38,7 @@ def _debris(count, speed, tint, size=0.2, **more):
 def _hits():
     return {
         "hit_slash": once(0.26, _pop("slash", 1, rotation={0: 25, 1: -15}), sparks(YELLOW, 5), sound="Battle/hit_slash"),
-        "hit_pierce": once(0.2, _pop("burst", 0.65, PALE_GOLD), sparks(AMBER, 5), sound="Battle/hit_pierce"),
+        "hit_pierce": once(0.24, _pop("burst", 0.85), sparks(VERMILION, 6, 9), sound="Battle/hit_pierce"),
         "hit_blunt": once(0.28, _pop("burst", 1.05, "#ffc848"), _pop("ring", 0.8, CREAM), _debris(4, 6, TAN),
                           sound="Battle/hit_blunt"),
         "hit_magic": once(0.32, _pop("ring", 0.6, MAGIC), _pop("glint", 2.2, "#ecd8ff", rotation={0: 0, 1: 90}),
@@ -53,8 +53,8 @@ def _skills():
         "heal": once(0.9, _ripple(0.9, HEALING), rising("petal", 0.3, HEALING, burst=5, spin=200, randomRotation=True),
                      rising("glint", 0.36, "#d8ffc8", height=1, burst=4),
                      picture("lotus", (0, 1.7), 0.8, ease="outCubic", y={0: 0, 1: 1.1}, alpha=SWELL), sound="Battle/heal"),
-        "roar": once(0.7, _ripple(3, VERMILION), _ripple(2.3, AMBER, 0.2), sparks(VERMILION, 12, 14, at=(0, 1.4)),
-                     _pop("ring", 1.7, AMBER, at=(0, 1.4)), sound="Battle/roar"),
+        "roar": once(0.7, _ripple(3, VERMILION), _ripple(2.3, AMBER, 0.2), sparks(VERMILION, 14, 16, lengthScale=2, at=(0, 1.4)),
+                     _pop("anger", 1.2, at=(0, 2.6)), sound="Battle/roar"),
         "sweep": once(0.42, picture("swirl", (0, 0.9), 1.7, squash=0.42, ease="outQuad", rotation={0: 0, 1: -400},
                                     scale={0: 0.6, 0.6: 1}, alpha=FLASH),
                       dust(4, 2, area=[2.6, 0.2]), sound="Battle/sweep"),
@@ -75,8 +75,9 @@ def _events():
         "revive": once(1.2, _sigil(1.3, "#f0a820"), _beam(1.3, "#ffe078"),
                        picture("lotus", (0, 0.35), 1.6, ease="outBack", scale={0: 0.2, 0.4: 1}, alpha=SWELL),
                        rising("petal", 0.3, ROSE, speed=3, rate=12, spin=200), sound="Sound/UI/Spirit_E"),
-        "bomb": once(0.5, _ripple(2.8, AMBER), _pop("burst", 2.8, "#ffb030", at=(0, 1.1)),
-                     dust(9, 6, 1.2, SMOKE, at=(0, 1.1)), _flames(9, 1.2, 7, at=(0, 0.9)),
+        "bomb": once(0.45, _ripple(2.4, AMBER), _pop("burst", 2.4, "#ffd040", at=(0, 1.1)),
+                     dust(10, 8, 1.2, SMOKE, at=(0, 1.1), sortingOrder=OVER_UNITS - 1),
+                     _flames(9, 1.2, 7, at=(0, 0.9)),
                      _debris(10, 10, TIMBER, 0.3, at=(0, 1)), sound="Battle/blast"),
         "seized-common": once(1, spray("streak", 0.16, 0.5, 14, "#ffd868", rate=45, area=[19, 2.4], direction=0, spread=0,
                                        lengthScale=3, sortingOrder=ON_GROUND),
