@@ -1,13 +1,20 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/OrderedMap.h"
 #include "core/Callback.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Ref.h"
+
+namespace engine {
+class AssetBundle;
+class WebRequest;
+}  // namespace engine
 
 namespace kit {
 class SkeletonAnimation;
@@ -63,12 +70,26 @@ public:
     void LoadParticleOrSoundDirectoryPrefabs(const std::string& resDirectory, bool forSoundPrefab,
                                              Callback<const PrefabMap&> dictCB);
 
+    // Replaces the scene after a moment. The callback gets the load's handle, an empty one unless it is async.
+    void LoadScene(const std::string& sceneName, Callback<engine::RoutineHandle> callback, bool async);
+
+    // Bundles (QorvAssetLoadManagerBundles.cpp). One downloaded to the device wins over the one shipped.
+    using Bundle = std::shared_ptr<engine::AssetBundle>;
+    // Loads a node's bundle into the cache. Loaders of the same bundle share one request.
+    engine::Task<Bundle> LoadAssetBundle(std::string nodeKey, std::string cachToCustomSceneName);
+    // Loads the bundles that a template needs, then its own, and calls back with the template or null.
+    engine::Routine LoadObject_Depend(Callback<SceneObject*> callback, std::string rootNodeKey, std::vector<std::string> dependNodeKeys, std::string assetPathNameWithExtension, std::string cachToCustomSceneName);
+    // These two read at once.
+    static Bundle TemLoadAB(const std::string& nodeKey, const std::string& cachToCustomSceneName);
+    static Bundle LoadABByReadInMemory(const std::string& fullPath, int* byteCount = nullptr);
+
 private:
     // Folder name to its template paths, which blanks separate.
     using FolderMap = base::OrderedMap<std::string, std::string>;
 
     void ReadDirectoryTable(const std::string& text);
 
+    std::map<std::string, std::shared_ptr<engine::WebRequest>> asyncWDict_;
     FolderMap particleDict_;
     FolderMap soundDict_;
     bool loadingParticleAndSoundTable_ = false;

@@ -20,7 +20,15 @@ public:
     template <class T>
     std::optional<T> Load(std::string_view name) const;
 
+    // The first asset, when it is a text.
+    std::optional<std::string> MainText() const;
+
+    // Takes the bundle's templates out of the resources; their instances stay.
+    void UnloadLoadedObjects() const;
+
 private:
+    std::string TemplatePath(std::string_view name) const;
+
     base::Json assets_;
     // Keeps the templates of different bundles apart.
     std::string digest_;
@@ -30,5 +38,14 @@ template <>
 std::optional<std::string> AssetBundle::Load(std::string_view name) const;
 template <>
 std::optional<Ref<SceneObject>> AssetBundle::Load(std::string_view name) const;
+
+// Bundles kept on this device by address and version.
+class BundleCache {
+public:
+    static bool Holds(std::string_view url, int version);
+    [[nodiscard]] static bool Store(std::string_view url, int version, std::string_view bytes);
+    // Nothing when it is not held, or is damaged.
+    static std::optional<AssetBundle> Open(std::string_view url, int version);
+};
 
 }  // namespace engine

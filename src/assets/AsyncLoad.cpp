@@ -1,0 +1,49 @@
+#include "assets/AsyncLoad.h"
+
+
+#include "base/FirstUse.h"
+#include "core/util/CTools.h"
+#include "engine/resources/Resources.h"
+
+namespace Tavrin {
+
+namespace {
+
+using engine::SceneObject;
+
+engine::Routine PlaceLater(std::string path, engine::Ref<SceneObject> parent, Callback<SceneObject*> onLoaded, float delay) {
+    co_await engine::Seconds(delay);
+    if (parent) onLoaded(CTools::loadPrefab(path, parent, true));
+}
+
+engine::Routine loadObject(std::string path, AsyncLoad::ObjectDelegate onLoaded, float delay, AsyncLoad::Arguments args) {
+    co_await engine::Seconds(delay);
+    onLoaded(engine::Resources::LoadTemplate(path), args);
+}
+
+}  // namespace
+
+AsyncLoad& AsyncLoad::inst() {
+    auto& host = base::FirstUse<engine::Ref<AsyncLoad>>();
+    if (!host) host = CTools::CreateSolePersistent("AsyncLoad")->AddComponent<AsyncLoad>();
+    return *host;
+}
+
+void AsyncLoad::loadPrefab(const std::string& path, SceneObject* parent, Callback<SceneObject*> onLoaded, float delay) {
+    inst().StartRoutine(PlaceLater(path, parent, std::move(onLoaded), delay));
+}
+
+void AsyncLoad::loadResource(const std::string& path, ObjectDelegate onLoaded, float delay, Arguments args) {
+    inst().StartRoutine(loadObject(path, std::move(onLoaded), delay, std::move(args)));
+}
+
+void AsyncRes::loadResource(const std::string& path, float delay, AsyncLoad::Arguments args) {
+    AsyncLoad::loadResource(path, {this, &AsyncRes::Keep}, delay, std::move(args));
+}
+
+void AsyncRes::Keep(SceneObject* object, const AsyncLoad::Arguments& args) {
+    obj_ = object;
+    onObjLoaded(object, args);
+}
+
+}  // namespace Tavrin

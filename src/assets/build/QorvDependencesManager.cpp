@@ -1,0 +1,89 @@
+#include "assets/build/QorvDependencesManager.h"
+
+#include <algorithm>
+
+#include "assets/QorvAssetBundleUtility.h"
+#include "assets/QorvPathManager.h"
+#include "assets/build/AssetDatabase.h"
+#include "assets/build/node.h"
+#include "base/Files.h"
+#include "base/Text.h"
+#include "core/DebugManager.h"
+
+namespace Tavrin {
+
+namespace {
+
+using Paths = QorvDependencesManager::Paths;
+using Toolbox = QorvAssetBundleUtility;
+
+constexpr std::string_view kTemplateExtension = ".json";
+
+bool Holds(const Paths& paths, const std::string& path) {
+    return std::ranges::find(paths, path) != paths.end();
+}
+
+void WriteBuildList(const std::string& file, const Paths& heads) {
+    Toolbox::WriteFileAtEnd(file, heads.empty() ? "" : base::Join(heads, "\n") + "\n", true);
+}
+
+}  // namespace
+
+Paths QorvDependencesManager::GetDependencesWithOutSelf(const Paths& paths) {
+    Paths reached = paths;
+    for (size_t next = 0; next < reached.size(); ++next) {
+        if (base::FileName(reached[next]).empty()) continue;
+        for (const std::string& needed : AssetDatabase::Current().ReferencesOf(reached[next])) {
+            if (!Holds(reached, needed)) reached.push_back(needed);
+        }
+    }
+    return {reached.begin() + paths.size(), reached.end()};
+}
+
+Paths QorvDependencesManager::GetDirectDependenceFilePathName(const std::string& path) {
+    Paths direct = GetDependencesWithOutSelf(path);
+    for (size_t index = 0; index < direct.size();) {
+        const Paths indirect = GetDependencesWithOutSelf(direct[index]);
+        const bool shrank = std::erase_if(direct, [&](const std::string& entry) { return Holds(indirect, entry); }) > 0;
+        index = shrank ? 0 : index + 1;
+    }
+    return direct;
+}
+
+void QorvDependencesManager::CreateNodeTree(Paths heads, bool onlyBuildPrefabFile, bool checkbuildList) {
+    const std::string listFile = QorvPathManager::AssetBundleBuildFullPath_RootABVersion() + "/" + QorvPathManager::buildListFileName;
+    if (checkbuildList) {
+        const Paths leftOver = base::SplitNonEmpty(Toolbox::ReadFileTrim(listFile), '\n');
+        if (!leftOver.empty()) heads = leftOver;
+        WriteBuildList(listFile, heads);
+    }
+
+    DebugManager::Log("---------build Start -------- ");
+    QorvDependencesManager tree;
+    for (const std::string& head : Paths(heads)) {
+        if (base::FileExtension(head).empty()) continue;
+        tree.CreateNodeTreeHead(head, onlyBuildPrefabFile);
+        for (node* leaf : tree.leafNodes_) leaf->PushAndBuildNode();
+        DebugManager::Log("---------build -------- " + head);
+        std::erase(heads, head);
+        if (checkbuildList) WriteBuildList(listFile, heads);
+    }
+    DebugManager::Log("---------build End -------- ");
+    Toolbox::DeleteFile(listFile);
+}
+
+void QorvDependencesManager::CreateNodeTreeHead(const std::string& head, bool onlyBuildPrefabFile) {
+    totalNodes_.clear();
+    leafNodes_.clear();
+    if (onlyBuildPrefabFile && !head.ends_with(kTemplateExtension)) return DebugManager::Log("ignore file: " + head);
+    GetaNewNode(head).CheckChilds();
+}
+
+node& QorvDependencesManager::GetaNewNode(const std::string& assetPath) {
+    const bool packaged = QorvPathManager::IsPKGPath(assetPath);
+    std::shared_ptr<node>& known = totalNodes_[packaged ? QorvPathManager::ToPackagePath(assetPath) : assetPath];
+    if (!known) known = packaged ? std::make_shared<nodePkg>(*this, assetPath) : std::make_shared<node>(*this, assetPath);
+    return *known;
+}
+
+}  // namespace Tavrin

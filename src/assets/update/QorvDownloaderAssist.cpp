@@ -1,0 +1,149 @@
+#include "assets/update/QorvDownloaderAssist.h"
+
+#include <fmt/core.h>
+#include <array>
+
+#include "assets/QorvAssetBundleUtility.h"
+#include "assets/QorvPathManager.h"
+#include "base/Files.h"
+#include "base/Numbers.h"
+#include "base/Text.h"
+#include "core/DebugManager.h"
+#include "engine/Log.h"
+#include "engine/time/Time.h"
+#include "net/download/RangeConnection.h"
+
+namespace Tavrin {
+
+namespace {
+
+using Toolbox = QorvAssetBundleUtility;
+
+constexpr std::array tryAgainTimeGap = {0, 1, 2, 3, 4, 5};
+constexpr std::int64_t kBytesPerFrame = 262144;
+constexpr float kStallSeconds = 5;
+constexpr int kMostStalls = 7;
+
+std::string RecordFile() {
+    return QorvPathManager::AssetBundleLoadFullPath_RootData() + "/" + QorvPathManager::interruptRecordFile;
+}
+
+}  // namespace
+
+QorvDownloaderAssist::QorvDownloaderAssist() = default;
+QorvDownloaderAssist::~QorvDownloaderAssist() = default;
+
+void QorvDownloaderAssist::StartDownload(std::string host, int port, std::string uri, std::int64_t totalSize, Callback<float, std::int64_t> onProgress, Callback<bool> onComplete) {
+    host_ = std::move(host);
+    port_ = port;
+    uri_ = std::move(uri);
+    totalSize_ = totalSize;
+    onProgress_ = std::move(onProgress);
+    onComplete_ = std::move(onComplete);
+    StartRoutine(Run());
+}
+
+void QorvDownloaderAssist::ChangeTo(DownloaderStep step) {
+    engine::Log::Info("qorvlog--downloadAssist  changeTo: " + base::EnumName(step));
+}
+
+engine::Routine QorvDownloaderAssist::Run() {
+    co_await engine::NextFrame();
+    bool succeeded = true;
+    try {
+        co_await DownloadFileHead();
+        co_await DownloadFiles();
+    } catch (const std::runtime_error& failure) {
+        DebugManager::LogError(std::string("qorvlog err-- ") + failure.what());
+        succeeded = false;
+    }
+    connection_.reset();
+    ChangeTo(succeeded ? DownloaderStep::Step_DownloadSucceed : DownloaderStep::Step_DownloadFailure);
+    onComplete_(succeeded);
+    ChangeTo(DownloaderStep::Step_End);
+    engine::Destroy(this);
+}
+
+engine::Routine QorvDownloaderAssist::DownloadFileHead() {
+    for (;; CountStall("qorvlog-- retry to Download FileHead")) {
+        co_await PrepareDownload(DownloaderStep::Step_PrepareDownloadFileHead, 0);
+        ChangeTo(DownloaderStep::Step_DownloadFileHead);
+        const std::int64_t packSize = connection_->ContentLength();
+        const std::optional<std::string> prefix = co_await Receive(PackIndex::kPrefixBytes);
+        if (!prefix) continue;
+        const std::optional<std::string> index = co_await Receive(PackIndex::HeadSize(*prefix, packSize) - PackIndex::kPrefixBytes);
+        if (!index) continue;
+        files_ = PackIndex::Read(*prefix + *index, packSize, QorvPathManager::AssetBundleLoadFullPath_RootData());
+        co_return;
+    }
+}
+
+engine::Routine QorvDownloaderAssist::DownloadFiles() {
+    if (ReadInterruptRecodeFile()) connection_.reset();
+    ChangeTo(DownloaderStep::Step_DownloadFiles);
+    while (downFileIndex_ < files_.size()) {
+        const PackIndex::File& file = files_[downFileIndex_];
+        if (!connection_ && file.length > 0) co_await PrepareDownload(DownloaderStep::Step_PrepareDownloadFiles, file.offset);
+        const std::optional<std::string> bytes = co_await Receive(file.length);
+        if (!bytes) {
+            CountStall("qorvlog-- retry to Download Files");
+            continue;
+        }
+        if (!Toolbox::WriteBinaryFile(file.path, *bytes)) throw std::runtime_error("cannot write " + file.path);
+        stalls_ = 0;
+        ++downFileIndex_;
+        onProgress_(static_cast<float>(downFileIndex_) / files_.size(), totalSize_);
+        if (downFileIndex_ < files_.size()) WriteInterruptRecodeFile();
+    }
+    Toolbox::DeleteFile(RecordFile());
+}
+
+engine::Routine QorvDownloaderAssist::PrepareDownload(DownloaderStep step, std::int64_t offset) {
+    ChangeTo(step);
+    const char* what = step == DownloaderStep::Step_PrepareDownloadFiles ? "Files" : "File Head";
+    for (size_t againIdx = 0;; ++againIdx) {
+        try {
+            connection_ = std::make_unique<RangeConnection>(host_, port_, uri_, offset);
+            co_return;
+        } catch (const std::runtime_error& failure) {
+            if (againIdx == tryAgainTimeGap.size()) throw;
+            DebugManager::LogError(std::string("qorvlog err-- ") + failure.what());
+        }
+        engine::Log::Info(fmt::format("qorvlog-- Prepare Download {} failed,will retry after {} secondes", what, tryAgainTimeGap[againIdx]));
+        co_await engine::Seconds(tryAgainTimeGap[againIdx]);
+    }
+}
+
+void QorvDownloaderAssist::CountStall(const char* message) {
+    connection_.reset();
+    if (++stalls_ == kMostStalls) throw std::runtime_error("the server keeps stalling");
+    engine::Log::Info(message);
+}
+
+engine::Task<std::optional<std::string>> QorvDownloaderAssist::Receive(std::int64_t length) {
+    std::string bytes;
+    float waitTimer = 0;
+    while (std::ssize(bytes) < length) {
+        const std::string piece = connection_->Read(std::min(length - std::ssize(bytes), kBytesPerFrame));
+        bytes += piece;
+        waitTimer = piece.empty() ? waitTimer + engine::Time::SmoothDelta() : 0;
+        if (waitTimer > kStallSeconds) co_return std::nullopt;
+        if (std::ssize(bytes) < length) co_await engine::NextFrame();
+    }
+    co_return bytes;
+}
+
+// A record that does not point at the start of one of this pack's files is from another pack.
+bool QorvDownloaderAssist::ReadInterruptRecodeFile() {
+    const std::vector<std::string> parts = base::Split(Toolbox::ReadFileTrim(RecordFile()), '|');
+    const int index = parts.size() == 2 ? base::ParseInt(parts[0]).value_or(-1) : -1;
+    if (index < 0 || index >= std::ssize(files_) || base::ParseInt64(parts[1]) != files_[index].offset) return false;
+    downFileIndex_ = index;
+    return true;
+}
+
+void QorvDownloaderAssist::WriteInterruptRecodeFile() const {
+    Toolbox::WriteFileAtEnd(RecordFile(), fmt::format("{}|{}", downFileIndex_, files_[downFileIndex_].offset), true);
+}
+
+}  // namespace Tavrin
