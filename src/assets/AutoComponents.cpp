@@ -3,7 +3,6 @@
 
 #include "assets/QorvPathManager.h"
 #include "base/FirstUse.h"
-#include "core/AudioMgr.h"
 #include "core/util/CTools.h"
 #include "engine/Log.h"
 #include "engine/platform/Application.h"
@@ -15,7 +14,6 @@ namespace Tavrin {
 
 ENGINE_COMPONENT(AutoLoadScence);
 ENGINE_COMPONENT(AutoRelease);
-ENGINE_COMPONENT(AutoPlaySound);
 ENGINE_COMPONENT(AutoDownload);
 
 void AutoLoadScence::Describe(engine::Fields& fields) {
@@ -32,14 +30,6 @@ engine::Routine AutoLoadScence::loadAsync() {
 
 void AutoRelease::Describe(engine::Fields& fields) {
     fields("delayTime", delayTime);
-}
-
-void AutoPlaySound::Describe(engine::Fields& fields) {
-    fields.Asset("clip", clip_, "sound");
-}
-
-void AutoPlaySound::OnEnable() {
-    AudioMgr::playSound(clip_);
 }
 
 void AutoDownload::loadAutoDownload() {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/scene/Behaviour.h"
 
 namespace Tavrin {
@@ -32,18 +31,6 @@ public:
 
 protected:
     void OnStart() override { engine::Destroy(&Node(), delayTime); }
-};
-
-// Plays a sound each time it is enabled.
-class AutoPlaySound : public engine::Component {
-public:
-    void Describe(engine::Fields& fields) override;
-
-protected:
-    void OnEnable() override;
-
-private:
-    engine::AudioClip clip_;
 };
 
 // Where an automatic download would run. There is nothing to fetch, so it only reports its beginning and end.

@@ -21,7 +21,7 @@
 #include "core/GameManager.h"
 #include "core/GameVersion.h"
 #include "core/Messenger.h"
-#include "core/OutLogBehaviour.h"
+#include "core/debug/OutLogBehaviour.h"
 #include "data/gamedata/GameDataManager.h"
 #include "data/store/LocalizationInfo.h"
 #include "engine/Log.h"
@@ -42,20 +42,22 @@ using enum QorvUpdateManager::UpdateStep;
 using Toolbox = QorvAssetBundleUtility;
 
 constexpr int kUpToDate = 200;
-constexpr int kNewAppDue = 1004;
-constexpr int kUpdateDue = 1005;
 constexpr int kHttpPort = 80;
 
 std::string Text(const std::string& name) {
     return LocalizationInfo::getText("UI.UpData." + name);
 }
 
+std::string ValueOf(const std::map<std::string, std::string>& info, const std::string& key) {
+    return info.contains(key) ? info.at(key) : "";
+}
+
 std::string UpdateInfo(const std::string& key) {
-    return GameManager::LoginSys().updateInfoFilePost.ValueOr(key);
+    return ValueOf(GameManager::LoginSys().updateInfoFilePost, key);
 }
 
 std::string ExtendInfo(const std::string& key) {
-    return GameManager::LoginSys().extendInfoFilePost.ValueOr(key);
+    return ValueOf(GameManager::LoginSys().extendInfoFilePost, key);
 }
 
 std::int64_t Bytes(const std::string& size) {
@@ -176,8 +178,8 @@ void QorvUpdateManager::ReportVersionLost() {
 void QorvUpdateManager::CheckServerCallBack(int code) {
     switch (code) {
         case kUpToDate: return ChangeToStep(STEP_PREPARE_LOAD_NEXT_SCENE);
-        case kNewAppDue: return Ask(Text("DownloadAPK"), STEP_DOWNLOAD_LATEST_APP);
-        case kUpdateDue:
+        case SystemLogin::kCodeUpdateNeeded: return Ask(Text("DownloadAPK"), STEP_DOWNLOAD_LATEST_APP);
+        case SystemLogin::kCodeCheckedUpdateNeeded:
             if (HasUpdatePackage()) return ChangeToStep(STEP_DECOMPRESS_UPDATE_DATA);
             return Ask(DownloadQuestion(UpdateInfo("size")), STEP_DOWNLOAD_UPDATE_DATA);
         default: return Notify("connectError");

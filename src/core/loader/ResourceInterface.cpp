@@ -1,19 +1,14 @@
 #include "core/loader/ResourceInterface.h"
 
-#include "assets/QorvAssetBundleUtility.h"
 #include "assets/QorvPathManager.h"
-#include "base/Files.h"
-#include "base/Text.h"
+#include "core/DebugManager.h"
 #include "core/loader/ResourceManager.h"
 
 namespace Tavrin {
 
-ResourceInterface::ResourceInterface(const std::string& name, const std::string& append, int version) {
-    const std::string url = ResourceManager::Path() + name + QorvPathManager::abExtension + append;
-    cacheFile_ = base::Format("{0}/BundleCache/{1}_{2}", QorvPathManager::persistentDataPath(),
-                              QorvAssetBundleUtility::StringToMD5Hash(url), version);
-    bundle_ = engine::AssetBundle::FromBytes(base::ReadFile(cacheFile_).value_or(""));
-    if (!bundle_) download_ = engine::WebRequest::Get(url);
+ResourceInterface::ResourceInterface(const std::string& name, const std::string& append, int version)
+    : url_(ResourceManager::Path() + name + QorvPathManager::abExtension + append), version_(version), bundle_(engine::BundleCache::Open(url_, version)) {
+    if (!bundle_) download_ = engine::WebRequest::Get(url_);
 }
 
 bool ResourceInterface::isDone() {
@@ -36,7 +31,7 @@ void ResourceInterface::TakeDownload() {
     error_ = download_->Error();
     if (error_.empty()) bundle_ = engine::AssetBundle::FromBytes(download_->Body());
     if (bundle_) {
-        QorvAssetBundleUtility::WriteBinaryFile(cacheFile_, download_->Body());
+        if (!engine::BundleCache::Store(url_, version_, download_->Body())) DebugManager::LogWarning("cannot cache " + url_);
     } else if (error_.empty()) {
         error_ = "not a bundle";
     }

@@ -33,7 +33,8 @@ public:
 private:
     void TakeDownload();
 
-    std::string cacheFile_;
+    std::string url_;
+    int version_;
     std::optional<engine::WebRequest> download_;
     std::optional<engine::AssetBundle> bundle_;
     std::string error_;

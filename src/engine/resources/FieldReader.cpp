@@ -134,6 +134,7 @@ SceneObject& FieldReader::FindNode(std::string_view path) {
                          : path.starts_with('.') ? node_.Find(path).Get()
                                                  : FindNearby(path);
     if (!found) throw std::runtime_error(fmt::format("\"{}\" names nothing", path));
+    if (path.starts_with('@')) NoteAsset("template", path.substr(1));
     return *found;
 }
 

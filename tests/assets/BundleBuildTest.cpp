@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+
+
+#include "assets/QorvAssetLoadManager.h"
+#include "assets/QorvPathManager.h"
+#include "assets/build/QorvDependencesManager.h"
+#include "assets/build/QorvNABDependence.h"
+#include "assets/build/SvnManager.h"
+#include "assets/bundles/ABCachBehaviour.h"
+#include "assets/bundles/QorvManifestManager.h"
+#include "assets/bundles/QorvNABManifest.h"
+#include "assets/bundles/QorvNABUtility.h"
+#include "base/Files.h"
+#include "base/Process.h"
+#include "base/Text.h"
+#include "bundles/TemplateProject.h"
+#include "engine/EngineTest.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Settings.h"
+#include "engine/resources/Resources.h"
+
+namespace Tavrin {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pair;
+
+// Asset X is the only file of the folder X.
+std::string Asset(char letter) {
+    return base::Format("Assets/Resources/{0}/{0}.json", letter);
+}
+
+class FakeDatabase : public AssetDatabase {
+public:
+    FakeDatabase(std::map<char, std::string> needs, std::string& built) : needs_(std::move(needs)), built_(built) {}
+
+    Paths ReferencesOf(const std::string& asset) override {
+        Paths paths;
+        for (const char letter : needs_[base::FileName(asset)[0]]) paths.push_back(Asset(letter));
+        return paths;
+    }
+
+    void BuildBundle(const std::string& file, const Paths& assets) override {
+        built_ += base::FileStem(assets.at(0));
+        ASSERT_TRUE(base::WriteFileAtomic(file, assets[0]));
+    }
+
+private:
+    std::map<char, std::string> needs_;
+    std::string& built_;
+};
+
+class BundleBuildTest : public engine::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        project = engine::Application::DataFolder() + "/project";
+        QorvPathManager::SetDataPath(project + "/Assets");
+    }
+
+    void UseAssets(const std::map<char, std::string>& needs) {
+        for (const auto& [letter, needed] : needs) Write(QorvPathManager::AssetPathToFullPath(Asset(letter)), "{}");
+        AssetDatabase::Install(std::make_unique<FakeDatabase>(needs, built));
+    }
+
+    static void Write(const std::string& file, std::string_view text) { ASSERT_TRUE(base::WriteFileAtomic(file, text)); }
+
+    std::string project;
+    std::string built;
+};
+
+TEST_F(BundleBuildTest, ADiamondIsBuiltFromTheBottomAndItsManifestNamesOnlyDirectNeeds) {
+    UseAssets({{'A', "BCD"}, {'B', "D"}, {'C', "D"}, {'D', ""}});
+    QorvDependencesManager::CreateNodeTree({Asset('A'), "Assets/notes.txt"}, true, true);
+    EXPECT_EQ(built, "DBCA");
+
+    const std::string manifest = *base::ReadFile(QorvManifestManager::BundlePathOf(Asset('A')) + ".txt");
+    const auto read = QorvManifestManager::LoadManifestObj(manifest, "", "");
+    EXPECT_TRUE(read.childLeafsABPathFileNameInfos.empty());
+    ASSERT_EQ(read.childLimbsABPathFileNameInfos.size(), 2u);
+    EXPECT_EQ(read.childLimbsABPathFileNameInfos[0].curABFullPathFileName, QorvPathManager::AssetsPathToLoadRootMd5Path(Asset('B')) + ".assetbundle");
+}
+
+TEST_F(BundleBuildTest, APackageManifestKeepsItsLimbsAndDropsNamesThatLeaveTheFolder) {
+    const auto read = QorvManifestManager::LoadManifestObj("parent:a\nchildLeaf:\nchildLimb:\nwrong\nnodeEnd\nparent:b\nchildLeaf:\n../x\nchildLimb:\ny:z\nnodeEnd\n", "b", "pkg");
+    EXPECT_TRUE(read.childLeafsABPathFileNameInfos.empty());
+    EXPECT_THAT(read.childLimbsABPathFileNameInfos.at(0).pkgABFullPathFileName, testing::EndsWith("/Data/z"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("../x")));
+}
+
+TEST_F(BundleBuildTest, NodesInACycleAreBuiltOnceAndUnchangedBundlesAreNotShippedAgain) {
+    UseAssets({{'A', "B"}, {'B', "A"}, {'C', "A"}});
+    QorvNABDependence::StartBuildAssetBundle();
+    EXPECT_EQ(built, "BAC");
+
+    const std::string bundle = QorvNABUtility::GetDataPathFilePathABName("Assets/Resources/A");
+    const std::string digest = base::RunProgram({"md5sum", bundle})->substr(0, 32);
+    EXPECT_THAT(*base::ReadFile(QorvPathManager::abMd5FolderPath() + "/default_chanel/abMd5File.info"), HasSubstr(base::FileName(bundle) + "|" + digest + "\n"));
+    QorvNABDependence::FlashABMd5File(false);
+    EXPECT_FALSE(base::FileExists(bundle));
+}
+
+TEST_F(BundleBuildTest, ABuiltBundleIsListedLoadedThroughTheCacheAndInstantiated) {
+    const std::string sources = project + "/sources";
+    Write(sources + "/templates/Pack/Screen.json", R"({"include": "UI/Panels/MsgBoxOK", "ButtonSwitch": {"goShow": "@UI/Tips/Tips_ADtype"}})");
+    engine::Resources::AddRoot(sources);
+    const std::string asset = TemplateProject::Open(project, "Pack/").at(0);
+    QorvNABDependence::StartBuildAssetBundle();
+    base::CreateFolders(QorvPathManager::AssetBundleLoadFullPath_RootPlatform());
+    std::filesystem::rename(QorvPathManager::AssetBundleBuildFullPath_RootData(), QorvPathManager::AssetBundleLoadFullPath_RootData());
+
+    engine::StartDetached(QorvNABManifest::ReReadManifest());
+    Step();
+    const std::vector<std::string>* needed = QorvNABManifest::GetDependNodeKeyFromManifest(asset);
+    ASSERT_THAT(needed, testing::Pointee(ElementsAre("Assets/Resources/UI/Tips")));
+
+    std::vector<engine::Ref<engine::SceneObject>> loaded;
+    for (int loader = 0; loader < 2; ++loader) {
+        engine::StartDetached(QorvAssetLoadManager::instance().LoadObject_Depend([&](engine::SceneObject* source) { loaded.emplace_back(source); }, QorvNABUtility::GetNodeKey(asset), *needed, asset, ""));
+    }
+    Pass(1);
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(loaded[0], loaded[1]);
+    EXPECT_TRUE(engine::Instantiate(loaded[0])->FindBelow("btnOK"));
+
+    // A bundle that the next scene asks for outlives the release of the last.
+    ABCachBehaviour::instance().cachSceneName = "Login";
+    QorvAssetLoadManager::TemLoadAB(QorvNABUtility::GetNodeKey(asset), "");
+    ABCachBehaviour::instance().ReleaseABWithSceneName("cachSceneName");
+    EXPECT_TRUE(loaded[0]);
+    ABCachBehaviour::instance().ReleaseABWithSceneName("Login");
+    EXPECT_FALSE(loaded[0]);
+}
+
+TEST_F(BundleBuildTest, TheRepositoryClientGetsAPathAsOneArgument) {
+    Write(project + "/svn", "#!/bin/sh\necho \"r7 |$#:$2| today\"\n");
+    std::filesystem::permissions(project + "/svn", std::filesystem::perms::owner_all);
+    const std::string inProject = "cd " + project + " && PATH=.:$PATH && ";
+    EXPECT_EQ(SvnManager::GetAuthorByExecute(inProject + SvnManager::GetCommondSvnAuthor("/p/Assets/a b;touch x")), "2:Assets/a b;touch x");
+    EXPECT_FALSE(base::FileExists(project + "/x"));
+
+    EXPECT_EQ(SvnManager::GetCommandUpdate("12"), "svn update -r 12");
+    EXPECT_THROW(SvnManager::GetCommandUpdate("--force"), std::invalid_argument);
+    EXPECT_THROW(SvnManager::ParseChanges("../1", "2"), std::invalid_argument);
+    EXPECT_EQ(SvnManager::Execute("echo early; sleep 600; echo late", 2000), "early\n");
+}
+
+TEST_F(BundleBuildTest, AChangeSummaryKeepsOnlyWhatIsBundled) {
+    engine::Settings::Set("svnUrl", "svn://host/game");
+    Write(project + "/1To2.log",
+          "M       svn://host/game/Assets/a.png.meta\r\nD       svn://host/game/Assets/a.png\n"
+          "A       svn://host/game/Assets/plan.xlsx\nA       svn://host/game/Assets/Editor/b.png\n"
+          " M      svn://host/game/Assets/c.png\nA       svn://host/game/Assets/folder.meta\n");
+    EXPECT_THAT(SvnManager::ParseChanges("1", "2"), ElementsAre(Pair("Assets/a.png", "M")));
+}
+
+}  // namespace
+}  // namespace Tavrin

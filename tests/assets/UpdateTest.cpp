@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "assets/QorvPathManager.h"
+#include "assets/update/CoverInstall.h"
+#include "assets/update/QorvDownloader.h"
+#include "assets/update/QorvDownloaderAssist.h"
+#include "assets/update/QorvUpdateManager.h"
+#include "base/Crypto.h"
+#include "base/Encoding.h"
+#include "base/Files.h"
+#include "base/Process.h"
+#include "base/Text.h"
+#include "core/Messenger.h"
+#include "data/gamedata/GameDataManager.h"
+#include "engine/EngineTest.h"
+#include "engine/platform/Application.h"
+#include "engine/resources/Resources.h"
+#include "engine/web/WebRequest.h"
+#include "kit/input/EventListener.h"
+#include "kit/widgets/Label.h"
+#include "support/PeerProcess.h"
+#include "support/TableRows.h"
+#include "ui/framework/UIManager.h"
+
+namespace Tavrin {
+namespace {
+
+using base::Json;
+using testing::ElementsAre;
+
+std::string Pack(const std::string& index, const std::string& files) {
+    return std::string{static_cast<char>(index.size()), 0, 0, 0} + index + files;
+}
+
+class UpdateTest : public engine::EngineTest {
+protected:
+    void Serve(const std::string& bytes, std::vector<std::string> options = {}) {
+        base::RemoveFolder(Served(""));
+        ASSERT_TRUE(base::WriteFileAtomic(Served("the pack"), bytes));
+        options.push_back(Served(""));
+        peer.emplace("file_server.py", options);
+    }
+
+    static std::string Served(const std::string& name) { return engine::Application::DataFolder() + "/served/" + name; }
+    static std::string Stored(const std::string& name) { return QorvPathManager::AssetBundleLoadFullPath_RootData() + "/" + name; }
+    static std::vector<std::string> Requests() { return base::SplitLines(*base::ReadFile(Served("requests.log"))); }
+
+    // Gives the peer a moment of real time in each frame.
+    static void StepUntil(const std::function<bool()>& done) {
+        for (int frame = 0; frame < 5000 && !done(); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            Step();
+        }
+        ASSERT_TRUE(done());
+    }
+
+    void StartExtraData(const std::string& uri = "/the pack") {
+        result.reset();
+        const int port = std::stoi(base::Split(peer->Address(), ':').back());
+        engine::SceneObject::Create("assist")->AddComponent<QorvDownloaderAssist>()->StartDownload("127.0.0.1", port, uri, 0, nullptr, [this](bool success) { result = success; });
+    }
+
+    std::optional<test::PeerProcess> peer;
+    std::optional<bool> result;
+};
+
+TEST_F(UpdateTest, AStalledFileIsAskedForAgainFromItsStart) {
+    const std::string a(10, 'a'), b = "twenty bytes of file";
+    Serve(Pack("a:x|10\nb:x|20\n", a + b), {"--stall-at", "33"});
+    StartExtraData();
+    StepUntil([] { return base::FileExists(Stored("a")); });
+    EXPECT_EQ(base::ReadFile(Stored("downInterrRecord.info")), "1|28");
+    StepUntil([this] { return result.has_value(); });
+
+    EXPECT_EQ(result, true);
+    EXPECT_THAT(Requests(), ElementsAre("/the%20pack bytes=0-", "/the%20pack bytes=28-"));
+    EXPECT_EQ(base::ReadFile(Stored("b")), b);
+    EXPECT_FALSE(base::FileExists(Stored("downInterrRecord.info")));
+}
+
+TEST_F(UpdateTest, ABadPackOrServerFailsTheDownloadAndWritesNothing) {
+    const struct {
+        std::string pack, uri = "/the pack";
+        std::vector<std::string> options;
+    } cases[] = {
+        {Pack("../x:x|1\n", "x")},
+        {Pack("a:x|999\n", "short")},
+        {"\xff\xff\xff\xff"},
+        {"", "/missing"},
+        {Pack("a:x|2\n", "aa"), "/the pack", {"--stall-at", "11", "--ignore-range"}},
+    };
+    for (const auto& [pack, uri, options] : cases) {
+        Serve(pack, options);
+        StartExtraData(uri);
+        StepUntil([this] { return result.has_value(); });
+        EXPECT_EQ(result, false) << pack;
+        EXPECT_FALSE(TakeErrors().empty());
+        EXPECT_TRUE(base::ListFiles(QorvPathManager::AssetBundleLoadFullPath_RootAB(), true).empty());
+    }
+}
+
+TEST_F(UpdateTest, OnlyAPackageThatIsNotOlderCoversTheDownloads) {
+    EXPECT_TRUE(CoverInstall::IsDue("1.0.0", ""));
+    EXPECT_TRUE(CoverInstall::IsDue("1.2.3", "1.2.3"));
+    EXPECT_TRUE(CoverInstall::IsDue("1.10", "1.9.9"));
+    EXPECT_FALSE(CoverInstall::IsDue("1.2.5", "1.3.0"));
+    CoverInstall::Perform("1.2.0");
+    EXPECT_TRUE(CoverInstall::IsDue("1.2.5", "1.3.0"));
+}
+
+TEST_F(UpdateTest, DeletingNeverLeavesTheDownloadFolder) {
+    const std::string root = QorvPathManager::AssetBundleLoadFullPath_RootPlatform();
+    ASSERT_TRUE(base::WriteFileAtomic(Served("precious"), "x"));
+    ASSERT_TRUE(base::WriteFileAtomic(root + "/delFileInfo.info", "../../served/precious\nlink/precious\n"));
+    std::filesystem::create_directory_symlink(Served(""), root + "/link");
+    CoverInstall::CheckDeletedFiles();
+    CoverInstall::Perform("1.0.0");
+    EXPECT_TRUE(base::FileExists(Served("precious")));
+    EXPECT_EQ(TakeErrors().size(), 2u);
+}
+
+class UpdateScreenTest : public UpdateTest {
+protected:
+    // Runs the screen against a login server that announces the package, and agrees to download it.
+    void RunUpdate(const std::string& announcedMd5) {
+        const std::string shipped = engine::Application::DataFolder() + "/shipped";
+        ASSERT_TRUE(base::WriteFileAtomic(shipped + "/gameVersion.txt.assetbundle", R"({"version": "1.0.0"})"));
+        engine::Resources::AddRoot(shipped);
+        engine::Resources::AddText("gameVersion", "1.0.0");
+        for (const auto kind : base::EnumValues<GameDataManager::eConfigFile>()) engine::Resources::AddText("ConfigFiles/" + base::EnumName(kind), "[]");
+        test::AddText("UI.UpData.DownloadError", "failed");
+        test::AddRow("UIPanels", {{"Index", 3}, {"Name", "MsgBoxOKCancel"}, {"Path", "UI/Panels/MsgBoxOkCancel"}});
+
+        const Json reply = Json::Object({{"code", 1005}, {"downloadUrl", peer->Address() + "/the%20pack"}, {"md5", announcedMd5}, {"size", "60"}});
+        engine::WebRequest::Serve("https://", [reply](const auto&) { return engine::HttpReply::Ok(reply.ToString()); });
+
+        ui = engine::Instantiate(engine::Resources::LoadTemplate("parts/UIRoot"));
+        screen = UIManager::instance()->loadPanel("UI/Common/UpdateScreen")->GetComponent<QorvUpdateManager>();
+        screen->Init();
+        screen->ChangeToStep(QorvUpdateManager::UpdateStep::STEP_INIT);
+        StepUntil([] { return UIManager::getTopPanel() == PanelDef::MsgBoxOKCancel; });
+        Step();
+        ui->FindBelow("btnOK")->GetComponent<kit::EventListener>()->onClick(nullptr);
+    }
+
+    engine::Ref<engine::SceneObject> ui;
+    engine::Ref<QorvUpdateManager> screen;
+};
+
+TEST_F(UpdateScreenTest, APackageIsFetchedUnpackedAndFollowedByTheConfiguration) {
+    const std::string package = *base::RunProgram({"xz", "--format=lzma"}, Pack("new/file:x|5\n", "fresh"));
+    Serve(package);
+    RunUpdate(base::ToHex(base::Md5(package)));
+    StepUntil([] { return GameDataManager::GetInstance().LoadFinish(); });
+    EXPECT_EQ(base::ReadFile(Stored("new/file")), "fresh");
+
+    Step(4);
+    Messenger::Broadcast(Messenger::eEvent::allUIloaded);
+    Step();
+    EXPECT_FALSE(screen);
+}
+
+TEST_F(UpdateScreenTest, APackageWithTheWrongDigestIsFetchedTwiceAndNeverInstalled) {
+    Serve("tampered");
+    RunUpdate(std::string(32, '0'));
+    StepUntil([this] { return ui->FindBelow("completeSizelabel")->GetComponent<kit::Label>()->Text() == "failed"; });
+    EXPECT_EQ(Requests().size(), 2u);
+    EXPECT_FALSE(base::FileExists(QorvDownloader::PackageFile()));
+}
+
+}  // namespace
+}  // namespace Tavrin
