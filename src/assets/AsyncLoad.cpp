@@ -1,6 +1,5 @@
 #include "assets/AsyncLoad.h"
 
-
 #include "base/FirstUse.h"
 #include "core/util/CTools.h"
 #include "engine/resources/Resources.h"
@@ -11,12 +10,14 @@ namespace {
 
 using engine::SceneObject;
 
-engine::Routine PlaceLater(std::string path, engine::Ref<SceneObject> parent, Callback<SceneObject*> onLoaded, float delay) {
+engine::Routine PlaceLater(std::string path, engine::Ref<SceneObject> parent, Callback<SceneObject*> onLoaded,
+                           float delay) {
     co_await engine::Seconds(delay);
     if (parent) onLoaded(CTools::loadPrefab(path, parent, true));
 }
 
-engine::Routine loadObject(std::string path, AsyncLoad::ObjectDelegate onLoaded, float delay, AsyncLoad::Arguments args) {
+engine::Routine loadObject(std::string path, AsyncLoad::ObjectDelegate onLoaded, float delay,
+                           AsyncLoad::Arguments args) {
     co_await engine::Seconds(delay);
     onLoaded(engine::Resources::LoadTemplate(path), args);
 }
@@ -29,7 +30,8 @@ AsyncLoad& AsyncLoad::inst() {
     return *host;
 }
 
-void AsyncLoad::loadPrefab(const std::string& path, SceneObject* parent, Callback<SceneObject*> onLoaded, float delay) {
+void AsyncLoad::loadPrefab(const std::string& path, SceneObject* parent, Callback<SceneObject*> onLoaded,
+                           float delay) {
     inst().StartRoutine(PlaceLater(path, parent, std::move(onLoaded), delay));
 }
 

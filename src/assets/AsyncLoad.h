@@ -18,7 +18,8 @@ public:
     static AsyncLoad& inst();
 
     // Makes an instance under the parent. There is no answer when the parent is gone by then.
-    static void loadPrefab(const std::string& path, engine::SceneObject* parent, Callback<engine::SceneObject*> onLoaded, float delay);
+    static void loadPrefab(const std::string& path, engine::SceneObject* parent,
+                           Callback<engine::SceneObject*> onLoaded, float delay);
     // Hands over the template itself, or null.
     static void loadResource(const std::string& path, ObjectDelegate onLoaded, float delay, Arguments args);
 };

@@ -1,6 +1,5 @@
 #include "assets/AutoComponents.h"
 
-
 #include "assets/QorvPathManager.h"
 #include "base/FirstUse.h"
 #include "core/util/CTools.h"

@@ -70,7 +70,8 @@ public:
     void LoadParticleOrSoundDirectoryPrefabs(const std::string& resDirectory, bool forSoundPrefab,
                                              Callback<const PrefabMap&> dictCB);
 
-    // Replaces the scene after a moment. The callback gets the load's handle, an empty one unless it is async.
+    // Replaces the scene after a moment. The callback gets the load's handle, an empty one unless it is
+    // async.
     void LoadScene(const std::string& sceneName, Callback<engine::RoutineHandle> callback, bool async);
 
     // Bundles (QorvAssetLoadManagerBundles.cpp). One downloaded to the device wins over the one shipped.
@@ -78,7 +79,10 @@ public:
     // Loads a node's bundle into the cache. Loaders of the same bundle share one request.
     engine::Task<Bundle> LoadAssetBundle(std::string nodeKey, std::string cachToCustomSceneName);
     // Loads the bundles that a template needs, then its own, and calls back with the template or null.
-    engine::Routine LoadObject_Depend(Callback<SceneObject*> callback, std::string rootNodeKey, std::vector<std::string> dependNodeKeys, std::string assetPathNameWithExtension, std::string cachToCustomSceneName);
+    engine::Routine LoadObject_Depend(Callback<SceneObject*> callback, std::string rootNodeKey,
+                                      std::vector<std::string> dependNodeKeys,
+                                      std::string assetPathNameWithExtension,
+                                      std::string cachToCustomSceneName);
     // These two read at once.
     static Bundle TemLoadAB(const std::string& nodeKey, const std::string& cachToCustomSceneName);
     static Bundle LoadABByReadInMemory(const std::string& fullPath, int* byteCount = nullptr);

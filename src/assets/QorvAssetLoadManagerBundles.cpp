@@ -1,6 +1,4 @@
 #include "assets/QorvAssetLoadManager.h"
-
-
 #include "assets/QorvPathManager.h"
 #include "assets/bundles/ABCachBehaviour.h"
 #include "assets/bundles/QorvNABUtility.h"
@@ -34,18 +32,22 @@ engine::Routine loadSceneAsync(std::string sceneName, Callback<engine::RoutineHa
 
 }  // namespace
 
-void QorvAssetLoadManager::LoadScene(const std::string& sceneName, Callback<engine::RoutineHandle> callback, bool async) {
+void QorvAssetLoadManager::LoadScene(const std::string& sceneName, Callback<engine::RoutineHandle> callback,
+                                     bool async) {
     CoroutionBehaviour::coroutionBeh().StartRoutine(loadSceneAsync(sceneName, std::move(callback), async));
 }
 
-engine::Task<Bundle> QorvAssetLoadManager::LoadAssetBundle(std::string nodeKey, std::string cachToCustomSceneName) {
+engine::Task<Bundle> QorvAssetLoadManager::LoadAssetBundle(std::string nodeKey,
+                                                           std::string cachToCustomSceneName) {
     ABCachBehaviour& cache = ABCachBehaviour::instance();
     const std::string abName = QorvNABUtility::BundleName(nodeKey);
     if (const Bundle cached = cache.getAB(abName)) co_return cached;
 
     if (!asyncWDict_.contains(abName)) {
-        const std::string file = QorvPathManager::GetFileRealExistPath(QorvNABUtility::GetPersistentFilePathABName(nodeKey));
-        asyncWDict_[abName] = std::make_shared<engine::WebRequest>(engine::WebRequest::Get(QorvPathManager::GetPersistentPathForWeb(file)));
+        const std::string file =
+            QorvPathManager::GetFileRealExistPath(QorvNABUtility::GetPersistentFilePathABName(nodeKey));
+        asyncWDict_[abName] = std::make_shared<engine::WebRequest>(
+            engine::WebRequest::Get(QorvPathManager::GetPersistentPathForWeb(file)));
     }
     const std::shared_ptr<engine::WebRequest> request = asyncWDict_[abName];
     do {
@@ -60,7 +62,11 @@ engine::Task<Bundle> QorvAssetLoadManager::LoadAssetBundle(std::string nodeKey, 
     co_return bundle;
 }
 
-engine::Routine QorvAssetLoadManager::LoadObject_Depend(Callback<SceneObject*> callback, std::string rootNodeKey, std::vector<std::string> dependNodeKeys, std::string assetPathNameWithExtension, std::string cachToCustomSceneName) {
+engine::Routine QorvAssetLoadManager::LoadObject_Depend(Callback<SceneObject*> callback,
+                                                        std::string rootNodeKey,
+                                                        std::vector<std::string> dependNodeKeys,
+                                                        std::string assetPathNameWithExtension,
+                                                        std::string cachToCustomSceneName) {
     for (const std::string& key : dependNodeKeys) co_await LoadAssetBundle(key, cachToCustomSceneName);
     const Bundle root = co_await LoadAssetBundle(rootNodeKey, cachToCustomSceneName);
     const auto asset = root ? root->Load<engine::Ref<SceneObject>>(assetPathNameWithExtension) : std::nullopt;
@@ -79,7 +85,8 @@ Bundle QorvAssetLoadManager::TemLoadAB(const std::string& nodeKey, const std::st
 Bundle QorvAssetLoadManager::LoadABByReadInMemory(const std::string& fullPath, int* byteCount) {
     const std::optional<std::string> bytes = base::ReadFile(fullPath);
     if (byteCount) *byteCount = bytes ? static_cast<int>(bytes->size()) : 0;
-    if (!bytes) DebugManager::LogWarning("(Maybe trying to read)error can not find assetbundle:  " + fullPath);
+    if (!bytes)
+        DebugManager::LogWarning("(Maybe trying to read)error can not find assetbundle:  " + fullPath);
     return bytes ? Open(*bytes) : nullptr;
 }
 

@@ -96,7 +96,8 @@ std::optional<std::string> RunProgram(const std::vector<std::string>& arguments,
 
 std::string ShellWord(std::string_view value) {
     const bool plain = !value.empty() && std::ranges::all_of(value, [](unsigned char character) {
-        return std::isalnum(character) || std::string_view("_-./:@%+=,").find(character) != std::string_view::npos;
+        return std::isalnum(character) ||
+               std::string_view("_-./:@%+=,").find(character) != std::string_view::npos;
     });
     return plain ? std::string(value) : "'" + Replace(value, "'", "'\\''") + "'";
 }

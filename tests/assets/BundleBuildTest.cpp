@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-
 #include "assets/QorvAssetLoadManager.h"
 #include "assets/QorvPathManager.h"
 #include "assets/build/QorvDependencesManager.h"
@@ -33,7 +32,8 @@ std::string Asset(char letter) {
 
 class FakeDatabase : public AssetDatabase {
 public:
-    FakeDatabase(std::map<char, std::string> needs, std::string& built) : needs_(std::move(needs)), built_(built) {}
+    FakeDatabase(std::map<char, std::string> needs, std::string& built)
+        : needs_(std::move(needs)), built_(built) {}
 
     Paths ReferencesOf(const std::string& asset) override {
         Paths paths;
@@ -60,11 +60,14 @@ protected:
     }
 
     void UseAssets(const std::map<char, std::string>& needs) {
-        for (const auto& [letter, needed] : needs) Write(QorvPathManager::AssetPathToFullPath(Asset(letter)), "{}");
+        for (const auto& [letter, needed] : needs)
+            Write(QorvPathManager::AssetPathToFullPath(Asset(letter)), "{}");
         AssetDatabase::Install(std::make_unique<FakeDatabase>(needs, built));
     }
 
-    static void Write(const std::string& file, std::string_view text) { ASSERT_TRUE(base::WriteFileAtomic(file, text)); }
+    static void Write(const std::string& file, std::string_view text) {
+        ASSERT_TRUE(base::WriteFileAtomic(file, text));
+    }
 
     std::string project;
     std::string built;
@@ -79,11 +82,15 @@ TEST_F(BundleBuildTest, ADiamondIsBuiltFromTheBottomAndItsManifestNamesOnlyDirec
     const auto read = QorvManifestManager::LoadManifestObj(manifest, "", "");
     EXPECT_TRUE(read.childLeafsABPathFileNameInfos.empty());
     ASSERT_EQ(read.childLimbsABPathFileNameInfos.size(), 2u);
-    EXPECT_EQ(read.childLimbsABPathFileNameInfos[0].curABFullPathFileName, QorvPathManager::AssetsPathToLoadRootMd5Path(Asset('B')) + ".assetbundle");
+    EXPECT_EQ(read.childLimbsABPathFileNameInfos[0].curABFullPathFileName,
+              QorvPathManager::AssetsPathToLoadRootMd5Path(Asset('B')) + ".assetbundle");
 }
 
 TEST_F(BundleBuildTest, APackageManifestKeepsItsLimbsAndDropsNamesThatLeaveTheFolder) {
-    const auto read = QorvManifestManager::LoadManifestObj("parent:a\nchildLeaf:\nchildLimb:\nwrong\nnodeEnd\nparent:b\nchildLeaf:\n../x\nchildLimb:\ny:z\nnodeEnd\n", "b", "pkg");
+    const auto read = QorvManifestManager::LoadManifestObj(
+        "parent:a\nchildLeaf:\nchildLimb:\nwrong\nnodeEnd\nparent:b\nchildLeaf:\n../"
+        "x\nchildLimb:\ny:z\nnodeEnd\n",
+        "b", "pkg");
     EXPECT_TRUE(read.childLeafsABPathFileNameInfos.empty());
     EXPECT_THAT(read.childLimbsABPathFileNameInfos.at(0).pkgABFullPathFileName, testing::EndsWith("/Data/z"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("../x")));
@@ -96,19 +103,22 @@ TEST_F(BundleBuildTest, NodesInACycleAreBuiltOnceAndUnchangedBundlesAreNotShippe
 
     const std::string bundle = QorvNABUtility::GetDataPathFilePathABName("Assets/Resources/A");
     const std::string digest = base::RunProgram({"md5sum", bundle})->substr(0, 32);
-    EXPECT_THAT(*base::ReadFile(QorvPathManager::abMd5FolderPath() + "/default_chanel/abMd5File.info"), HasSubstr(base::FileName(bundle) + "|" + digest + "\n"));
+    EXPECT_THAT(*base::ReadFile(QorvPathManager::abMd5FolderPath() + "/default_chanel/abMd5File.info"),
+                HasSubstr(base::FileName(bundle) + "|" + digest + "\n"));
     QorvNABDependence::FlashABMd5File(false);
     EXPECT_FALSE(base::FileExists(bundle));
 }
 
 TEST_F(BundleBuildTest, ABuiltBundleIsListedLoadedThroughTheCacheAndInstantiated) {
     const std::string sources = project + "/sources";
-    Write(sources + "/templates/Pack/Screen.json", R"({"include": "UI/Panels/MsgBoxOK", "ButtonSwitch": {"goShow": "@UI/Tips/Tips_ADtype"}})");
+    Write(sources + "/templates/Pack/Screen.json",
+          R"({"include": "UI/Panels/MsgBoxOK", "ButtonSwitch": {"goShow": "@UI/Tips/Tips_ADtype"}})");
     engine::Resources::AddRoot(sources);
     const std::string asset = TemplateProject::Open(project, "Pack/").at(0);
     QorvNABDependence::StartBuildAssetBundle();
     base::CreateFolders(QorvPathManager::AssetBundleLoadFullPath_RootPlatform());
-    std::filesystem::rename(QorvPathManager::AssetBundleBuildFullPath_RootData(), QorvPathManager::AssetBundleLoadFullPath_RootData());
+    std::filesystem::rename(QorvPathManager::AssetBundleBuildFullPath_RootData(),
+                            QorvPathManager::AssetBundleLoadFullPath_RootData());
 
     engine::StartDetached(QorvNABManifest::ReReadManifest());
     Step();
@@ -117,7 +127,9 @@ TEST_F(BundleBuildTest, ABuiltBundleIsListedLoadedThroughTheCacheAndInstantiated
 
     std::vector<engine::Ref<engine::SceneObject>> loaded;
     for (int loader = 0; loader < 2; ++loader) {
-        engine::StartDetached(QorvAssetLoadManager::instance().LoadObject_Depend([&](engine::SceneObject* source) { loaded.emplace_back(source); }, QorvNABUtility::GetNodeKey(asset), *needed, asset, ""));
+        engine::StartDetached(QorvAssetLoadManager::instance().LoadObject_Depend(
+            [&](engine::SceneObject* source) { loaded.emplace_back(source); },
+            QorvNABUtility::GetNodeKey(asset), *needed, asset, ""));
     }
     Pass(1);
     ASSERT_EQ(loaded.size(), 2u);
@@ -137,7 +149,9 @@ TEST_F(BundleBuildTest, TheRepositoryClientGetsAPathAsOneArgument) {
     Write(project + "/svn", "#!/bin/sh\necho \"r7 |$#:$2| today\"\n");
     std::filesystem::permissions(project + "/svn", std::filesystem::perms::owner_all);
     const std::string inProject = "cd " + project + " && PATH=.:$PATH && ";
-    EXPECT_EQ(SvnManager::GetAuthorByExecute(inProject + SvnManager::GetCommondSvnAuthor("/p/Assets/a b;touch x")), "2:Assets/a b;touch x");
+    EXPECT_EQ(
+        SvnManager::GetAuthorByExecute(inProject + SvnManager::GetCommondSvnAuthor("/p/Assets/a b;touch x")),
+        "2:Assets/a b;touch x");
     EXPECT_FALSE(base::FileExists(project + "/x"));
 
     EXPECT_EQ(SvnManager::GetCommandUpdate("12"), "svn update -r 12");

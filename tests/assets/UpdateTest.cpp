@@ -43,9 +43,15 @@ protected:
         peer.emplace("file_server.py", options);
     }
 
-    static std::string Served(const std::string& name) { return engine::Application::DataFolder() + "/served/" + name; }
-    static std::string Stored(const std::string& name) { return QorvPathManager::AssetBundleLoadFullPath_RootData() + "/" + name; }
-    static std::vector<std::string> Requests() { return base::SplitLines(*base::ReadFile(Served("requests.log"))); }
+    static std::string Served(const std::string& name) {
+        return engine::Application::DataFolder() + "/served/" + name;
+    }
+    static std::string Stored(const std::string& name) {
+        return QorvPathManager::AssetBundleLoadFullPath_RootData() + "/" + name;
+    }
+    static std::vector<std::string> Requests() {
+        return base::SplitLines(*base::ReadFile(Served("requests.log")));
+    }
 
     // Gives the peer a moment of real time in each frame.
     static void StepUntil(const std::function<bool()>& done) {
@@ -59,7 +65,8 @@ protected:
     void StartExtraData(const std::string& uri = "/the pack") {
         result.reset();
         const int port = std::stoi(base::Split(peer->Address(), ':').back());
-        engine::SceneObject::Create("assist")->AddComponent<QorvDownloaderAssist>()->StartDownload("127.0.0.1", port, uri, 0, nullptr, [this](bool success) { result = success; });
+        engine::SceneObject::Create("assist")->AddComponent<QorvDownloaderAssist>()->StartDownload(
+            "127.0.0.1", port, uri, 0, nullptr, [this](bool success) { result = success; });
     }
 
     std::optional<test::PeerProcess> peer;
@@ -126,18 +133,26 @@ protected:
     // Runs the screen against a login server that announces the package, and agrees to download it.
     void RunUpdate(const std::string& announcedMd5) {
         const std::string shipped = engine::Application::DataFolder() + "/shipped";
-        ASSERT_TRUE(base::WriteFileAtomic(shipped + "/gameVersion.txt.assetbundle", R"({"version": "1.0.0"})"));
+        ASSERT_TRUE(
+            base::WriteFileAtomic(shipped + "/gameVersion.txt.assetbundle", R"({"version": "1.0.0"})"));
         engine::Resources::AddRoot(shipped);
         engine::Resources::AddText("gameVersion", "1.0.0");
-        for (const auto kind : base::EnumValues<GameDataManager::eConfigFile>()) engine::Resources::AddText("ConfigFiles/" + base::EnumName(kind), "[]");
+        for (const auto kind : base::EnumValues<GameDataManager::eConfigFile>())
+            engine::Resources::AddText("ConfigFiles/" + base::EnumName(kind), "[]");
         test::AddText("UI.UpData.DownloadError", "failed");
-        test::AddRow("UIPanels", {{"Index", 3}, {"Name", "MsgBoxOKCancel"}, {"Path", "UI/Panels/MsgBoxOkCancel"}});
+        test::AddRow("UIPanels",
+                     {{"Index", 3}, {"Name", "MsgBoxOKCancel"}, {"Path", "UI/Panels/MsgBoxOkCancel"}});
 
-        const Json reply = Json::Object({{"code", 1005}, {"downloadUrl", peer->Address() + "/the%20pack"}, {"md5", announcedMd5}, {"size", "60"}});
-        engine::WebRequest::Serve("https://", [reply](const auto&) { return engine::HttpReply::Ok(reply.ToString()); });
+        const Json reply = Json::Object({{"code", 1005},
+                                         {"downloadUrl", peer->Address() + "/the%20pack"},
+                                         {"md5", announcedMd5},
+                                         {"size", "60"}});
+        engine::WebRequest::Serve("https://",
+                                  [reply](const auto&) { return engine::HttpReply::Ok(reply.ToString()); });
 
         ui = engine::Instantiate(engine::Resources::LoadTemplate("parts/UIRoot"));
-        screen = UIManager::instance()->loadPanel("UI/Common/UpdateScreen")->GetComponent<QorvUpdateManager>();
+        screen =
+            UIManager::instance()->loadPanel("UI/Common/UpdateScreen")->GetComponent<QorvUpdateManager>();
         screen->Init();
         screen->ChangeToStep(QorvUpdateManager::UpdateStep::STEP_INIT);
         StepUntil([] { return UIManager::getTopPanel() == PanelDef::MsgBoxOKCancel; });
@@ -165,7 +180,9 @@ TEST_F(UpdateScreenTest, APackageIsFetchedUnpackedAndFollowedByTheConfiguration)
 TEST_F(UpdateScreenTest, APackageWithTheWrongDigestIsFetchedTwiceAndNeverInstalled) {
     Serve("tampered");
     RunUpdate(std::string(32, '0'));
-    StepUntil([this] { return ui->FindBelow("completeSizelabel")->GetComponent<kit::Label>()->Text() == "failed"; });
+    StepUntil([this] {
+        return ui->FindBelow("completeSizelabel")->GetComponent<kit::Label>()->Text() == "failed";
+    });
     EXPECT_EQ(Requests().size(), 2u);
     EXPECT_FALSE(base::FileExists(QorvDownloader::PackageFile()));
 }

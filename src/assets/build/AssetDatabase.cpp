@@ -1,6 +1,5 @@
 #include "assets/build/AssetDatabase.h"
 
-
 #include "base/FirstUse.h"
 
 namespace Tavrin {

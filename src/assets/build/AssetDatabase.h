@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-
 namespace Tavrin {
 
 // What the bundle builds need to know of a project, and the packing itself. The game's own knows nothing and

@@ -44,14 +44,16 @@ Paths QorvDependencesManager::GetDirectDependenceFilePathName(const std::string&
     Paths direct = GetDependencesWithOutSelf(path);
     for (size_t index = 0; index < direct.size();) {
         const Paths indirect = GetDependencesWithOutSelf(direct[index]);
-        const bool shrank = std::erase_if(direct, [&](const std::string& entry) { return Holds(indirect, entry); }) > 0;
+        const bool shrank =
+            std::erase_if(direct, [&](const std::string& entry) { return Holds(indirect, entry); }) > 0;
         index = shrank ? 0 : index + 1;
     }
     return direct;
 }
 
 void QorvDependencesManager::CreateNodeTree(Paths heads, bool onlyBuildPrefabFile, bool checkbuildList) {
-    const std::string listFile = QorvPathManager::AssetBundleBuildFullPath_RootABVersion() + "/" + QorvPathManager::buildListFileName;
+    const std::string listFile =
+        QorvPathManager::AssetBundleBuildFullPath_RootABVersion() + "/" + QorvPathManager::buildListFileName;
     if (checkbuildList) {
         const Paths leftOver = base::SplitNonEmpty(Toolbox::ReadFileTrim(listFile), '\n');
         if (!leftOver.empty()) heads = leftOver;
@@ -75,14 +77,18 @@ void QorvDependencesManager::CreateNodeTree(Paths heads, bool onlyBuildPrefabFil
 void QorvDependencesManager::CreateNodeTreeHead(const std::string& head, bool onlyBuildPrefabFile) {
     totalNodes_.clear();
     leafNodes_.clear();
-    if (onlyBuildPrefabFile && !head.ends_with(kTemplateExtension)) return DebugManager::Log("ignore file: " + head);
+    if (onlyBuildPrefabFile && !head.ends_with(kTemplateExtension))
+        return DebugManager::Log("ignore file: " + head);
     GetaNewNode(head).CheckChilds();
 }
 
 node& QorvDependencesManager::GetaNewNode(const std::string& assetPath) {
     const bool packaged = QorvPathManager::IsPKGPath(assetPath);
-    std::shared_ptr<node>& known = totalNodes_[packaged ? QorvPathManager::ToPackagePath(assetPath) : assetPath];
-    if (!known) known = packaged ? std::make_shared<nodePkg>(*this, assetPath) : std::make_shared<node>(*this, assetPath);
+    std::shared_ptr<node>& known =
+        totalNodes_[packaged ? QorvPathManager::ToPackagePath(assetPath) : assetPath];
+    if (!known)
+        known =
+            packaged ? std::make_shared<nodePkg>(*this, assetPath) : std::make_shared<node>(*this, assetPath);
     return *known;
 }
 

@@ -18,7 +18,9 @@ public:
 
     // All that the assets need, however indirectly, without themselves.
     static Paths GetDependencesWithOutSelf(const Paths& paths);
-    static Paths GetDependencesWithOutSelf(const std::string& path) { return GetDependencesWithOutSelf(Paths{path}); }
+    static Paths GetDependencesWithOutSelf(const std::string& path) {
+        return GetDependencesWithOutSelf(Paths{path});
+    }
     // Those that are not reached through another.
     static Paths GetDirectDependenceFilePathName(const std::string& path);
     static bool IsLeafFilePath(const std::string& path) { return GetDependencesWithOutSelf(path).empty(); }
@@ -29,7 +31,9 @@ public:
     node& GetaNewNode(const std::string& assetPath);
     void AddInLeafNodes(node& leaf) { leafNodes_.push_back(&leaf); }
     // False when the package's manifest has been written in this run already.
-    bool AddPKGFolderManifestToWrittenList(const std::string& pkgPath) { return writtenManifests_.insert(pkgPath).second; }
+    bool AddPKGFolderManifestToWrittenList(const std::string& pkgPath) {
+        return writtenManifests_.insert(pkgPath).second;
+    }
 
 private:
     void CreateNodeTreeHead(const std::string& head, bool onlyBuildPrefabFile);

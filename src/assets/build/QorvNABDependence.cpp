@@ -1,6 +1,7 @@
 #include "assets/build/QorvNABDependence.h"
 
 #include <fmt/core.h>
+
 #include <algorithm>
 #include <set>
 
@@ -49,20 +50,24 @@ Keys NodeKeysBelow(const std::string& folder) {
 }
 
 void BuildAssetbundle(const std::string& key) {
-    AssetDatabase::Current().BuildBundle(QorvNABUtility::GetDataPathFilePathABName(key), QorvNABUtility::GetNodeObjects(key));
+    AssetDatabase::Current().BuildBundle(QorvNABUtility::GetDataPathFilePathABName(key),
+                                         QorvNABUtility::GetNodeObjects(key));
 }
 
-// Children first. `met` keeps logs that form a cycle from going round, and a shared child from a second build.
+// Children first. `met` keeps logs that form a cycle from going round, and a shared child from a second
+// build.
 void BuildFromLog(const std::string& key, bool root, std::set<std::string>& met) {
     if (!met.insert(key).second) return;
-    for (const std::string& child : base::SplitNonEmpty(Toolbox::ReadFileTrim(LogFile(key, root)), '\n')) BuildFromLog(child, false, met);
+    for (const std::string& child : base::SplitNonEmpty(Toolbox::ReadFileTrim(LogFile(key, root)), '\n'))
+        BuildFromLog(child, false, met);
     BuildAssetbundle(key);
 }
 
 }  // namespace
 
 QorvNABDependence::QorvNABDependence(const Keys& startingKeys) {
-    for (size_t i = 0; i < startingKeys.size(); ++i) nodes_.try_emplace(startingKeys[i], ABNode{std::to_string(i)});
+    for (size_t i = 0; i < startingKeys.size(); ++i)
+        nodes_.try_emplace(startingKeys[i], ABNode{std::to_string(i)});
     for (const std::string& key : startingKeys) {
         if (!std::exchange(nodes_[key].placed, true)) CheckChildNode(key);
     }
@@ -79,12 +84,15 @@ void QorvNABDependence::CheckChildNode(const std::string& key) {
     for (const std::string& child : Keys(nodes_[key].childNodes)) CheckChildNode(child);
 }
 
-void QorvNABDependence::AddChildNode(const std::string& parentKey, const std::string& childKey, size_t index) {
+void QorvNABDependence::AddChildNode(const std::string& parentKey, const std::string& childKey,
+                                     size_t index) {
     ABNode& parent = nodes_[parentKey];
     ABNode& child = nodes_[childKey];
     if (childKey == parentKey || std::ranges::count(parent.childNodes, childKey) > 0) return;
     if (child.placed && parent.huffmanCode.starts_with(child.huffmanCode + ",")) {
-        return engine::Log::Info(fmt::format("huffmand: {} parentHuffmand: {} parent node: {}  reference by child: {}", parent.huffmanCode, child.huffmanCode, childKey, parentKey));
+        return engine::Log::Info(
+            fmt::format("huffmand: {} parentHuffmand: {} parent node: {}  reference by child: {}",
+                        parent.huffmanCode, child.huffmanCode, childKey, parentKey));
     }
     parent.childNodes.push_back(childKey);
     child.placed = true;
@@ -93,7 +101,8 @@ void QorvNABDependence::AddChildNode(const std::string& parentKey, const std::st
 }
 
 void QorvNABDependence::CreateNodeLog() const {
-    for (const auto& [key, node] : nodes_) Toolbox::WriteFileAtEnd(LogFile(key, node.isRootNode), base::Join(node.childNodes, "\n"), true);
+    for (const auto& [key, node] : nodes_)
+        Toolbox::WriteFileAtEnd(LogFile(key, node.isRootNode), base::Join(node.childNodes, "\n"), true);
 }
 
 Keys QorvNABDependence::CreateAllResourcesNodes() {
@@ -151,10 +160,12 @@ void QorvNABDependence::FlashABMd5File(bool clearInfo) {
     for (const std::string& line : base::SplitLines(clearInfo ? "" : Toolbox::ReadFileTrim(listFile))) {
         if (base::IsBlank(line)) continue;
         const Keys parts = base::Split(line, '|');
-        if (parts.size() < 2 || !digests.emplace(parts[0], parts[1]).second) DebugManager::LogError(listFile + " has a bad or repeated line: " + line);
+        if (parts.size() < 2 || !digests.emplace(parts[0], parts[1]).second)
+            DebugManager::LogError(listFile + " has a bad or repeated line: " + line);
     }
 
-    for (const std::string& file : base::ListFiles(QorvPathManager::AssetBundleBuildFullPath_RootData(), true)) {
+    for (const std::string& file :
+         base::ListFiles(QorvPathManager::AssetBundleBuildFullPath_RootData(), true)) {
         const std::string digest = Toolbox::GetMD5HashFromFile(file);
         if (std::exchange(digests[base::FileName(file)], digest) == digest) Toolbox::DeleteFile(file);
     }

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-
 namespace Tavrin {
 
 // The bundle build by nodes (see QorvNABUtility). It places the nodes in a forest, writes a log of each one's

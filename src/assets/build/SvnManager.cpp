@@ -1,6 +1,7 @@
 #include "assets/build/SvnManager.h"
 
 #include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
 
@@ -26,7 +27,8 @@ constexpr std::string_view kUpdateGap = "    ";
 constexpr std::string_view kSummaryGap = "       ";
 
 const std::string& Checked(const std::string& revision) {
-    if (!base::IsSinglePathElement(revision) || revision.starts_with('-')) throw std::invalid_argument("not a revision: " + revision);
+    if (!base::IsSinglePathElement(revision) || revision.starts_with('-'))
+        throw std::invalid_argument("not a revision: " + revision);
     return revision;
 }
 
@@ -42,14 +44,16 @@ std::string Run(const std::vector<std::string>& arguments, std::string_view inpu
 
 // What follows the code and the gap; empty for a line of another form.
 std::string PathOf(const std::string& line, std::string_view codes, std::string_view gap) {
-    const bool fits = !line.empty() && codes.find(line[0]) != std::string_view::npos && line.substr(1).starts_with(gap);
+    const bool fits =
+        !line.empty() && codes.find(line[0]) != std::string_view::npos && line.substr(1).starts_with(gap);
     return fits ? line.substr(1 + gap.size()) : "";
 }
 
 bool IsBundled(const std::string& path) {
     const std::string extension = base::FileExtension(path);
     return !extension.empty() && std::ranges::count(ignoreListFileType, extension.substr(1)) == 0 &&
-           std::ranges::none_of(kIgnoredFolders, [&](const char* folder) { return base::Contains(path, folder); });
+           std::ranges::none_of(kIgnoredFolders,
+                                [&](const char* folder) { return base::Contains(path, folder); });
 }
 
 }  // namespace
@@ -63,7 +67,8 @@ std::string SvnManager::updateLogPath() {
 }
 
 std::string SvnManager::GetCommandDiff(const std::string& fromVersion, const std::string& toVersion) {
-    return fmt::format("svn diff -r {} --summarize {} > {}", ShellWord(fromVersion + ":" + toVersion), ShellWord(svnUrl()), ShellWord(SummaryFile(fromVersion, toVersion)));
+    return fmt::format("svn diff -r {} --summarize {} > {}", ShellWord(fromVersion + ":" + toVersion),
+                       ShellWord(svnUrl()), ShellWord(SummaryFile(fromVersion, toVersion)));
 }
 
 std::string SvnManager::GetCommandUpdate(const std::string& toVersion) {
@@ -76,7 +81,8 @@ std::string SvnManager::GetCommondSvnAuthor(const std::string& fileAbsolutePath)
 
 std::string SvnManager::Execute(const std::string& command, int milliseconds) {
     if (command.empty()) return "";
-    const auto limit = milliseconds > 0 ? std::optional(std::chrono::milliseconds(milliseconds)) : std::nullopt;
+    const auto limit =
+        milliseconds > 0 ? std::optional(std::chrono::milliseconds(milliseconds)) : std::nullopt;
     return base::RunProgram({"/bin/sh", "-c", command}, {}, limit).value_or("");
 }
 
@@ -85,7 +91,8 @@ std::string SvnManager::GetAuthorByExecute(const std::string& command) {
 }
 
 void SvnManager::ExcuteShellInMac(const std::string& shellFileName, const std::vector<std::string>& args) {
-    std::vector<std::string> arguments = {"/bin/bash", QorvPathManager::abMd5FolderPath() + "/shell/" + shellFileName};
+    std::vector<std::string> arguments = {"/bin/bash",
+                                          QorvPathManager::abMd5FolderPath() + "/shell/" + shellFileName};
     arguments.insert(arguments.end(), args.begin(), args.end());
     Run(arguments);
 }
@@ -110,17 +117,20 @@ SvnManager::Changes SvnManager::processCommand(const std::vector<std::string>& s
 
     Changes changes;
     for (const std::string& line : lines) {
-        const std::string path = base::Replace(base::Replace(PathOf(line, "AUD", kUpdateGap), "\\\\", "/"), "\\", "/");
+        const std::string path =
+            base::Replace(base::Replace(PathOf(line, "AUD", kUpdateGap), "\\\\", "/"), "\\", "/");
         if (path.starts_with("Assets")) changes.emplace(path, line.substr(0, 1));
     }
-    const std::string record = updateLogPath() + "/" + engine::Clock::Now().ToString("yyyy_MM_dd_HH_mm_ss") + ".txt";
+    const std::string record =
+        updateLogPath() + "/" + engine::Clock::Now().ToString("yyyy_MM_dd_HH_mm_ss") + ".txt";
     for (const auto& [path, code] : changes) Toolbox::WriteFileAtEnd(record, path + "\t" + code + "\n");
     return changes;
 }
 
 SvnManager::Changes SvnManager::ParseChanges(const std::string& fromVersion, const std::string& toVersion) {
     Changes changes;
-    for (const std::string& line : base::SplitLines(base::Trim(Toolbox::ReadFileTrim(SummaryFile(fromVersion, toVersion))))) {
+    for (const std::string& line :
+         base::SplitLines(base::Trim(Toolbox::ReadFileTrim(SummaryFile(fromVersion, toVersion))))) {
         std::string path = PathOf(line, "AMD", kSummaryGap);
         if (!svnUrl().empty()) path = base::Replace(path, svnUrl() + "/", "");
         // A ".meta" file stands for its asset.

@@ -47,13 +47,15 @@ void node::RealPushBuild() {
 }
 
 bool node::IsThePkgNodeExistInParents(const std::string& pkgPath) const {
-    return std::ranges::any_of(parentsNode_, [&](const node* parent) { return parent->IsThePkgNodeExistInParents(pkgPath); });
+    return std::ranges::any_of(
+        parentsNode_, [&](const node* parent) { return parent->IsThePkgNodeExistInParents(pkgPath); });
 }
 
 node::Paths node::DependenciesOf(const std::string& assetPath) const {
     Paths children = QorvDependencesManager::GetDirectDependenceFilePathName(assetPath);
     std::erase_if(children, [this](const std::string& child) {
-        return QorvPathManager::IsPKGPath(child) && IsThePkgNodeExistInParents(QorvPathManager::ToPackagePath(child));
+        return QorvPathManager::IsPKGPath(child) &&
+               IsThePkgNodeExistInParents(QorvPathManager::ToPackagePath(child));
     });
     return children;
 }
@@ -64,7 +66,8 @@ node::Paths nodePkg::WriteManifest() {
     for (const std::string& file : QorvNABUtility::GetSubDirFileAssetPathName(base::FolderOf(assetPath_))) {
         for (const std::string& child : byFile[file] = DependenciesOf(file)) children.try_emplace(child);
     }
-    if (!children.empty() && tree_.AddPKGFolderManifestToWrittenList(QorvPathManager::ToPackagePath(assetPath_))) {
+    if (!children.empty() &&
+        tree_.AddPKGFolderManifestToWrittenList(QorvPathManager::ToPackagePath(assetPath_))) {
         QorvManifestManager::CreatePKGManifestFile(assetPath_, byFile);
     }
     return children.Keys();
@@ -72,7 +75,9 @@ node::Paths nodePkg::WriteManifest() {
 
 void nodePkg::RealPushBuild() {
     const std::string folder = base::FolderOf(assetPath_);
-    AssetDatabase::Current().BuildBundle(QorvPathManager::pkgAssetsPathToBuildRootMd5Path(folder) + QorvPathManager::abExtension, QorvNABUtility::GetSubDirFileAssetPathName(folder));
+    AssetDatabase::Current().BuildBundle(
+        QorvPathManager::pkgAssetsPathToBuildRootMd5Path(folder) + QorvPathManager::abExtension,
+        QorvNABUtility::GetSubDirFileAssetPathName(folder));
 }
 
 bool nodePkg::IsThePkgNodeExistInParents(const std::string& pkgPath) const {

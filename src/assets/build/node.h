@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-
 namespace Tavrin {
 
 class QorvDependencesManager;
@@ -13,7 +12,8 @@ class node {
 public:
     using Paths = std::vector<std::string>;
 
-    node(QorvDependencesManager& tree, std::string assetPath) : tree_(tree), assetPath_(std::move(assetPath)) {}
+    node(QorvDependencesManager& tree, std::string assetPath)
+        : tree_(tree), assetPath_(std::move(assetPath)) {}
     virtual ~node() = default;
 
     // Once: writes the manifest and works out the children, depth first.

@@ -1,6 +1,5 @@
 #include "assets/bundles/ABCachBehaviour.h"
 
-
 #include "base/FirstUse.h"
 #include "core/DebugManager.h"
 #include "engine/resources/AssetBundle.h"
@@ -26,7 +25,8 @@ const std::string& ABCachBehaviour::PresentScene() const {
 void ABCachBehaviour::CachAB(const std::string& abName, Bundle value, const std::string& cachToSceneName) {
     if (!value) DebugManager::LogError("null ab while CachAB with key: " + abName);
     const std::string& scene = cachToSceneName.empty() ? PresentScene() : cachToSceneName;
-    if (!cachABDictWithScene_[scene].emplace(abName, std::move(value)).second) ReportEntry(scene, abName, " already cached!");
+    if (!cachABDictWithScene_[scene].emplace(abName, std::move(value)).second)
+        ReportEntry(scene, abName, " already cached!");
 }
 
 ABCachBehaviour::Bundle ABCachBehaviour::getAB(const std::string& abName) {

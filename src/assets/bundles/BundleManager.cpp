@@ -1,6 +1,5 @@
 #include "assets/bundles/BundleManager.h"
 
-
 #include "base/FirstUse.h"
 #include "engine/Log.h"
 

@@ -1,6 +1,5 @@
 #include "assets/bundles/QorvManifestManager.h"
 
-
 #include "assets/QorvAssetBundleUtility.h"
 #include "assets/QorvPathManager.h"
 #include "assets/build/QorvDependencesManager.h"
@@ -25,7 +24,8 @@ std::string Block(const QorvManifestManager::Paths& dependencies) {
     for (const std::string& path : dependencies) {
         std::string& lines = QorvDependencesManager::IsLeafFilePath(path) ? leaves : limbs;
         lines += RelativeName(path);
-        if (QorvPathManager::IsPKGPath(path)) lines += ":" + QorvPathManager::ToPackageMD5Path(path) + QorvPathManager::abExtension;
+        if (QorvPathManager::IsPKGPath(path))
+            lines += ":" + QorvPathManager::ToPackageMD5Path(path) + QorvPathManager::abExtension;
         lines += "\n";
     }
     return "childLeaf:\n" + leaves + "childLimb:\n" + limbs + "nodeEnd";
@@ -50,7 +50,9 @@ std::vector<Child> ReadChildren(std::string_view lines) {
 }  // namespace
 
 std::string QorvManifestManager::BundlePathOf(const std::string& assetPath) {
-    return (QorvNABUtility::IsScene(assetPath) ? QorvPathManager::AssetsPathToBuildRootPath(assetPath) : QorvPathManager::AssetsPathToBuildRootMd5Path(assetPath)) + QorvPathManager::abExtension;
+    return (QorvNABUtility::IsScene(assetPath) ? QorvPathManager::AssetsPathToBuildRootPath(assetPath)
+                                               : QorvPathManager::AssetsPathToBuildRootMd5Path(assetPath)) +
+           QorvPathManager::abExtension;
 }
 
 bool QorvManifestManager::CreateManifestFile(const std::string& bundlePath, const Paths& directDependencies) {
@@ -59,19 +61,26 @@ bool QorvManifestManager::CreateManifestFile(const std::string& bundlePath, cons
     return true;
 }
 
-void QorvManifestManager::CreatePKGManifestFile(const std::string& assetPath, const base::OrderedMap<std::string, Paths>& dependenciesByFile) {
+void QorvManifestManager::CreatePKGManifestFile(
+    const std::string& assetPath, const base::OrderedMap<std::string, Paths>& dependenciesByFile) {
     std::string text;
-    for (const auto& [file, dependencies] : dependenciesByFile) text += "parent:" + RelativeName(file) + "\n" + Block(dependencies) + "\n";
-    const std::string bundle = QorvPathManager::pkgAssetsPathToBuildRootMd5Path(base::FolderOf(assetPath)) + QorvPathManager::abExtension;
+    for (const auto& [file, dependencies] : dependenciesByFile)
+        text += "parent:" + RelativeName(file) + "\n" + Block(dependencies) + "\n";
+    const std::string bundle = QorvPathManager::pkgAssetsPathToBuildRootMd5Path(base::FolderOf(assetPath)) +
+                               QorvPathManager::abExtension;
     Toolbox::WriteFileAtEnd(ToManifestExtension(bundle), text, true);
 }
 
-QorvManifestManager::ManifestObject QorvManifestManager::LoadManifestObj(std::string_view manifest, const std::string& curABPathFileName, const std::string& pkgABFileFullPathName) {
+QorvManifestManager::ManifestObject QorvManifestManager::LoadManifestObj(
+    std::string_view manifest, const std::string& curABPathFileName,
+    const std::string& pkgABFileFullPathName) {
     if (!pkgABFileFullPathName.empty()) {
-        const std::string name = base::Replace(curABPathFileName, QorvPathManager::AssetBundleLoadFullPath_RootData() + "/", "");
+        const std::string name =
+            base::Replace(curABPathFileName, QorvPathManager::AssetBundleLoadFullPath_RootData() + "/", "");
         manifest.remove_prefix(std::min(manifest.find("parent:" + name + "\n"), manifest.size()));
     }
-    return {ReadChildren(Toolbox::StringTrim(manifest, "childLeaf:", "childLimb:")), ReadChildren(Toolbox::StringTrim(manifest, "childLimb:", "nodeEnd"))};
+    return {ReadChildren(Toolbox::StringTrim(manifest, "childLeaf:", "childLimb:")),
+            ReadChildren(Toolbox::StringTrim(manifest, "childLimb:", "nodeEnd"))};
 }
 
 }  // namespace Tavrin

@@ -31,11 +31,13 @@ public:
     // False when there is nothing to write.
     static bool CreateManifestFile(const std::string& bundlePath, const Paths& directDependencies);
     // One block for each file of a package folder.
-    static void CreatePKGManifestFile(const std::string& assetPath, const base::OrderedMap<std::string, Paths>& dependenciesByFile);
+    static void CreatePKGManifestFile(const std::string& assetPath,
+                                      const base::OrderedMap<std::string, Paths>& dependenciesByFile);
 
     // With a package bundle, only the block of the current bundle is read. A name that leaves the data folder
     // is logged and skipped.
-    static ManifestObject LoadManifestObj(std::string_view manifest, const std::string& curABPathFileName, const std::string& pkgABFileFullPathName);
+    static ManifestObject LoadManifestObj(std::string_view manifest, const std::string& curABPathFileName,
+                                          const std::string& pkgABFileFullPathName);
 };
 
 }  // namespace Tavrin

@@ -28,23 +28,28 @@ void QorvNABManifest::CreateNodeManifest(const Keys& nodeKeys) {
     std::string text;
     for (const std::string& key : nodeKeys) {
         base::OrderedMap<std::string, bool> needed;
-        for (const std::string& asset : QorvDependencesManager::GetDependencesWithOutSelf(QorvNABUtility::GetNodeObjects(key))) {
+        for (const std::string& asset :
+             QorvDependencesManager::GetDependencesWithOutSelf(QorvNABUtility::GetNodeObjects(key))) {
             needed.try_emplace(QorvNABUtility::GetNodeKey(asset));
         }
         if (needed.empty()) continue;
         text += key + "\n" + base::Join(needed.Keys(), "\n") + "\n";
         if (&key != &nodeKeys.back()) text += kSeparator;
     }
-    QorvAssetBundleUtility::WriteFileAtEnd(QorvPathManager::AssetBundleBuildFullPath_RootData() + "/" + QorvPathManager::manifestFileName, text, true);
+    QorvAssetBundleUtility::WriteFileAtEnd(
+        QorvPathManager::AssetBundleBuildFullPath_RootData() + "/" + QorvPathManager::manifestFileName, text,
+        true);
 }
 
 engine::Routine QorvNABManifest::ReReadManifest() {
     co_await engine::NextFrame();
     rootNodeDependNodeKeys().clear();
-    const std::string file = QorvPathManager::GetFileRealExistPath(QorvPathManager::AssetBundleLoadFullPath_RootData() + "/" + QorvPathManager::manifestFileName);
+    const std::string file = QorvPathManager::GetFileRealExistPath(
+        QorvPathManager::AssetBundleLoadFullPath_RootData() + "/" + QorvPathManager::manifestFileName);
     for (const std::string& block : base::Split(QorvAssetBundleUtility::ReadFileTrim(file), kSeparator)) {
         const Keys lines = base::SplitNonEmpty(block, '\n');
-        if (!lines.empty() && !rootNodeDependNodeKeys().try_emplace(lines.front(), lines.begin() + 1, lines.end()).second) {
+        if (!lines.empty() &&
+            !rootNodeDependNodeKeys().try_emplace(lines.front(), lines.begin() + 1, lines.end()).second) {
             DebugManager::LogError(file + " lists a node twice: " + lines.front());
         }
     }

@@ -13,13 +13,37 @@ namespace Tavrin {
 namespace {
 
 // Below the main resource folder.
-constexpr std::array OneFileOneABArray = {"Prefab/Avatar", "Prefab/UI/Panel", "Prefab/UI/Widget", "Prefab/UI", "Animation", "OtherMaterial", "Mesh/Materials", "Material", "ConfigFiles", "Prefab/Object", "Prefab/Map", "Prefab/Particle/Common", "Prefab/Particle/Name", "Prefab/SummonObject", "Images/UI/BG", "Images/Head", "Images/Dialogue", "Images/Item", "Images/Skill", "Font", "Sound/BGM", "Prefab/Particle/Common_CG", "Sound/KTRV"};
+constexpr std::array OneFileOneABArray = {"Prefab/Avatar",
+                                          "Prefab/UI/Panel",
+                                          "Prefab/UI/Widget",
+                                          "Prefab/UI",
+                                          "Animation",
+                                          "OtherMaterial",
+                                          "Mesh/Materials",
+                                          "Material",
+                                          "ConfigFiles",
+                                          "Prefab/Object",
+                                          "Prefab/Map",
+                                          "Prefab/Particle/Common",
+                                          "Prefab/Particle/Name",
+                                          "Prefab/SummonObject",
+                                          "Images/UI/BG",
+                                          "Images/Head",
+                                          "Images/Dialogue",
+                                          "Images/Item",
+                                          "Images/Skill",
+                                          "Font",
+                                          "Sound/BGM",
+                                          "Prefab/Particle/Common_CG",
+                                          "Sound/KTRV"};
 constexpr std::string_view kRawSingleFileFolder = "Assets/Raw/Effect/Model/CG_Box";
 constexpr std::string_view OneFileOneABArray_ContainPath = "Assets/Raw/Effect/Textures";
 
 bool IsSingleFileFolder(std::string_view folder) {
     return folder == kRawSingleFileFolder || base::Contains(folder, OneFileOneABArray_ContainPath) ||
-           std::ranges::any_of(OneFileOneABArray, [folder](const char* listed) { return folder == QorvPathManager::ResourcesPathToQorvResAssetPath(listed); });
+           std::ranges::any_of(OneFileOneABArray, [folder](const char* listed) {
+               return folder == QorvPathManager::ResourcesPathToQorvResAssetPath(listed);
+           });
 }
 
 }  // namespace
@@ -34,7 +58,9 @@ std::string QorvNABUtility::GetNodeKey(const std::string& assetPath) {
 
 QorvNABUtility::Paths QorvNABUtility::GetNodeKeys(const std::string& assetDirectory) {
     if (IsSingleFileFolder(assetDirectory)) return GetSubDirFileAssetPathName(assetDirectory);
-    return base::ListFiles(QorvPathManager::AssetPathToFullPath(assetDirectory)).empty() ? Paths() : Paths{assetDirectory};
+    return base::ListFiles(QorvPathManager::AssetPathToFullPath(assetDirectory)).empty()
+               ? Paths()
+               : Paths{assetDirectory};
 }
 
 QorvNABUtility::Paths QorvNABUtility::GetNodeObjects(const std::string& nodeKey) {
@@ -44,7 +70,8 @@ QorvNABUtility::Paths QorvNABUtility::GetNodeObjects(const std::string& nodeKey)
 
 QorvNABUtility::Paths QorvNABUtility::GetSubDirectorys(const std::string& assetDirectory) {
     Paths folders;
-    for (const std::string& folder : base::ListFolders(QorvPathManager::AssetPathToFullPath(assetDirectory))) {
+    for (const std::string& folder :
+         base::ListFolders(QorvPathManager::AssetPathToFullPath(assetDirectory))) {
         const Paths below = GetSubDirectorys(base::JoinPath(assetDirectory, base::FileName(folder)));
         folders.insert(folders.end(), below.begin(), below.end());
     }

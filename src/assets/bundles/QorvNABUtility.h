@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-
 namespace Tavrin {
 
 // Sorts assets into nodes, and names the nodes' bundles. A node is a folder without its sub-folders, except

@@ -34,7 +34,8 @@ std::string VersionIn(const std::string& bundleFile) {
 std::array<int, 3> Parts(const std::string& version) {
     std::vector<std::string> texts = base::Split(version, '.');
     texts.resize(3);
-    return {base::ParseInt(texts[0]).value_or(0), base::ParseInt(texts[1]).value_or(0), base::ParseInt(texts[2]).value_or(0)};
+    return {base::ParseInt(texts[0]).value_or(0), base::ParseInt(texts[1]).value_or(0),
+            base::ParseInt(texts[2]).value_or(0)};
 }
 
 // Through links too.
@@ -61,7 +62,8 @@ bool CoverInstall::IsDue(const std::string& packageVersion, const std::string& s
     engine::Log::Info("qorvlog-- check cover  pre version : " + storedVersion);
     if (storedVersion == packageVersion || Parts(packageVersion) > Parts(storedVersion)) return true;
 
-    const std::optional<std::string> installed = base::ReadFile(InDataRoot(QorvPathManager::inApkVersionFile));
+    const std::optional<std::string> installed =
+        base::ReadFile(InDataRoot(QorvPathManager::inApkVersionFile));
     if (!installed || *installed == packageVersion) return false;
     engine::Log::Info("qorvlog-- check cover  lastInstalledVersion: " + *installed);
     return true;
@@ -77,7 +79,8 @@ void CoverInstall::Perform(const std::string& packageVersion) {
 
 void CoverInstall::CheckDeletedFiles() {
     const std::string root = QorvPathManager::AssetBundleLoadFullPath_RootPlatform();
-    for (const std::string& name : base::SplitNonEmpty(Toolbox::ReadFileTrim(root + "/" + QorvPathManager::deletedABFilesInfoName), '\n')) {
+    for (const std::string& name : base::SplitNonEmpty(
+             Toolbox::ReadFileTrim(root + "/" + QorvPathManager::deletedABFilesInfoName), '\n')) {
         const std::optional<std::string> file = base::ConfinePath(root, name);
         if (file && LiesBelow(*file, root)) {
             Toolbox::DeleteFile(*file);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-
 namespace Tavrin {
 
 // Decides whether the app was installed over an older one, whose downloaded bundles are then stale.

@@ -1,6 +1,5 @@
 #include "assets/update/QorvDownloader.h"
 
-
 #include "assets/QorvAssetBundleUtility.h"
 #include "assets/QorvPathManager.h"
 #include "base/Crypto.h"
@@ -20,12 +19,14 @@ constexpr int kTries = 2;
 constexpr float kSettleSeconds = 0.5f;
 
 bool IsWebAddress(std::string_view url) {
-    return (url.starts_with("http://") || url.starts_with("https://")) && url.find_first_of("\r\n") == std::string_view::npos;
+    return (url.starts_with("http://") || url.starts_with("https://")) &&
+           url.find_first_of("\r\n") == std::string_view::npos;
 }
 
 // Only a package with the right digest reaches the disk.
 bool Install(const std::string& bytes, const std::string& md5) {
-    return base::EqualsIgnoreCase(base::ToHex(base::Md5(bytes)), md5) && QorvAssetBundleUtility::WriteBinaryFile(QorvDownloader::PackageFile(), bytes);
+    return base::EqualsIgnoreCase(base::ToHex(base::Md5(bytes)), md5) &&
+           QorvAssetBundleUtility::WriteBinaryFile(QorvDownloader::PackageFile(), bytes);
 }
 
 }  // namespace
@@ -37,7 +38,8 @@ engine::Ref<QorvDownloader> QorvDownloader::instance() {
 }
 
 std::string QorvDownloader::PackageFile() {
-    return QorvPathManager::AssetBundleLoadFullPath_RootAB() + "/" + QorvPathManager::updateFileName + QorvPathManager::compressExtension;
+    return QorvPathManager::AssetBundleLoadFullPath_RootAB() + "/" + QorvPathManager::updateFileName +
+           QorvPathManager::compressExtension;
 }
 
 void QorvDownloader::OnWake() {
@@ -48,7 +50,9 @@ void QorvDownloader::OnUpdate() {
     GameManager::LoginSys().Update();
 }
 
-engine::Routine QorvDownloader::DownLoadUpdateFile(std::string url, std::string md5, StateCallback onState, ProgressCallback onProgress, Callback<bool> onDone, std::int64_t totalSize) {
+engine::Routine QorvDownloader::DownLoadUpdateFile(std::string url, std::string md5, StateCallback onState,
+                                                   ProgressCallback onProgress, Callback<bool> onDone,
+                                                   std::int64_t totalSize) {
     onState("downloading");
     bool succeeded = false;
     for (int attempt = 1; attempt <= kTries && !succeeded && IsWebAddress(url); ++attempt) {

@@ -20,7 +20,9 @@ public:
     static std::string PackageFile();
 
     // For the caller to run. `onDone` hears the result in the frame after the last state.
-    engine::Routine DownLoadUpdateFile(std::string url, std::string md5, StateCallback onState, ProgressCallback onProgress, Callback<bool> onDone, std::int64_t totalSize);
+    engine::Routine DownLoadUpdateFile(std::string url, std::string md5, StateCallback onState,
+                                       ProgressCallback onProgress, Callback<bool> onDone,
+                                       std::int64_t totalSize);
 
 protected:
     void OnWake() override;

@@ -1,6 +1,7 @@
 #include "assets/update/QorvDownloaderAssist.h"
 
 #include <fmt/core.h>
+
 #include <array>
 
 #include "assets/QorvAssetBundleUtility.h"
@@ -33,7 +34,9 @@ std::string RecordFile() {
 QorvDownloaderAssist::QorvDownloaderAssist() = default;
 QorvDownloaderAssist::~QorvDownloaderAssist() = default;
 
-void QorvDownloaderAssist::StartDownload(std::string host, int port, std::string uri, std::int64_t totalSize, Callback<float, std::int64_t> onProgress, Callback<bool> onComplete) {
+void QorvDownloaderAssist::StartDownload(std::string host, int port, std::string uri, std::int64_t totalSize,
+                                         Callback<float, std::int64_t> onProgress,
+                                         Callback<bool> onComplete) {
     host_ = std::move(host);
     port_ = port;
     uri_ = std::move(uri);
@@ -71,9 +74,11 @@ engine::Routine QorvDownloaderAssist::DownloadFileHead() {
         const std::int64_t packSize = connection_->ContentLength();
         const std::optional<std::string> prefix = co_await Receive(PackIndex::kPrefixBytes);
         if (!prefix) continue;
-        const std::optional<std::string> index = co_await Receive(PackIndex::HeadSize(*prefix, packSize) - PackIndex::kPrefixBytes);
+        const std::optional<std::string> index =
+            co_await Receive(PackIndex::HeadSize(*prefix, packSize) - PackIndex::kPrefixBytes);
         if (!index) continue;
-        files_ = PackIndex::Read(*prefix + *index, packSize, QorvPathManager::AssetBundleLoadFullPath_RootData());
+        files_ =
+            PackIndex::Read(*prefix + *index, packSize, QorvPathManager::AssetBundleLoadFullPath_RootData());
         co_return;
     }
 }
@@ -83,13 +88,15 @@ engine::Routine QorvDownloaderAssist::DownloadFiles() {
     ChangeTo(DownloaderStep::Step_DownloadFiles);
     while (downFileIndex_ < files_.size()) {
         const PackIndex::File& file = files_[downFileIndex_];
-        if (!connection_ && file.length > 0) co_await PrepareDownload(DownloaderStep::Step_PrepareDownloadFiles, file.offset);
+        if (!connection_ && file.length > 0)
+            co_await PrepareDownload(DownloaderStep::Step_PrepareDownloadFiles, file.offset);
         const std::optional<std::string> bytes = co_await Receive(file.length);
         if (!bytes) {
             CountStall("qorvlog-- retry to Download Files");
             continue;
         }
-        if (!Toolbox::WriteBinaryFile(file.path, *bytes)) throw std::runtime_error("cannot write " + file.path);
+        if (!Toolbox::WriteBinaryFile(file.path, *bytes))
+            throw std::runtime_error("cannot write " + file.path);
         stalls_ = 0;
         ++downFileIndex_;
         onProgress_(static_cast<float>(downFileIndex_) / files_.size(), totalSize_);
@@ -109,7 +116,8 @@ engine::Routine QorvDownloaderAssist::PrepareDownload(DownloaderStep step, std::
             if (againIdx == tryAgainTimeGap.size()) throw;
             DebugManager::LogError(std::string("qorvlog err-- ") + failure.what());
         }
-        engine::Log::Info(fmt::format("qorvlog-- Prepare Download {} failed,will retry after {} secondes", what, tryAgainTimeGap[againIdx]));
+        engine::Log::Info(fmt::format("qorvlog-- Prepare Download {} failed,will retry after {} secondes",
+                                      what, tryAgainTimeGap[againIdx]));
         co_await engine::Seconds(tryAgainTimeGap[againIdx]);
     }
 }
@@ -137,13 +145,15 @@ engine::Task<std::optional<std::string>> QorvDownloaderAssist::Receive(std::int6
 bool QorvDownloaderAssist::ReadInterruptRecodeFile() {
     const std::vector<std::string> parts = base::Split(Toolbox::ReadFileTrim(RecordFile()), '|');
     const int index = parts.size() == 2 ? base::ParseInt(parts[0]).value_or(-1) : -1;
-    if (index < 0 || index >= std::ssize(files_) || base::ParseInt64(parts[1]) != files_[index].offset) return false;
+    if (index < 0 || index >= std::ssize(files_) || base::ParseInt64(parts[1]) != files_[index].offset)
+        return false;
     downFileIndex_ = index;
     return true;
 }
 
 void QorvDownloaderAssist::WriteInterruptRecodeFile() const {
-    Toolbox::WriteFileAtEnd(RecordFile(), fmt::format("{}|{}", downFileIndex_, files_[downFileIndex_].offset), true);
+    Toolbox::WriteFileAtEnd(RecordFile(), fmt::format("{}|{}", downFileIndex_, files_[downFileIndex_].offset),
+                            true);
 }
 
 }  // namespace Tavrin

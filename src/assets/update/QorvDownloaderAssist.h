@@ -15,18 +15,22 @@ namespace Tavrin {
 
 class RangeConnection;
 
-// Fetches the extra-data pack (see PackIndex) with range requests. Each file is written as soon as it is whole,
-// and a record of the next one lets a later run go on from there. The component removes itself at the end.
+// Fetches the extra-data pack (see PackIndex) with range requests. Each file is written as soon as it is
+// whole, and a record of the next one lets a later run go on from there. The component removes itself at the
+// end.
 class QorvDownloaderAssist : public engine::Behaviour {
 public:
     QorvDownloaderAssist();
     ~QorvDownloaderAssist() override;
 
     // Progress is the share of the files that are done.
-    void StartDownload(std::string host, int port, std::string uri, std::int64_t totalSize, Callback<float, std::int64_t> onProgress, Callback<bool> onComplete);
+    void StartDownload(std::string host, int port, std::string uri, std::int64_t totalSize,
+                       Callback<float, std::int64_t> onProgress, Callback<bool> onComplete);
 
 private:
-    BASE_NESTED_ENUM(DownloaderStep, Step_None, Step_PrepareDownloadFileHead, Step_PrepareDownloadFiles, Step_DownloadFileHead, Step_DownloadFiles, Step_DownloadSucceed, Step_DownloadFailure, Step_End);
+    BASE_NESTED_ENUM(DownloaderStep, Step_None, Step_PrepareDownloadFileHead, Step_PrepareDownloadFiles,
+                     Step_DownloadFileHead, Step_DownloadFiles, Step_DownloadSucceed, Step_DownloadFailure,
+                     Step_End);
 
     static void ChangeTo(DownloaderStep step);
     engine::Routine Run();

@@ -69,7 +69,8 @@ std::string InUnit(double bytes, QorvUpdateManager::Unit unit) {
 }
 
 std::string DownloadQuestion(const std::string& size) {
-    return base::Replace(Text("Download"), "{0}", InUnit(Bytes(size), QorvUpdateManager::SizeUnit(Bytes(size))));
+    return base::Replace(Text("Download"), "{0}",
+                         InUnit(Bytes(size), QorvUpdateManager::SizeUnit(Bytes(size))));
 }
 
 bool HasUpdatePackage() {
@@ -152,14 +153,16 @@ void QorvUpdateManager::CheckIfCoverInstall() {
         ReportVersionLost();
         return ChangeToStep(STEP_WAIT);
     }
-    if (CoverInstall::IsDue(strStreamVersion_, CoverInstall::StoredVersion())) CoverInstall::Perform(strStreamVersion_);
+    if (CoverInstall::IsDue(strStreamVersion_, CoverInstall::StoredVersion()))
+        CoverInstall::Perform(strStreamVersion_);
     ChangeToStep(STEP_CHECK_UPDATE_DATA);
 }
 
 void QorvUpdateManager::LoadGameVersion() {
     ShowWidgets(true, false);
     ChangeToStep(STEP_WAIT);
-    StartRoutine(QorvAssetLoadManager::instance().LoadGameVersion({this, &QorvUpdateManager::OnUpdateGameVersion}));
+    StartRoutine(
+        QorvAssetLoadManager::instance().LoadGameVersion({this, &QorvUpdateManager::OnUpdateGameVersion}));
 }
 
 void QorvUpdateManager::OnUpdateGameVersion(const std::string& version) {
@@ -192,7 +195,8 @@ void QorvUpdateManager::ExtenDataReqCallBack(int code) {
 }
 
 void QorvUpdateManager::Ask(const std::string& question, UpdateStep agreed) {
-    MsgBoxOkCancel::show("[b]" + Text("WindowTitle") + "[/b]\n" + question, {this, [this, agreed] { ChangeToStep(agreed); }}, &engine::Application::Quit);
+    MsgBoxOkCancel::show("[b]" + Text("WindowTitle") + "[/b]\n" + question,
+                         {this, [this, agreed] { ChangeToStep(agreed); }}, &engine::Application::Quit);
 }
 
 void QorvUpdateManager::OpenLatestApp() {
@@ -207,7 +211,10 @@ void QorvUpdateManager::DownloadUpdateData() {
     if (UpdateInfo("downloadUrl").empty()) return Notify("DownloadUrlError");
     ShowWidgets(true, true);
     DebugManager::Log("start download");
-    StartRoutine(QorvDownloader::instance()->DownLoadUpdateFile(UpdateInfo("downloadUrl"), UpdateInfo("md5"), {this, &QorvUpdateManager::OnDownLoadState}, {this, &QorvUpdateManager::OnDownLoadProgress}, {this, &QorvUpdateManager::OnDownLoadComplete}, Bytes(UpdateInfo("size"))));
+    StartRoutine(QorvDownloader::instance()->DownLoadUpdateFile(
+        UpdateInfo("downloadUrl"), UpdateInfo("md5"), {this, &QorvUpdateManager::OnDownLoadState},
+        {this, &QorvUpdateManager::OnDownLoadProgress}, {this, &QorvUpdateManager::OnDownLoadComplete},
+        Bytes(UpdateInfo("size"))));
 }
 
 void QorvUpdateManager::DownloadExtendData() {
@@ -216,7 +223,10 @@ void QorvUpdateManager::DownloadExtendData() {
     if (!address) return Notify("DownloadUrlError");
     ShowWidgets(true, true);
     const std::vector<std::string>& parts = address->groups;
-    Node().AddComponent<QorvDownloaderAssist>()->StartDownload(parts[1], base::ParseInt(parts[2]).value_or(kHttpPort), parts[3], Bytes(ExtendInfo("size")), {this, &QorvUpdateManager::OnDownLoadProgress}, {this, &QorvUpdateManager::OnExtenFileDownLoadComplete});
+    Node().AddComponent<QorvDownloaderAssist>()->StartDownload(
+        parts[1], base::ParseInt(parts[2]).value_or(kHttpPort), parts[3], Bytes(ExtendInfo("size")),
+        {this, &QorvUpdateManager::OnDownLoadProgress},
+        {this, &QorvUpdateManager::OnExtenFileDownLoadComplete});
 }
 
 void QorvUpdateManager::OnDownLoadState(const std::string& state) {
@@ -228,7 +238,9 @@ void QorvUpdateManager::OnDownLoadState(const std::string& state) {
 void QorvUpdateManager::OnDownLoadProgress(float progress, std::int64_t totalSize) {
     const Unit unit = SizeUnit(totalSize);
     progressBar_->SetValue(progress);
-    completeSizelabel_->SetText(Text("UpDating") + InUnit(static_cast<double>(totalSize) * engine::Clamp01(progress), unit) + "/" + InUnit(totalSize, unit));
+    completeSizelabel_->SetText(Text("UpDating") +
+                                InUnit(static_cast<double>(totalSize) * engine::Clamp01(progress), unit) +
+                                "/" + InUnit(totalSize, unit));
 }
 
 void QorvUpdateManager::OnDownLoadComplete(bool success) {
@@ -241,7 +253,9 @@ void QorvUpdateManager::OnExtenFileDownLoadComplete(bool success) {
     success ? ChangeToStep(STEP_CHECK_UPDATE_DATA) : Notify("DownloadError");
     if (strStreamVersion_.empty()) return DebugManager::LogError("strStreamVersion is null: ");
     if (!success) return;
-    Toolbox::WriteFileAtEnd(QorvPathManager::AssetBundleLoadFullPath_RootData() + "/" + QorvPathManager::extendVersionFileName, strStreamVersion_, true);
+    Toolbox::WriteFileAtEnd(
+        QorvPathManager::AssetBundleLoadFullPath_RootData() + "/" + QorvPathManager::extendVersionFileName,
+        strStreamVersion_, true);
 }
 
 // The update package is a compressed pack of files, which go to the data folder one a frame.
@@ -249,13 +263,17 @@ engine::Routine QorvUpdateManager::Decompress() {
     ChangeToStep(STEP_SHOW_DECOMPRESS_UPDATE_DATA_PROGRESS);
     ShowWidgets(true, true);
     try {
-        const std::string packFile = Toolbox::DecompressFileLZMATo(QorvDownloader::PackageFile(), ".pack", false);
+        const std::string packFile =
+            Toolbox::DecompressFileLZMATo(QorvDownloader::PackageFile(), ".pack", false);
         const std::string pack = base::ReadFile(packFile).value_or("");
         Toolbox::DeleteFile(packFile);
-        for (const auto& file : PackIndex::Read(pack, std::ssize(pack), QorvPathManager::AssetBundleLoadFullPath_RootData())) {
-            if (!Toolbox::WriteBinaryFile(file.path, pack.substr(file.offset, file.length))) throw std::runtime_error("cannot write " + file.path);
+        for (const auto& file :
+             PackIndex::Read(pack, std::ssize(pack), QorvPathManager::AssetBundleLoadFullPath_RootData())) {
+            if (!Toolbox::WriteBinaryFile(file.path, pack.substr(file.offset, file.length)))
+                throw std::runtime_error("cannot write " + file.path);
             progressBar_->SetValue(static_cast<float>(file.offset + file.length) / pack.size());
-            AddTextToNoticeQueue(Text("unzipupdata") + base::FormatFloat(progressBar_->Value() * 100, "F2") + "%");
+            AddTextToNoticeQueue(Text("unzipupdata") + base::FormatFloat(progressBar_->Value() * 100, "F2") +
+                                 "%");
             co_await engine::NextFrame();
         }
         CoverInstall::CheckDeletedFiles();

@@ -10,7 +10,7 @@
 namespace kit {
 class Label;
 class ProgressBar;
-}
+}  // namespace kit
 
 namespace Tavrin {
 
@@ -18,7 +18,10 @@ namespace Tavrin {
 // it, loads the configuration and hands over to the login scene. It does nothing until Init.
 class QorvUpdateManager : public engine::Behaviour {
 public:
-    BASE_NESTED_ENUM(UpdateStep, STEP_WAIT, STEP_INIT, STEP_CHECK_IF_COVER_INSTALL, STEP_DOWNLOAD_EXTEND_DATA, STEP_CHECK_UPDATE_DATA, STEP_DOWNLOAD_LATEST_APP, STEP_DOWNLOAD_UPDATE_DATA, STEP_DECOMPRESS_UPDATE_DATA, STEP_SHOW_DECOMPRESS_UPDATE_DATA_PROGRESS, STEP_PREPARE_LOAD_NEXT_SCENE, STEP_LOAD_NEXT_SCENE, STEP_LOAD_ASSET_DATA);
+    BASE_NESTED_ENUM(UpdateStep, STEP_WAIT, STEP_INIT, STEP_CHECK_IF_COVER_INSTALL, STEP_DOWNLOAD_EXTEND_DATA,
+                     STEP_CHECK_UPDATE_DATA, STEP_DOWNLOAD_LATEST_APP, STEP_DOWNLOAD_UPDATE_DATA,
+                     STEP_DECOMPRESS_UPDATE_DATA, STEP_SHOW_DECOMPRESS_UPDATE_DATA_PROGRESS,
+                     STEP_PREPARE_LOAD_NEXT_SCENE, STEP_LOAD_NEXT_SCENE, STEP_LOAD_ASSET_DATA);
 
     struct Unit {
         const char* name;

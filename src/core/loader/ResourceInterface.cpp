@@ -7,7 +7,9 @@
 namespace Tavrin {
 
 ResourceInterface::ResourceInterface(const std::string& name, const std::string& append, int version)
-    : url_(ResourceManager::Path() + name + QorvPathManager::abExtension + append), version_(version), bundle_(engine::BundleCache::Open(url_, version)) {
+    : url_(ResourceManager::Path() + name + QorvPathManager::abExtension + append),
+      version_(version),
+      bundle_(engine::BundleCache::Open(url_, version)) {
     if (!bundle_) download_ = engine::WebRequest::Get(url_);
 }
 
@@ -31,7 +33,8 @@ void ResourceInterface::TakeDownload() {
     error_ = download_->Error();
     if (error_.empty()) bundle_ = engine::AssetBundle::FromBytes(download_->Body());
     if (bundle_) {
-        if (!engine::BundleCache::Store(url_, version_, download_->Body())) DebugManager::LogWarning("cannot cache " + url_);
+        if (!engine::BundleCache::Store(url_, version_, download_->Body()))
+            DebugManager::LogWarning("cannot cache " + url_);
     } else if (error_.empty()) {
         error_ = "not a bundle";
     }

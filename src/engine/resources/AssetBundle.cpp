@@ -12,7 +12,8 @@ namespace engine {
 namespace {
 
 std::string CacheFile(std::string_view url, int version) {
-    return base::Format("{0}/BundleCache/{1}/{2}", Application::DataFolder(), base::ToHex(base::Md5(url)), version);
+    return base::Format("{0}/BundleCache/{1}/{2}", Application::DataFolder(), base::ToHex(base::Md5(url)),
+                        version);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "net/download/RangeConnection.h"
 
 #include <fmt/core.h>
+
 #include <asio/connect.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -41,15 +42,24 @@ struct RangeConnection::Socket {
     asio::ip::tcp::socket stream{context};
 };
 
-RangeConnection::RangeConnection(const std::string& host, int port, const std::string& uri, std::int64_t offset) : socket_(std::make_unique<Socket>()) {
-    if ((host + uri).find_first_of("\r\n") != std::string::npos) throw std::runtime_error("a line break in the address");
-    const std::string request = fmt::format("GET {} HTTP/1.1\r\nHost: {}:{}\r\nUser-Agent: dudov\r\nConnection: close\r\nRange: bytes={}-\r\n\r\n", base::Replace(uri, " ", "%20"), host, port, offset);
+RangeConnection::RangeConnection(const std::string& host, int port, const std::string& uri,
+                                 std::int64_t offset)
+    : socket_(std::make_unique<Socket>()) {
+    if ((host + uri).find_first_of("\r\n") != std::string::npos)
+        throw std::runtime_error("a line break in the address");
+    const std::string request = fmt::format(
+        "GET {} HTTP/1.1\r\nHost: {}:{}\r\nUser-Agent: dudov\r\nConnection: close\r\nRange: "
+        "bytes={}-\r\n\r\n",
+        base::Replace(uri, " ", "%20"), host, port, offset);
 
     auto& stream = socket_->stream;
-    const auto addresses = asio::ip::tcp::resolver(socket_->context).resolve(asio::ip::tcp::v4(), host, std::to_string(port));
+    const auto addresses =
+        asio::ip::tcp::resolver(socket_->context).resolve(asio::ip::tcp::v4(), host, std::to_string(port));
     socket_->Await([&](auto done) { asio::async_connect(stream, addresses, done); });
     socket_->Await([&](auto done) { asio::async_write(stream, asio::buffer(request), done); });
-    socket_->Await([&](auto done) { asio::async_read_until(stream, asio::dynamic_buffer(early_, kLongestHeader), kHeaderEnd, done); });
+    socket_->Await([&](auto done) {
+        asio::async_read_until(stream, asio::dynamic_buffer(early_, kLongestHeader), kHeaderEnd, done);
+    });
     stream.non_blocking(true);
 
     const size_t headerLength = early_.find(kHeaderEnd) + kHeaderEnd.size();
@@ -62,7 +72,8 @@ RangeConnection::~RangeConnection() = default;
 void RangeConnection::CheckHeader(const std::string& header, std::int64_t offset) {
     const std::int64_t status = NumberIn(header, R"(^HTTP/\S+ (\d+))").value_or(0);
     // 200 is the whole resource, which is the range only when that starts at 0.
-    if (status != 206 && (status != 200 || offset != 0)) throw std::runtime_error(fmt::format("the server answered {}", status));
+    if (status != 206 && (status != 200 || offset != 0))
+        throw std::runtime_error(fmt::format("the server answered {}", status));
     const std::optional<std::int64_t> length = NumberIn(header, R"((?<=Content-Length:\s)\d+)");
     if (!length) throw std::runtime_error("the reply has no length");
     contentLength_ = *length;

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-
 namespace Tavrin {
 
 // One plain HTTP request for a resource from a byte offset on, whose body is then read piece by piece.

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "assets/AsyncLoad.h"
+#include "assets/CSVReader.h"
+#include "assets/bundles/BundleManager.h"
+#include "engine/EngineTest.h"
+#include "engine/resources/Resources.h"
+
+namespace Tavrin {
+namespace {
+
+class SmallLoadersTest : public engine::EngineTest {};
+
+TEST_F(SmallLoadersTest, ADelayedInstanceIsDroppedWithItsParent) {
+    engine::Resources::AddTemplate("Thing", base::Json::Object());
+    const auto kept = engine::SceneObject::Create("kept"), gone = engine::SceneObject::Create("gone");
+    int answers = 0;
+    for (const auto& parent : {kept, gone})
+        AsyncLoad::loadPrefab(
+            "Thing", parent, [&](engine::SceneObject*) { ++answers; }, 1);
+    engine::Destroy(gone);
+    Pass(1.1f);
+    EXPECT_EQ(answers, 1);
+    EXPECT_TRUE(kept->Find("Thing"));
+}
+
+TEST_F(SmallLoadersTest, AShortRowReadsEmptyButACellOutsideTheGridThrows) {
+    engine::Resources::AddText("grid", "a\tb\r\nc\n");
+    CSVReader reader("grid.txt");
+    reader.LoadCSVFile(nullptr);
+    Step(2);
+    EXPECT_EQ(reader(1, 2), "b");
+    EXPECT_EQ(reader(2, 2), "");
+    EXPECT_THROW(reader(3, 1), std::out_of_range);
+    EXPECT_THROW(reader(1, 0), std::out_of_range);
+}
+
+TEST_F(SmallLoadersTest, OnlyACachedVersionOfABundleOpens) {
+    ASSERT_TRUE(engine::BundleCache::Store("http://host/b", 2, R"({"note": "hello"})"));
+    BundleManager::loadBundle("http://host/b", 2);
+    Step(3);
+    EXPECT_EQ(BundleManager::getBundle().value().MainText(), "hello");
+    BundleManager::loadBundle("http://host/b", 3);
+    Step(3);
+    EXPECT_TRUE(BundleManager::isLoadBundleEnd());
+    EXPECT_FALSE(BundleManager::getBundle());
+}
+
+}  // namespace
+}  // namespace Tavrin
