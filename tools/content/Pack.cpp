@@ -48,9 +48,10 @@ std::string ConfigText(const std::string& path) {
 }
 
 // The JSON text of each file, by its name in the list.
-std::map<std::string, std::string> PlainFiles(const std::string& sourceFolder) {
+std::map<std::string, std::string> PlainFiles(const std::string& sourceFolder,
+                                              const std::string& derivedFolder) {
     std::map<std::string, std::string> files;
-    for (auto& [name, rows] : ReadSourceTables(sourceFolder)) {
+    for (auto& [name, rows] : ReadSourceTables(sourceFolder, derivedFolder)) {
         if (name == "Localization") {
             RejectRepeatedKeys(rows);
             FillFromEnglish(rows);
@@ -69,9 +70,10 @@ void WriteIfChanged(const std::string& path, const std::string& bytes) {
 
 }  // namespace
 
-void Pack(const std::string& sourceFolder, const std::string& outputFolder, std::string_view digestKey) {
+void Pack(const std::string& sourceFolder, const std::string& outputFolder, std::string_view digestKey,
+          const std::string& derivedFolder) {
     std::string list;
-    for (const auto& [name, text] : PlainFiles(sourceFolder)) {
+    for (const auto& [name, text] : PlainFiles(sourceFolder, derivedFolder)) {
         const std::string bytes = EncryptUtils::EncryptByte(text);
         WriteIfChanged(base::JoinPath(outputFolder, name + TableFiles::kExtension), bytes);
         list += fmt::format("{}|{}\n", name, base::ToHex(base::HmacMd5(digestKey, bytes)));

@@ -10,6 +10,7 @@ namespace Tavrin::Content {
 namespace {
 
 constexpr std::string_view kExtension = ".tsv";
+constexpr std::string_view kPlaceColumn = "@place";
 
 std::string Unescape(std::string_view cell, const std::string& place) {
     std::string text;
@@ -47,7 +48,11 @@ SourceRow ParseRow(const std::string& line, const std::vector<std::string>& colu
     }
     SourceRow row{base::Json::Object(), place};
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (!cells[i].empty()) row.cells.Set(columns[i], Unescape(cells[i], place));
+        if (columns[i] == kPlaceColumn) {
+            row.place = cells[i];
+        } else if (!cells[i].empty()) {
+            row.cells.Set(columns[i], Unescape(cells[i], place));
+        }
     }
     return row;
 }
@@ -85,7 +90,7 @@ std::vector<SourceRow> ParseTsv(std::string_view text, const std::string& file) 
     return rows;
 }
 
-SourceTables ReadSourceTables(const std::string& folder) {
+SourceTables ReadSourceTables(const std::string& folder, const std::string& derivedFolder) {
     SourceTables tables;
     for (const std::string& path : base::ListFiles(folder)) {
         if (path.ends_with(kExtension)) tables.emplace(base::FileStem(path), ReadTsv(path));
@@ -98,6 +103,9 @@ SourceTables ReadSourceTables(const std::string& folder) {
                 std::ranges::move(ReadTsv(path), std::back_inserter(table->second));
         }
     }
+    if (derivedFolder.empty()) return tables;
+    for (auto& [name, rows] : ReadSourceTables(derivedFolder))
+        std::ranges::move(rows, std::back_inserter(tables[name]));
     return tables;
 }
 

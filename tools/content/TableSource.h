@@ -19,7 +19,7 @@ public:
 // One row of a source table. `cells` is an object of the texts that are not empty.
 struct SourceRow {
     base::Json cells;
-    // "file:line"
+    // "file:line"; for a derived row, that of the row it was derived from.
     std::string place;
 };
 
@@ -31,6 +31,7 @@ std::string ReadSourceFile(const std::string& path);
 // `file` is only for the messages.
 std::vector<SourceRow> ParseTsv(std::string_view text, const std::string& file);
 // Every <Table>.tsv of the folder, and every <Table>/ with its files joined in name order.
-SourceTables ReadSourceTables(const std::string& folder);
+// The rows of `derivedFolder`, where one is given, follow those of the same table.
+SourceTables ReadSourceTables(const std::string& folder, const std::string& derivedFolder = {});
 
 }  // namespace Tavrin::Content

@@ -21,9 +21,9 @@ std::string DigestKey() {
     return key;
 }
 
-void Check(const std::string& tables) {
+void Check(const std::string& tables, const std::string& derived) {
     const std::vector<std::string> problems =
-        Tavrin::Content::CheckTemplates(Tavrin::Content::ReadSourceTables(tables));
+        Tavrin::Content::CheckTemplates(Tavrin::Content::ReadSourceTables(tables, derived));
     engine::ResetEverything();
     for (const std::string& problem : problems) fmt::print(stderr, "error: {}\n", problem);
     if (!problems.empty()) throw ContentError("content", fmt::format("{} to mend", problems.size()));
@@ -36,14 +36,19 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
 
     std::string tables = engine::Paths::Content() / "tables";
+    std::string derived = TAVRIN_DERIVED_TABLES;
+    app.add_option("--tables", tables, "Folder of the source tables")->capture_default_str();
+    app.add_option("--derived", derived, "Folder of the tables derived from the campaign")
+        ->capture_default_str();
+    app.fallthrough();
+
     std::string output = engine::Paths::StreamingAssets() / Tavrin::TableFiles::kFolder;
     CLI::App* pack = app.add_subcommand("pack", "Pack the tables and the first-start configuration");
-    pack->add_option("--tables", tables, "Folder of the source tables")->capture_default_str();
     pack->add_option("--output", output, "Folder for the packed files")->capture_default_str();
-    pack->callback([&] { Tavrin::Content::Pack(tables, output, DigestKey()); });
+    pack->callback([&] { Tavrin::Content::Pack(tables, output, DigestKey(), derived); });
 
     CLI::App* check = app.add_subcommand("check", "Check every template and the assets that it names");
-    check->callback([&] { Check(tables); });
+    check->callback([&] { Check(tables, derived); });
 
     try {
         app.parse(argc, argv);

@@ -1,0 +1,121 @@
+"""What play earns: the prizes of battles, chapter chests, signing in, and achievements."""
+
+import json
+
+import goods
+import units
+
+CRAFT_MATERIALS = ("iron", "hide", "wood", "silk")
+DEWS = {2: "shinianzhenlu", 3: "bainianzhenlu", 4: "qiannianzhenlu", 5: "wannianzhenlu"}
+LEVELS_PER_GRADE = 13
+# Rates are out of 10000.
+TREASURE_RATE = 3500
+EXCLUSIVE_RATE = 4000
+# A story chapter has a chest for each star that its battles can give; the unify mode one for every four stages.
+STORY_CHESTS = 3
+UNIFY_CHESTS = {1: 2, 2: 3, 3: 4}
+CHEST_GRADES = {1: 2, 2: 4, 3: 5}
+SIGNIN_WEEK = (("jinbi", 500), ("baozi", 10), ("token_{grade}", 3), ("bainianzhenlu", 2), ("xilianshi", 2), ("jinbi", 800), ("baozi", 30))
+SIGNIN_LAST_DAYS = (("qiannianzhenlu", 2), ("baozi", 80), ("wannianzhenlu", 1))
+NUMERALS = ("I", "II", "III", "IV", "V")
+
+
+def derive(campaign):
+    for chapter in campaign["chapters"]:
+        add_chests(campaign, chapter, chapter.camp, chapter.chapter, dict.fromkeys(CHEST_GRADES, STORY_CHESTS))
+    for difficulty, chests in UNIFY_CHESTS.items():
+        add_chests(campaign, campaign["provinces"][0], "all", difficulty, {difficulty: chests})
+    add_signin(campaign)
+    for chain in campaign["achievements"]:
+        add_achievements(campaign, chain)
+
+
+def sure(name, least, most=None):
+    """A drop entry. The game leaves a range's upper end out."""
+    return f"{name}|{least}_{(most or least) + 1}"
+
+
+def grade_at(level):
+    """The quality of the materials that the next star and rank need, for cards of this level."""
+    return min(2 + level // LEVELS_PER_GRADE, goods.TOP_QUALITY)
+
+
+def prize(campaign, battle, turn, extras, **drops):
+    """Adds a battle's drop table, and gives the columns of its prize. Materials take turns from battle to battle."""
+    grade = grade_at(battle.level)
+    first, second = (CRAFT_MATERIALS[(turn + step) % len(CRAFT_MATERIALS)] for step in (0, 1))
+    entries = [
+        sure(f"token_{grade}", 2, 3), sure(f"{first}_{grade}", 3, 5), sure(f"{second}_{grade}", 2, 4),
+        sure(f"{('gear', 'scroll')[turn % 2]}_{grade}", 1), sure(DEWS[min(grade, 4)], 1), *extras,
+    ]
+    campaign.add("DropTable", battle, name=battle.name, items100rate=entries, **drops)
+    experience = units.experience_to_leave(min(battle.level + 2, units.MAX_LEVEL))
+    return {"normalDrop": battle.name, "money": 180 + 40 * battle.level, "exp": experience}
+
+
+def story_prize(campaign, battle, turn, difficulty):
+    """Above normal, the story's battles share out all the exclusives, so that each has a place to be won."""
+    exclusives = [name for hero in goods.heroes(campaign) for name in goods.exclusives_of(hero).values()]
+    share = exclusives[turn :: len(campaign["story"])] if difficulty > 1 else []
+    treasures = [treasure.name for treasure in campaign["treasures"] if treasure.source == battle.name]
+    return prize(
+        campaign, battle, turn, [sure("baozi", 2 + 2 * difficulty)],
+        exclusives=[f"{sure(name, 1, difficulty - 1)}-{EXCLUSIVE_RATE}" for name in share],
+        treasures=[f"{sure(name, 1)}-{TREASURE_RATE}" for name in treasures],
+    )
+
+
+def trial_prize(campaign, battle, turn):
+    return prize(campaign, battle, turn, [sure("baozi", 3 + grade_at(battle.level)), sure("xilianshi", 1)])
+
+
+def chest_contents(difficulty, chest):
+    grade = CHEST_GRADES[difficulty]
+    contents = (
+        [sure("jinbi", 600 * difficulty), sure(DEWS[grade], 3 if difficulty == 1 else 1)],
+        [sure(f"{material}_{grade}", 4) for material in ("token", *CRAFT_MATERIALS)],
+        [sure(f"gear_{grade}", 2), sure(f"scroll_{grade}", 2)],
+        [sure("xilianshi", 10)],
+    )
+    return [sure("baozi", 10 * (chest + difficulty)), *contents[chest - 1]]
+
+
+def add_chests(campaign, origin, camp, chapter, chests_by_difficulty):
+    cells = {}
+    for difficulty, chests in chests_by_difficulty.items():
+        for chest in range(1, chests + 1):
+            name = cells[f"diff{difficulty}_award{chest}"] = f"chest{difficulty}_{chest}"
+            if not campaign.has("DropTable", name):
+                campaign.add("DropTable", origin, name=name, items100rate=chest_contents(difficulty, chest))
+    campaign.add("ChapterAward", origin, name=f"{camp}_chapter{chapter}", camp=camp, chapterId=chapter, **cells)
+
+
+def add_signin(campaign):
+    """Four weeks of one pattern, each with better tallies, and three rich days to end a month."""
+    days = [(name.format(grade=grade), count) for grade in DEWS for name, count in SIGNIN_WEEK]
+    for day, (name, count) in enumerate([*days, *SIGNIN_LAST_DAYS], 1):
+        campaign.add("Signin", campaign["items"][0], name=f"day{day}", itemName=name, count=count)
+
+
+def award_cell(campaign, award):
+    if award in campaign.by_name("cards"):
+        return award
+    name, count = ("baozi", int(award)) if award.isdigit() else (award, 1)
+    return json.dumps({"itemName": name, "count": count})
+
+
+def add_achievements(campaign, chain):
+    goals, awards = chain.goals.split(), chain.awards.split()
+    if len(goals) != len(awards):
+        raise chain.error("each goal needs one award")
+    for step, (goal, award) in enumerate(zip(goals, awards)):
+        task = int(chain.number("id")) + step
+        title = campaign.phrase("step").format(chain.text(), NUMERALS[step]) if len(goals) > 1 else chain.text()
+        campaign.add(
+            "Achievement", chain, TaskID=task, bShow=True, Award=award_cell(campaign, award), Icon="home_achievement",
+            Name=campaign.say(f"Achievement.{task}", title, chain),
+            desc=campaign.say(f"Achievement.{task}.about", chain.text("about").format(goal), chain),
+            GenerateConditionType="TaskComplete" if step else "PlayerInit",
+            GenerateConditionParam=task - 1 if step else "",
+            CompleteConditionType=chain.counter, CompleteConditionParam=goal,
+        )
