@@ -3,6 +3,7 @@
 #include "battle/scene/spawn/SpawnerBehaviour.h"
 #include "battle/scene/view/AvatarBehaviour.h"
 #include "battle/scene/view/AvatarResAssist.h"
+#include "battle/scene/view/ShadowBehaviour.h"
 #include "battle/units/AvatarBase.h"
 #include "battle/units/AvatarManager.h"
 #include "battle/units/CacheManager.h"
@@ -100,6 +101,7 @@ void AvatarBase::SetOpacity(float alpha) {
     for (const auto& renderer : owner_->GetComponentsInChildren<engine::MeshRenderer>()) {
         renderer->OwnMaterial().SetFloat(engine::property::kAlpha, alpha);
     }
+    if (shadowBehaviour) shadowBehaviour->SetOpacity(alpha);
 }
 
 void AvatarBase::Recycle() {

@@ -23,7 +23,6 @@
 namespace Tavrin {
 namespace {
 
-constexpr const char* kAvatarLayer = "AvatarRender";
 constexpr float kLevelEndKillDelay = 0.1f;
 constexpr float kLaneKillDelay = 1;
 
@@ -115,7 +114,7 @@ AvatarBase* AvatarManager::CreateAvatar(engine::SceneObject* model, std::shared_
     }
     const std::string name = base::Format("{0}_{1}_{2}", info->name(), instInfo.faction, ++avatarCount_);
     const auto holder = engine::SceneObject::Create(name, AvatarRoot);
-    holder->SetLayerOfTree(engine::Layers::Index(kAvatarLayer));
+    holder->SetLayerOfTree(engine::Layers::Index(AvatarBehaviour::kLayer));
 
     const auto view = holder->AddComponent<AvatarBehaviour>();
     view->AddInitAvatarObj(model);

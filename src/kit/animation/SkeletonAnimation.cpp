@@ -135,6 +135,16 @@ void SkeletonAnimation::FireEventsUpTo(float time) {
     }
 }
 
+void SkeletonAnimation::FreezeAs(const SkeletonAnimation& source) {
+    skeleton = source.skeleton;
+    flipX = source.flipX;
+    timeScale = 0;
+    data_ = source.data_;
+    wardrobe_ = source.wardrobe_;
+    current_ = source.current_;
+    clipTime_ = source.clipTime_;
+}
+
 engine::Wait SkeletonAnimation::WaitForEvent(std::string name) {
     const int& count = timesFired_[name];
     return engine::Until([self = engine::Ref<SkeletonAnimation>(this), &count, before = count] {

@@ -34,6 +34,9 @@ public:
     // Moves on by that much time, times the time scale. Each frame does this while it is enabled.
     void Advance(float seconds);
 
+    // Shows another skeleton as it stands now, and holds that pose.
+    void FreezeAs(const SkeletonAnimation& source);
+
     // Ends when the event next fires; never, if the skeleton is destroyed first.
     engine::Wait WaitForEvent(std::string name);
 

@@ -1,17 +1,25 @@
 #pragma once
 
+
+#include "engine/Math.h"
 #include "engine/scene/Behaviour.h"
+#include "kit/tween/Motion.h"
 
 namespace Tavrin {
 
-// Makes a unit jump away from a caster.
-// TODO: the jump.
+// Makes a unit hop a short way from a caster, within its lane.
 class BounceBehaviour : public engine::Behaviour {
 public:
-    void StartBounce(float y, float durTime) {}
-    void StopBounce() {}
+    // Ignored from one start to the next stop.
+    void StartBounce(float y, float durTime);
+    // Lands the unit at the end of its hop.
+    void StopBounce();
 
     engine::Vec3 casterPosition{};
+
+private:
+    bool inBounce_ = false;
+    kit::Motion tween_;
 };
 
 }  // namespace Tavrin

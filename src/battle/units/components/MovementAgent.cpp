@@ -72,6 +72,11 @@ float MovementAgent::Radius() const {
     return radius_ * Unit().InstData().scale;
 }
 
+void MovementAgent::SetBaseOffset(float height) {
+    const float rise = height - std::exchange(baseOffset_, height);
+    if (const auto& node = Unit().Owner()) node->SetPosition(node->Position() + engine::kUp * rise);
+}
+
 void MovementAgent::SetEnabled(bool enabled) {
     enabled_ = enabled;
     if (navAgent_) navAgent_->SetEnabled(enabled);

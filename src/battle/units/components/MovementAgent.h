@@ -43,6 +43,9 @@ public:
     // In battle distance. Reading applies the unit's scale.
     float Radius() const;
     void SetRadius(float radius) { radius_ = radius; }
+    // How far the unit is lifted off the ground.
+    float BaseOffset() const { return baseOffset_; }
+    void SetBaseOffset(float height);
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     int ResetAvoidancePriority(const AvatarBase* unit);
@@ -89,6 +92,7 @@ private:
     Skeletons skeletalAnims_;
     engine::Ref<engine::NavAgent> navAgent_;
     float radius_ = 100;
+    float baseOffset_ = 0;
     bool enabled_ = true;
     bool isMoving_ = false;
     std::string lastAnimName_;

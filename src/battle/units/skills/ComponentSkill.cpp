@@ -138,6 +138,7 @@ void ComponentSkill::OnSkillEnd(const Skill& skill, bool failed) {
     AvatarBase& unit = *GetAvatar();
     if (!failed && &skill != usingSkill_.get()) DebugManager::LogError("using skill is not the end skill.");
     usingSkill_ = nullptr;
+    if (unit.Behaviour()) unit.Behaviour()->OnCastEnded();
     unit.Agent()->AnimSetBool("UseSkill", false);
     if (unit.IsHero()) unit.GetEventComponent()->Broadcast<eLocalEvent::skillEnd>(skill.data()->name());
 }
