@@ -177,7 +177,7 @@ void AvatarManager::TriggerAllAvatar(bool isShow) {
     const auto camera = engine::Camera::Main();
     if (!camera) return;
     camera->cullingMask =
-        isShow ? engine::kAllLayers : camera->cullingMask & ~engine::Layers::Mask(kAvatarLayer);
+        isShow ? engine::kAllLayers : camera->cullingMask & ~engine::Layers::Mask(AvatarBehaviour::kLayer);
 }
 
 int AvatarManager::GetAvatarDeadCount(const std::string& name) const {

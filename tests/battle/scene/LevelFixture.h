@@ -25,8 +25,8 @@ protected:
     void SetUp() override {
         SaveFixture::SetUp();
         BattleFixture::PrepareField();
-        BattleFixture::AddUnitRows(eAvatarType::monster,
-                                   {.name = "global", .row = R"({"prefab": "Test/bare"})"});
+        BattleFixture::AddUnitRows(
+            eAvatarType::monster, {.name = "global", .row = R"({"prefab": "Test/bare", "lifeTime": 99999})"});
         BattleFixture::AddUnitRows(eAvatarType::monster,
                                    {.name = "soldier", .row = R"({"job": "bu", "fei": 2})"});
         BattleFixture::AddUnitRows(eAvatarType::building,

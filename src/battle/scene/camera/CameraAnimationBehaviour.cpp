@@ -74,7 +74,8 @@ engine::Vec3 CameraAnimationBehaviour::GetTotalDelta() {
 }
 
 bool CameraAnimationBehaviour::IsLookAtTarget() {
-    return std::ranges::any_of(Running(), [](const AnimationRef& animation) { return animation->LookAtTarget; });
+    return std::ranges::any_of(Running(),
+                               [](const AnimationRef& animation) { return animation->LookAtTarget; });
 }
 
 void CameraAnimationBehaviour::ClearAnimations() {
@@ -109,7 +110,8 @@ void CameraAnimationBehaviour::Do() {
     Unlist(this);
     if (!Shake) {
         const auto& running = Running();
-        const auto move = std::ranges::find_if(running, [](const AnimationRef& other) { return !other->Shake; });
+        const auto move =
+            std::ranges::find_if(running, [](const AnimationRef& other) { return !other->Shake; });
         if (move != running.end()) (*move)->OnCompelete();
     }
     Running().emplace_back(this);
@@ -127,14 +129,24 @@ void CameraAnimationBehaviour::Do() {
 
 void CameraAnimationBehaviour::MoveTo() {
     using Self = CameraAnimationBehaviour;
-    kit::Motion::Value(Node(), InitFOV_, FOV, MoveToTime, {this, &Self::ChangeFOV}).Delayed(MoveToDelay).Eased(MoveToEaseType);
-    kit::Motion::MoveTo(Node(), DeltaPosition, MoveToTime).Delayed(MoveToDelay).Eased(MoveToEaseType).OnComplete({this, &Self::MoveBack});
+    kit::Motion::Value(Node(), InitFOV_, FOV, MoveToTime, {this, &Self::ChangeFOV})
+        .Delayed(MoveToDelay)
+        .Eased(MoveToEaseType);
+    kit::Motion::MoveTo(Node(), DeltaPosition, MoveToTime)
+        .Delayed(MoveToDelay)
+        .Eased(MoveToEaseType)
+        .OnComplete({this, &Self::MoveBack});
 }
 
 void CameraAnimationBehaviour::MoveBack() {
     using Self = CameraAnimationBehaviour;
-    kit::Motion::Value(Node(), FOV, InitFOV_, MoveBackTime, {this, &Self::ChangeFOV}).Delayed(MoveBackDelay).Eased(MoveBackEaseType);
-    kit::Motion::MoveTo(Node(), engine::kZero, MoveBackTime).Delayed(MoveBackDelay).Eased(MoveBackEaseType).OnComplete({this, &Self::OnCompelete});
+    kit::Motion::Value(Node(), FOV, InitFOV_, MoveBackTime, {this, &Self::ChangeFOV})
+        .Delayed(MoveBackDelay)
+        .Eased(MoveBackEaseType);
+    kit::Motion::MoveTo(Node(), engine::kZero, MoveBackTime)
+        .Delayed(MoveBackDelay)
+        .Eased(MoveBackEaseType)
+        .OnComplete({this, &Self::OnCompelete});
 }
 
 void CameraAnimationBehaviour::ChangeFOV(float newValue) {

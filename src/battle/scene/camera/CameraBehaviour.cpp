@@ -98,8 +98,8 @@ void CameraBehaviour::OnDestroy() {
     CameraAnimationBehaviour::ClearAnimations();
 }
 
-void CameraBehaviour::SetCameraData(float fDist, float fHeightOffset, float fXDegree, float fYDegree, float fZDegree,
-                                    float fInterpSpeed) {
+void CameraBehaviour::SetCameraData(float fDist, float fHeightOffset, float fXDegree, float fYDegree,
+                                    float fZDegree, float fInterpSpeed) {
     const CameraData data(fDist, fHeightOffset, fXDegree, fYDegree, fZDegree, fInterpSpeed);
     if (fInterpSpeed == 0) CameraDataCurrent_ = data;
     SetCameraData(data);
@@ -129,9 +129,10 @@ void CameraBehaviour::InitCamera(engine::Vec3 lookPos) {
 void CameraBehaviour::LerpCamera() {
     if (!bInterp_) return;
     fPassTime_ += GameBehaviour::delt() * CameraDataEnd_.InterpSpeed;
-    for (const auto value : {&CameraData::Dist, &CameraData::XDegree, &CameraData::YDegree, &CameraData::ZDegree,
-                             &CameraData::HeightOffset}) {
-        CameraDataCurrent_.*value = std::lerp(CameraDataStart_.*value, CameraDataEnd_.*value, engine::Clamp01(fPassTime_));
+    for (const auto value : {&CameraData::Dist, &CameraData::XDegree, &CameraData::YDegree,
+                             &CameraData::ZDegree, &CameraData::HeightOffset}) {
+        CameraDataCurrent_.*value =
+            std::lerp(CameraDataStart_.*value, CameraDataEnd_.*value, engine::Clamp01(fPassTime_));
     }
     // The distance alone decides, so a change of angles only stops after its first step.
     bInterp_ = CameraDataCurrent_.Dist != CameraDataEnd_.Dist;
@@ -148,7 +149,8 @@ void CameraBehaviour::UpdateCamera() {
     if (CameraAnimationBehaviour::AnyRunning() ? CameraAnimationBehaviour::IsLookAtTarget() : LookAtTarget) {
         Node().LookAt(TheTarget->Position() + LookAtOffset);
     } else {
-        Node().SetEulerAngles({CameraDataCurrent_.XDegree, CameraDataCurrent_.YDegree, CameraDataCurrent_.ZDegree});
+        Node().SetEulerAngles(
+            {CameraDataCurrent_.XDegree, CameraDataCurrent_.YDegree, CameraDataCurrent_.ZDegree});
     }
 }
 
@@ -168,7 +170,8 @@ void CameraBehaviour::SlideTarget(engine::Vec2 drag) {
 
 void CameraBehaviour::Zoom() {
     if (Input::Wheel() == 0 && !TwoFingersMove()) return;
-    CameraDataCurrent_.Dist = std::clamp(CameraDataCurrent_.Dist - Input::Wheel() * ZoomSpeed, kNearestZoom, kFarthestZoom);
+    CameraDataCurrent_.Dist =
+        std::clamp(CameraDataCurrent_.Dist - Input::Wheel() * ZoomSpeed, kNearestZoom, kFarthestZoom);
 }
 
 void CameraBehaviour::PlaceAround(engine::Vec3 anchor) {
@@ -187,7 +190,8 @@ void CameraBehaviour::ShowSuDuLine(bool show) {
 }
 
 void CameraBehaviour::SetCameraBG(bool blue) {
-    if (const auto camera = GetComponent<engine::Camera>()) camera->backgroundColor = blue ? kSkyColor : kDarkColor;
+    if (const auto camera = GetComponent<engine::Camera>())
+        camera->backgroundColor = blue ? kSkyColor : kDarkColor;
     // Darkening twice must not forget the sky.
     if (!blue && SkyBox()) skyBoxMat_ = std::exchange(SkyBox(), nullptr);
     if (blue && skyBoxMat_) SkyBox() = std::exchange(skyBoxMat_, nullptr);

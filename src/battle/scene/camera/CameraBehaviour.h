@@ -11,14 +11,19 @@ class Material;
 
 namespace Tavrin {
 
-
 class AvatarBase;
 
 // Where the camera stands from its target. Angles are in degrees; a yaw of 180 looks along -z.
 struct CameraData {
     CameraData() = default;
-    CameraData(float fDist, float fHeightOffset, float fXDegree, float fYDegree, float fZDegree, float fInterpSpeed)
-        : Dist(fDist), XDegree(fXDegree), YDegree(fYDegree), ZDegree(fZDegree), InterpSpeed(fInterpSpeed), HeightOffset(fHeightOffset) {}
+    CameraData(float fDist, float fHeightOffset, float fXDegree, float fYDegree, float fZDegree,
+               float fInterpSpeed)
+        : Dist(fDist),
+          XDegree(fXDegree),
+          YDegree(fYDegree),
+          ZDegree(fZDegree),
+          InterpSpeed(fInterpSpeed),
+          HeightOffset(fHeightOffset) {}
 
     float Dist = 0;
     float XDegree = 0;
@@ -31,8 +36,8 @@ struct CameraData {
     float HeightOffset = 0;
 };
 
-// The battle camera. With a target it keeps its place from that object and adds the running camera animations;
-// without one it stays where the scene put it.
+// The battle camera. With a target it keeps its place from that object and adds the running camera
+// animations; without one it stays where the scene put it.
 class CameraBehaviour : public engine::Behaviour {
 public:
     // Null in a scene without one.

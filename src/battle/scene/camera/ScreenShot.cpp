@@ -1,6 +1,5 @@
 #include "battle/scene/camera/ScreenShot.h"
 
-
 #include "engine/render/Camera.h"
 #include "engine/resources/Fields.h"
 

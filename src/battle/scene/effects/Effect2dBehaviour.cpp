@@ -1,6 +1,5 @@
 #include "battle/scene/effects/Effect2dBehaviour.h"
 
-
 #include "battle/scene/view/AvatarBehaviour.h"
 #include "battle/units/AvatarManager.h"
 #include "battle/units/CacheManager.h"
@@ -52,7 +51,8 @@ void Effect2dBehaviour::Init(engine::SceneObject& obj, engine::Vec3 orginPos, co
 }
 
 void Effect2dBehaviour::PutInHolder(const engine::SceneObject& unit) {
-    ParentObj_ = engine::SceneObject::Create(Node().Name() + "_root", AvatarManager::GetInstance().BulletRoot);
+    ParentObj_ =
+        engine::SceneObject::Create(Node().Name() + "_root", AvatarManager::GetInstance().BulletRoot);
     ParentObj_->SetLayer(engine::Layers::Index(AvatarBehaviour::kLayer));
     Node().SetParent(ParentObj_, engine::Keep::Local);
 

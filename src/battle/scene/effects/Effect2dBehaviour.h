@@ -11,8 +11,8 @@ class Animator;
 
 namespace Tavrin {
 
-
-// Places and times a flat effect: at a point of the field, on a node of a unit's model, or after one of its bones.
+// Places and times a flat effect: at a point of the field, on a node of a unit's model, or after one of its
+// bones.
 class Effect2dBehaviour : public engine::Behaviour {
 public:
     // `obj` is the unit's object and `objName` a node below it. A `liveSeconds` of 0 keeps LiveTime, and

@@ -31,7 +31,8 @@ void EffectBehaviour::Describe(engine::Fields& fields) {
     fields("LiveTime", LiveTime);
     fields("Scale", Scale);
     // An effect's clips may be copies of a unit's, with its events.
-    for (const char* event : {"Hit", "End", "Shake"}) fields.Method(event, this, &EffectBehaviour::IgnoreEvent);
+    for (const char* event : {"Hit", "End", "Shake"})
+        fields.Method(event, this, &EffectBehaviour::IgnoreEvent);
 }
 
 void EffectBehaviour::Init() {

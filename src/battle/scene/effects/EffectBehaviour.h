@@ -13,7 +13,6 @@ class ParticleSystem;
 
 namespace Tavrin {
 
-
 class AvatarBehaviour;
 class ParticleSystemAssist;
 

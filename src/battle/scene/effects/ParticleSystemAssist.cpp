@@ -1,6 +1,5 @@
 #include "battle/scene/effects/ParticleSystemAssist.h"
 
-
 #include "engine/resources/Fields.h"
 #include "kit/particles/ParticleSystem.h"
 

@@ -11,7 +11,6 @@ class ParticleSystem;
 
 namespace Tavrin {
 
-
 // Scales the start size, start speed and constant force of the particle system on its object from their
 // authored values.
 class ParticleSystemAssist : public engine::Component {

@@ -57,7 +57,8 @@ void RendParticleCheck::OnUpdate() {
     if (std::exchange(visible_, visible) != visible) child_->SetActive(visible);
 }
 
-std::vector<std::string> CheckPrefabCollider::CheckCollider(const std::vector<engine::Ref<engine::SceneObject>>& objects) {
+std::vector<std::string> CheckPrefabCollider::CheckCollider(
+    const std::vector<engine::Ref<engine::SceneObject>>& objects) {
     std::vector<std::string> paths;
     for (const auto& object : objects) {
         if (!object) continue;

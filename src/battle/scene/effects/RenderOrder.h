@@ -9,7 +9,6 @@
 
 namespace Tavrin {
 
-
 // Gives the material of its object's renderer a render queue, and then removes itself.
 class ChangeRenderQueue : public engine::Component {
 public:
@@ -21,7 +20,8 @@ protected:
     void OnWake() override;
 };
 
-// At its start, sets the sorting order of the skeletons on and below its object. A positive order only raises it.
+// At its start, sets the sorting order of the skeletons on and below its object. A positive order only raises
+// it.
 class SortOrder : public engine::Behaviour {
 public:
     void Describe(engine::Fields& fields) override;
@@ -48,7 +48,8 @@ private:
 class CheckPrefabCollider : public engine::Component {
 public:
     // The path of every node that has one.
-    static std::vector<std::string> CheckCollider(const std::vector<engine::Ref<engine::SceneObject>>& objects);
+    static std::vector<std::string> CheckCollider(
+        const std::vector<engine::Ref<engine::SceneObject>>& objects);
 };
 
 }  // namespace Tavrin

@@ -1,6 +1,5 @@
 #include "battle/scene/view/AnimationEventBehaviour.h"
 
-
 #include "assets/QorvPathManager.h"
 #include "base/FirstUse.h"
 #include "base/Numbers.h"
@@ -94,7 +93,8 @@ void AnimationEventBehaviour::Blur(const std::string& text) {
         if (!number) return DebugManager::LogError("Animation : Blur event : not a number: " + text);
         numbers.push_back(*number);
     }
-    const engine::Color tint{numbers[3] / kFullChannel, numbers[4] / kFullChannel, numbers[5] / kFullChannel, 1};
+    const engine::Color tint{numbers[3] / kFullChannel, numbers[4] / kFullChannel, numbers[5] / kFullChannel,
+                             1};
     OwnerBehaviour->Blur(numbers[0], numbers[1], numbers[2], tint);
 }
 

@@ -162,7 +162,8 @@ void AvatarBehaviour::HideFirstModel() {
 
 void AvatarBehaviour::CastTreasureSkill() {
     const auto owned = HeroInstInfo::byName(pAvatar_->Data()->name());
-    if (owned && !owned->TreasureSkill().empty()) pAvatar_->GetSkillComponent()->UseSkill(owned->TreasureSkill());
+    if (owned && !owned->TreasureSkill().empty())
+        pAvatar_->GetSkillComponent()->UseSkill(owned->TreasureSkill());
 }
 
 void AvatarBehaviour::LimitLife() {

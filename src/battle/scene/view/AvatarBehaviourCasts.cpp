@@ -84,7 +84,8 @@ void AvatarBehaviour::End() {
     ending_ = false;
     if (const AvatarPtr unit = pAvatar_) {
         unit->GetAIComponent()->OnAnimEnd();
-        if (unit->GetActionComponent()->CheckAnimationQueEmpty()) return unit->GetSkillComponent()->CheckSkillEnd();
+        if (unit->GetActionComponent()->CheckAnimationQueEmpty())
+            return unit->GetSkillComponent()->CheckSkillEnd();
     }
     engine::Log::Error("nonono");
 }

@@ -10,8 +10,8 @@
 
 namespace Tavrin {
 
-void AvatarBehaviour::Effect(EffectCallback callback, const std::string& sPath, const std::string& sBindSocket,
-                             float fScale, float liveTime) {
+void AvatarBehaviour::Effect(EffectCallback callback, const std::string& sPath,
+                             const std::string& sBindSocket, float fScale, float liveTime) {
     // The template arrives within this call.
     Utility::LoadPrefab(sPath, [&](engine::SceneObject* object) {
         if (!object) return callback(nullptr);

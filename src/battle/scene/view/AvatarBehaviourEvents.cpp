@@ -126,8 +126,9 @@ void AvatarBehaviour::Effect(const std::string& text) {
         const auto effect = object->GetOrAddComponent<EffectBehaviour>();
         if (effect->LiveTime <= 0) {
             effect->LiveTime = kFallbackLiveTime;
-            DebugManager::LogWarning("the effect prefab: " + name +
-                                     " 's life time created by animation event should not less then or equal to 0");
+            DebugManager::LogWarning(
+                "the effect prefab: " + name +
+                " 's life time created by animation event should not less then or equal to 0");
         }
         effect->SetAvatar(this, position, rotation, avatarBaseScale_);
         if (Skill* skill = RunningSkill(Avatar())) skill->AddEffectBehInThisSkillList(effect);
@@ -143,7 +144,8 @@ void AvatarBehaviour::SoundClip(const std::string& text) {
     const auto record = [unit = AvatarRef(pAvatar_)](engine::SceneObject* object) {
         Skill* skill = RunningSkill(unit.Get());
         if (!object || !skill) return;
-        if (const auto sound = object->GetComponent<SkillSoundBehaviour>()) skill->AddSkillSoundBehInThisSkillList(sound);
+        if (const auto sound = object->GetComponent<SkillSoundBehaviour>())
+            skill->AddSkillSoundBehInThisSkillList(sound);
     };
     Utility::InstantiateSoundAsync(record, ResourcePath(assetPath), nullptr, engine::kZero, {});
 }

@@ -1,6 +1,5 @@
 #include "battle/scene/view/AvatarResAssist.h"
 
-
 #include "battle/scene/view/model/SkeletonEventBehaviours.h"
 #include "core/AudioMgr.h"
 #include "engine/Log.h"
@@ -54,7 +53,8 @@ void AvatarResAssist::PlayBowFlash(float timeScale) {
     const auto flash = engine::Instantiate(sfxPrefab, sfxParent ? sfxParent.Get() : &Node());
     if (!flash) return;
     flash->ResetLocalTransform();
-    if (const auto animator = flash->GetComponentInChildren<kit::Animator>()) animator->SetFloat("timeScale", timeScale);
+    if (const auto animator = flash->GetComponentInChildren<kit::Animator>())
+        animator->SetFloat("timeScale", timeScale);
 }
 
 void AvatarResAssist::PlayDeadAudioClip() {

@@ -1,6 +1,5 @@
 #include "battle/scene/view/AvatarViewBehaviour.h"
 
-
 #include "battle/scene/effects/CreateSector.h"
 #include "battle/units/AvatarBase.h"
 #include "core/DebugManager.h"

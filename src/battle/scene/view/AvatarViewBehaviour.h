@@ -11,7 +11,6 @@ class MeshRenderer;
 
 namespace Tavrin {
 
-
 // Shows the ring or fan in which a monster notices its enemies, while the monster's row asks for it.
 class AvatarViewBehaviour : public engine::Behaviour {
 public:

@@ -1,6 +1,5 @@
 #include "battle/scene/view/BakeMesh.h"
 
-
 #include "battle/units/AvatarBase.h"
 #include "battle/units/components/ComponentEvent.h"
 #include "engine/render/MeshRenderer.h"
@@ -10,7 +9,8 @@
 namespace Tavrin {
 
 void BakeMesh::OnStart() {
-    if (ownAvatar) ownAvatar->GetEventComponent()->AddListener<eLocalEvent::transform>({this, &BakeMesh::OnSpirit});
+    if (ownAvatar)
+        ownAvatar->GetEventComponent()->AddListener<eLocalEvent::transform>({this, &BakeMesh::OnSpirit});
 }
 
 void BakeMesh::OnDestroy() {
@@ -59,7 +59,9 @@ void BakeMesh::LeaveImage(const kit::SkeletonAnimation& source, std::shared_ptr<
     image->SetActive(true);
 
     const engine::Color tint = material->GetColor(engine::property::kColor);
-    const auto fade = [=](float alpha) { material->SetColor(engine::property::kColor, tint.WithAlpha(alpha)); };
+    const auto fade = [=](float alpha) {
+        material->SetColor(engine::property::kColor, tint.WithAlpha(alpha));
+    };
     kit::Motion::Value(*image, tint.a, 0, durTime, fade).OnComplete([image] { DestroyBlurObj(image); });
 }
 

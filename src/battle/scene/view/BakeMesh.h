@@ -16,13 +16,13 @@ class SkeletonAnimation;
 
 namespace Tavrin {
 
-
 class Spirit;
 
 // Leaves after-images of a model: tinted copies, frozen in the pose of the moment, that fade where they are.
 class BakeMesh : public engine::Behaviour {
 public:
-    // One every `gapTime` seconds for `blurDurTime` seconds, each fading over `durTime`. Replaces a running blur.
+    // One every `gapTime` seconds for `blurDurTime` seconds, each fading over `durTime`. Replaces a running
+    // blur.
     void StartBlur(float gapTime, float durTime, float blurDurTime, engine::Color toC);
     // Those already made fade out as planned.
     void StopBlur();

@@ -27,8 +27,10 @@ void BounceBehaviour::StartBounce(float y, float durTime) {
 
     const float hop = engine::Random::Range(kShortestHop, kLongestHop);
     const float x = Node().Position().x;
-    const float dx = casterPosition.x > x ? std::max(std::min(start, end) - x, -hop) : std::min(std::max(start, end) - x, hop);
-    tween_ = kit::Motion::JumpBy(Node(), {dx, 0, 0}, y, 1, durTime).Eased(TweenPresetManager::instance().Bounce);
+    const float dx = casterPosition.x > x ? std::max(std::min(start, end) - x, -hop)
+                                          : std::min(std::max(start, end) - x, hop);
+    tween_ =
+        kit::Motion::JumpBy(Node(), {dx, 0, 0}, y, 1, durTime).Eased(TweenPresetManager::instance().Bounce);
 }
 
 void BounceBehaviour::StopBounce() {

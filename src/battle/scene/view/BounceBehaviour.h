@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/Math.h"
 #include "engine/scene/Behaviour.h"
 #include "kit/tween/Motion.h"

@@ -18,7 +18,8 @@ void EquipAttachPoint::Attach(const std::string& path, engine::Vec3 offset, engi
     Utility::InstantiateAsync({this, mount}, path, Node().Position(), Node().Rotation());
 }
 
-void EquipAttachPoint::AttachWing(const std::string& path, engine::Vec3 offset, engine::Vec3 vScale, engine::Vec3 vRot) {
+void EquipAttachPoint::AttachWing(const std::string& path, engine::Vec3 offset, engine::Vec3 vScale,
+                                  engine::Vec3 vRot) {
     if (path.empty()) return;
     const auto mount = [=, this](engine::SceneObject* wings) {
         if (!wings) return;
@@ -28,8 +29,8 @@ void EquipAttachPoint::AttachWing(const std::string& path, engine::Vec3 offset, 
     Utility::InstantiateAsync({this, mount}, path, engine::kZero, {});
 }
 
-void EquipAttachPoint::Mount(engine::SceneObject& model, engine::Vec3 offset, engine::Vec3 scale, engine::Vec3 angles,
-                             int layer) {
+void EquipAttachPoint::Mount(engine::SceneObject& model, engine::Vec3 offset, engine::Vec3 scale,
+                             engine::Vec3 angles, int layer) {
     model.SetParent(&Node());
     model.SetLocalPosition(offset);
     model.SetLocalEulerAngles(angles);

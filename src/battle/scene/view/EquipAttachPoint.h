@@ -21,7 +21,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Mount(engine::SceneObject& model, engine::Vec3 offset, engine::Vec3 scale, engine::Vec3 angles, int layer);
+    void Mount(engine::SceneObject& model, engine::Vec3 offset, engine::Vec3 scale, engine::Vec3 angles,
+               int layer);
 
     std::string mPrefab_;
     std::vector<engine::Ref<engine::SceneObject>> mChild_;

@@ -1,6 +1,5 @@
 #include "battle/scene/view/GlobalAvatar.h"
 
-
 #include "base/FirstUse.h"
 #include "base/Text.h"
 #include "battle/scene/level/SystemLevel.h"
@@ -70,12 +69,14 @@ void GlobalAvatar::SpawnCarrier() {
     AvatarInstInfo inst;
     inst.faction = base::EnumName(eFaction::player);
     inst.attInfo = MonsterAttrInfo::byName()[kCarrierRow];
-    AvatarManager::GetInstance().SpawnAvatar({this, [this](AvatarBase* unit) { globalAvatar_ = unit; }}, engine::kZero,
+    AvatarManager::GetInstance().SpawnAvatar({this, [this](AvatarBase* unit) { globalAvatar_ = unit; }},
+                                             engine::kZero,
                                              AvatarInfo::GetInfo(kCarrierRow, eAvatarType::monster), inst);
 }
 
 void GlobalAvatar::OnAvatarAdd(AvatarBase* unit) {
-    if (unit != globalAvatar() && unit->GetFactionComponent()->CurEFunction() == eFaction::player) UseAllEffectOn(unit);
+    if (unit != globalAvatar() && unit->GetFactionComponent()->CurEFunction() == eFaction::player)
+        UseAllEffectOn(unit);
 }
 
 void GlobalAvatar::OnAvatarDead(AvatarBase* unit) {

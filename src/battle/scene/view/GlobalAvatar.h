@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "battle/units/AvatarRef.h"
 #include "engine/scene/Behaviour.h"
 

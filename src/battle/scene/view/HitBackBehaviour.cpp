@@ -30,7 +30,8 @@ void HitBackBehaviour::StartHitBack(float x, float durTime) {
 
 void HitBackBehaviour::onComplete() {
     Node().SetPosition(targetPos_);
-    if (AvatarBase* unit = AvatarBehaviour::GetAvatar(&Node())) unit->GetAIComponent()->UserData().ClearBlockAvatar();
+    if (AvatarBase* unit = AvatarBehaviour::GetAvatar(&Node()))
+        unit->GetAIComponent()->UserData().ClearBlockAvatar();
 }
 
 void HitBackBehaviour::StopHitBack() {

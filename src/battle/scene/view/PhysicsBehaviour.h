@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "battle/units/AvatarRef.h"
 #include "engine/Math.h"
 #include "engine/physics/Collider.h"

@@ -14,7 +14,8 @@ void ScaleBehaviourAssist::ScaleByStart(AvatarBehaviour* tarBeh, float fscale, f
     destroyAfterEndScale_ = false;
     // A goal of 1 has no whole change to measure by, and leaves the scale as it is.
     const float wholeChange = std::abs(1 - fscale);
-    BeginLeg(fscale, wholeChange > 0 ? std::abs(tarBeh->avatarScaleBase() - fscale) * fTime / wholeChange : 0);
+    BeginLeg(fscale,
+             wholeChange > 0 ? std::abs(tarBeh->avatarScaleBase() - fscale) * fTime / wholeChange : 0);
     tarBeh->assistList = {shared_from_this()};
 }
 

@@ -1,6 +1,5 @@
 #include "battle/scene/view/ShadowBehaviour.h"
 
-
 #include "battle/units/AvatarBase.h"
 #include "battle/units/components/ComponentEvent.h"
 #include "battle/units/components/ComponentSpirit.h"
@@ -35,7 +34,8 @@ void ShadowBehaviour::OnWake() {
 
 void ShadowBehaviour::OnStart() {
     if (!myBaseAvatar) return;
-    myBaseAvatar->GetEventComponent()->AddListenerEnd<eLocalEvent::transform>({this, &ShadowBehaviour::ResetShadow});
+    myBaseAvatar->GetEventComponent()->AddListenerEnd<eLocalEvent::transform>(
+        {this, &ShadowBehaviour::ResetShadow});
 }
 
 void ShadowBehaviour::OnUpdate() {
@@ -78,7 +78,8 @@ void ShadowBehaviour::TriggerShadow(bool isShadowShow) {
 }
 
 void ShadowBehaviour::SetOpacity(float alpha) {
-    if (const auto renderer = ShadowRenderer()) renderer->OwnMaterial().SetFloat(engine::property::kAlpha, alpha);
+    if (const auto renderer = ShadowRenderer())
+        renderer->OwnMaterial().SetFloat(engine::property::kAlpha, alpha);
 }
 
 void ShadowBehaviour::SetScale(float size) {

@@ -11,7 +11,6 @@ class Renderer;
 
 namespace Tavrin {
 
-
 class Spirit;
 
 // A blob of shadow that stays on the ground under a unit, or under a model on a screen.

@@ -1,6 +1,5 @@
 #include "battle/scene/view/ShakeBehaviour.h"
 
-
 #include "core/TweenPresetManager.h"
 #include "kit/tween/Motion.h"
 

@@ -1,6 +1,5 @@
 #include "battle/scene/view/StarAutoActiveBehaviour.h"
 
-
 #include "core/util/CTools.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Fields.h"

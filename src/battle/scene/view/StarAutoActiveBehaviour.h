@@ -12,7 +12,6 @@ class SkeletonAnimation;
 
 namespace Tavrin {
 
-
 // Shows a hero's stars on its model: a sheen from three stars, and the star slots and objects at five.
 class StarAutoActiveBehaviour : public engine::Behaviour {
 public:

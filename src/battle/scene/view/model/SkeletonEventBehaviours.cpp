@@ -1,6 +1,5 @@
 #include "battle/scene/view/model/SkeletonEventBehaviours.h"
 
-
 #include "core/AudioMgr.h"
 #include "engine/Log.h"
 #include "engine/render/TrailRenderer.h"

@@ -18,14 +18,14 @@ class SkeletonAnimation;
 
 namespace Tavrin {
 
-
 // Lets the trail on or below its object emit from each "start" to the next "end".
 class TrailBehaviour : public engine::Behaviour {
 protected:
     void OnStart() override;
 
 private:
-    engine::Routine FollowSwings(engine::Ref<kit::SkeletonAnimation> skeleton, engine::Ref<engine::TrailRenderer> trail);
+    engine::Routine FollowSwings(engine::Ref<kit::SkeletonAnimation> skeleton,
+                                 engine::Ref<engine::TrailRenderer> trail);
 };
 
 // Once armed, fires the trigger "play" of the animator on or below its object at the next "start".
@@ -40,7 +40,8 @@ protected:
     void OnStart() override;
 
 private:
-    engine::Routine FireWhenArmed(engine::Ref<kit::SkeletonAnimation> skeleton, engine::Ref<kit::Animator> animator);
+    engine::Routine FireWhenArmed(engine::Ref<kit::SkeletonAnimation> skeleton,
+                                  engine::Ref<kit::Animator> animator);
 };
 
 // Plays a sound for each event of the skeleton on its own object.
