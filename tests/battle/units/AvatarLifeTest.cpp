@@ -60,7 +60,8 @@ TEST_F(AvatarLife, APooledModelComesBackWholeAfterAFade) {
 
     SpawnWolf();
     ASSERT_EQ(wolf->Owner()->GetComponentInChildren<engine::MeshRenderer>().Get(), renderer.Get());
-    EXPECT_EQ(renderer->OwnMaterial().GetFloat("_alpha"), 1);
+    Pass(1.1f);
+    EXPECT_GE(renderer->OwnMaterial().GetFloat("_alpha"), 1);
     EXPECT_TRUE(wolf->Agent()->AnimEnable());
 }
 

@@ -16,7 +16,8 @@ constexpr const char* kFanTemplate = "Prefab/Particle/Common/Yujing_ShanXing_Tis
 }  // namespace
 
 void AvatarViewBehaviour::OnStart() {
-    if (!avatar) return;
+    // Most monsters have no sight of their own, and so nothing to show.
+    if (!avatar || avatar->viewLength <= 0) return;
     showView = avatar->IsMonster();
 
     const bool allRound = avatar->viewAngle == kFullCircleDegrees;
@@ -51,7 +52,7 @@ void AvatarViewBehaviour::Attach() {
     viewTishi_->SetLocalPosition(engine::kZero);
     viewTishi_->SetLocalRotation({});
     viewRd_ = viewTishi_->GetComponent<engine::MeshRenderer>();
-    subViewRds_ = viewTishi_->GetComponentsInChildren<engine::MeshRenderer>();
+    subViewRds_ = viewTishi_->GetComponentsInChildren<engine::Renderer>();
 }
 
 void AvatarViewBehaviour::OnUpdate() {

@@ -7,6 +7,7 @@
 
 namespace engine {
 class MeshRenderer;
+class Renderer;
 }
 
 namespace Tavrin {
@@ -28,7 +29,7 @@ private:
 
     engine::Ref<engine::SceneObject> viewTishi_;
     engine::Ref<engine::MeshRenderer> viewRd_;
-    std::vector<engine::Ref<engine::MeshRenderer>> subViewRds_;
+    std::vector<engine::Ref<engine::Renderer>> subViewRds_;
 };
 
 }  // namespace Tavrin
