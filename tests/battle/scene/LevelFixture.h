@@ -26,7 +26,8 @@ protected:
         SaveFixture::SetUp();
         BattleFixture::PrepareField();
         BattleFixture::AddUnitRows(
-            eAvatarType::monster, {.name = "global", .row = R"({"prefab": "Test/bare", "lifeTime": 99999})"});
+            eAvatarType::monster,
+            {.name = "global", .row = R"({"prefab": "Test/bare", "subType": "zs", "lifeTime": 99999})"});
         BattleFixture::AddUnitRows(eAvatarType::monster,
                                    {.name = "soldier", .row = R"({"job": "bu", "fei": 2})"});
         BattleFixture::AddUnitRows(eAvatarType::building,

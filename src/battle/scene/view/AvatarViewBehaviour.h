@@ -8,7 +8,7 @@
 namespace engine {
 class MeshRenderer;
 class Renderer;
-}
+}  // namespace engine
 
 namespace Tavrin {
 
