@@ -176,8 +176,8 @@ void AvatarManager::TriggerAllAvatar(bool isShow) {
     isAvatarShow = isShow;
     const auto camera = engine::Camera::Main();
     if (!camera) return;
-    camera->cullingMask =
-        isShow ? engine::kAllLayers : camera->cullingMask & ~engine::Layers::Mask(AvatarBehaviour::kLayer);
+    const engine::LayerMask units = engine::Layers::Mask(AvatarBehaviour::kLayer);
+    camera->cullingMask = isShow ? camera->cullingMask | units : camera->cullingMask & ~units;
 }
 
 int AvatarManager::GetAvatarDeadCount(const std::string& name) const {

@@ -140,6 +140,11 @@ TEST_F(BattleFlowTest, AnEndlessBattleShowsItsTimeAndGrantsNothing) {
     EXPECT_EQ(Owned("jinbi"), 0);
 }
 
+TEST_F(BattleFlowTest, TheBattleCameraLeavesTheInterfaceToItsOwn) {
+    Fight();
+    EXPECT_FALSE(engine::Camera::Main()->Sees(ui->Node().Layer()));
+}
+
 TEST_F(BattleFlowTest, InADuelAFallenHomeTakesItsLanesStar) {
     Fight({{"monsterFightMode", "gong"},
            {"MaxScore", 180},

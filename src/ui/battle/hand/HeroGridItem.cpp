@@ -3,6 +3,7 @@
 #include "base/FirstUse.h"
 #include "base/Text.h"
 #include "battle/scene/level/SystemLevel.h"
+#include "battle/scene/view/AvatarBehaviour.h"
 #include "battle/scene/view/StarAutoActiveBehaviour.h"
 #include "battle/units/AvatarManager.h"
 #include "battle/units/CombatHeroInfo.h"
@@ -154,6 +155,7 @@ void HeroGridItem::updateUI() {
             SendCardCanUseEvent(root->GetComponent<GuidePoint>(), row_->name()));
     }
     if (enableEffect_) enableEffect_->SetActive(affordable);
+    icon_->SetGray(!affordable);
     mask_->SetFillAmount(affordable ? 0 : 1 - CombatInstInfo::self()->fei() / static_cast<float>(Cost()));
     if (draging_ && IsTactic() && PlacementOf(*row_) == eZSType::way1) {
         WarnLane(GetWayId(FieldView::PointerPoint()));
@@ -163,6 +165,7 @@ void HeroGridItem::updateUI() {
 void HeroGridItem::SetNext(bool next) {
     next_ = next;
     mask_->Node().SetActive(!next);
+    icon_->SetGray(false);
     if (enableEffect_) enableEffect_->SetActive(!next);
 }
 
@@ -233,7 +236,7 @@ engine::Ref<engine::SceneObject> HeroGridItem::MakeDragModel() const {
     if (!model) return nullptr;
     model->SetLocalScale(model->LocalScale() * row_->scale());
     if (const auto mesh = model->GetComponent<engine::MeshRenderer>(); mesh && !IsTactic()) {
-        mesh->OwnMaterial().SetVector(engine::property::kClipRange, engine::Vec4(0));
+        AvatarBehaviour::ClearClipRange(mesh);
     }
     if (row_->subType() == base::EnumName(eHeroType::yx) &&
         row_->quality() > static_cast<int>(eQuality::blue)) {
