@@ -79,7 +79,8 @@ class Notation(unittest.TestCase):
         ear = read_ears(file)[0]
         for second, hertz in enumerate((440, 0, 880, 220)):
             half = ear[int((second + 0.4) * RATE):int((second + 0.9) * RATE)]
-            self.assertAlmostEqual(2 * sum(a < 0 <= b for a, b in zip(half, half[1:])), hertz, delta=hertz / 50)
+            self.assertAlmostEqual(2 * sum(a < 0 <= b for a, b in zip(half, half[1:])), hertz,
+                                   delta=hertz / 50)
 
     def test_mistakes_are_refused_with_their_place(self):
         for text, complaint in (("flute 1 | 1 2 3 |", "a.score:2: a bar does not have four beats"),

@@ -1,6 +1,7 @@
 """What skills send out. Missiles point along +x."""
 
 from paper.palette import *
+from units.export import CHEST_HEIGHT
 
 from .sprites import ICE, LIME, ORBS, SPARK_BLUE
 from .staging import ON_GROUND, OVER_UNITS, SWELL, TURNING, Part, looping, on_ground, once, picture, spray
@@ -8,18 +9,21 @@ from .strikes import HEALING
 
 _GRAVITY = 22  # a second's flight rises about one lane
 _AREA = [3.6, 0.9]
-_GROUND = -1.05  # an area is put at the chest of the unit that it is aimed at
-_MOTES = {"fire": "flame", "frost": "snowflake", "thunder": "glint", "dark": "puff", "petal": "petal", "jade": "petal"}
+_GROUND = -CHEST_HEIGHT  # an area is put at the chest of the unit that it is aimed at
+_MOTES = {"fire": "flame", "frost": "snowflake", "thunder": "glint", "dark": "puff", "petal": "petal",
+          "jade": "petal"}
 
 
 def _trail(tint, width=0.09):
-    return Part({"name": "trail", "TrailRenderer": {"time": 0.14, "startWidth": width, "endWidth": 0, "startColor": tint + "c0",
+    return Part({"name": "trail", "TrailRenderer": {"time": 0.14, "startWidth": width, "endWidth": 0,
+                                                    "startColor": tint + "c0",
                                                     "endColor": tint + "00", "sortingOrder": OVER_UNITS - 1}})
 
 
 def _wake(sprite, size, tint=WHITE, rate=22, **more):
     """Particles left behind in the air."""
-    return spray(sprite, size, 0.35, 0.8, tint, rate=rate, worldSpace=True, endSize=0.3, sortingOrder=OVER_UNITS - 1, **more)
+    return spray(sprite, size, 0.35, 0.8, tint, rate=rate, worldSpace=True, endSize=0.3,
+                 sortingOrder=OVER_UNITS - 1, **more)
 
 
 def _homing():
@@ -31,7 +35,8 @@ def _homing():
     }
     for name, colour in ORBS.items():
         tint = WHITE if _MOTES[name] in ("flame", "snowflake") else light(colour, 0.2)
-        missiles[f"orb_{name}"] = [picture(f"orb_{name}", scaleY={0: 0.9, 0.5: 1.1, 1: 0.9}), _wake(_MOTES[name], 0.32, tint)]
+        missiles[f"orb_{name}"] = [picture(f"orb_{name}", scaleY={0: 0.9, 0.5: 1.1, 1: 0.9}),
+                                   _wake(_MOTES[name], 0.32, tint)]
     return {name: {"LineTraceBehaviour": {}} | looping(0.25, *parts) for name, parts in missiles.items()}
 
 
@@ -44,9 +49,11 @@ def _thrown():
 def _sweeping():
     return {
         "wave": {"ThroughBehaviour": {}} | looping(0.3, picture("wave", scaleX={0: 0.9, 0.5: 1.1, 1: 0.9}),
-                                                   _wake("glint", 0.3, ICE, area=[0.4, 2]), sound="Battle/sweep"),
+                                                   _wake("glint", 0.3, ICE, area=[0.4, 2]),
+                                                   sound="Battle/sweep"),
         "boulder": {"ThroughBehaviour": {"noNeedChangeDir": True}} | looping(
-            0.7, on_ground("glow", 2, INK + "a0", (0, -0.3)), picture("stone", (0, 0.5), 1.3, rotation=TURNING),
+            0.7, on_ground("glow", 2, INK + "a0", (0, -0.3)), picture("stone", (0, 0.5), 1.3,
+                                                                      rotation=TURNING),
             _wake("puff", 0.7, "#e8d8b8", 16, at=(0, -0.15), randomRotation=True), sound="Battle/rumble"),
     }
 
@@ -83,7 +90,8 @@ def templates():
     effects = {}
     for name, (tint, sound, sprays) in _areas().items():
         def floor(**motion):
-            return [on_ground("glow", 4.6, tint, (0, _GROUND), **motion), on_ground("rim", 1, tint, (0, _GROUND), **motion)]
+            return [on_ground("glow", 4.6, tint, (0, _GROUND), **motion), on_ground("rim", 1, tint,
+                                                                                    (0, _GROUND), **motion)]
         summoned[name] = {"AOEBehaviour": {}} | looping(1, *floor(), *sprays, sound=sound)
         # An area that strikes once is gone in its first frame, and leaves this as its strike effect.
         effects[f"Effect/{name}"] = once(0.7, *floor(alpha=SWELL), *sprays, sound=sound)

@@ -21,7 +21,8 @@ def _slash(s):
 
 def _burst(s):
     reach = (60, 24, 44, 20, 64, 25, 40, 22, 58, 20, 46, 24, 62, 22, 42, 24)
-    s.cut(polygon(*(polar(0, 0, radius, i * 22.5 + 8) for i, radius in enumerate(reach))), "#e8e0d8", 3, _TINTED_EDGE)
+    s.cut(polygon(*(polar(0, 0, radius, i * 22.5 + 8) for i, radius in enumerate(reach))), "#e8e0d8", 3,
+          _TINTED_EDGE)
     s.fill(star(0, 0, 32, 14, 8), WHITE)
 
 
@@ -45,7 +46,8 @@ def _sigil(s):
     for trigram in range(8):
         with s.at(turn=trigram * 45):
             for row, y in enumerate((62, 72, 82)):
-                s.line(f"M-17 {y}L-5 {y}M5 {y}L17 {y}" if trigram >> row & 1 else f"M-17 {y}L17 {y}", WHITE, 5)
+                s.line(f"M-17 {y}L-5 {y}M5 {y}L17 {y}" if trigram >> row & 1 else f"M-17 {y}L17 {y}", WHITE,
+                       5)
 
 
 def _beam(s):
@@ -67,9 +69,11 @@ def _puff(s):
 
 
 def _lightning(s):
-    path = polyline((20, -460), (-26, -350), (18, -322), (-34, -200), (22, -178), (-16, -80), (12, -66), (0, 0))
+    path = polyline((20, -460), (-26, -350), (18, -322), (-34, -200), (22, -178), (-16, -80), (12, -66),
+                    (0, 0))
     forks = polyline((18, -322), (60, -262), (48, -220)) + polyline((-34, -200), (-68, -140), (-54, -104))
-    for colour, width, opacity in ((SPARK_BLUE, 34, 0.3), ("#3048a8", 17, 1), (SPARK_BLUE, 13, 1), (WHITE, 7, 1)):
+    for colour, width, opacity in ((SPARK_BLUE, 34, 0.3), ("#3048a8", 17, 1), (SPARK_BLUE, 13, 1),
+                                   (WHITE, 7, 1)):
         s.line(forks, colour, width / 2, opacity)
         s.line(path, colour, width, opacity)
 
@@ -77,8 +81,8 @@ def _lightning(s):
 def _icicles(s):
     for x, height, turn in ((-24, 56, -24), (24, 64, 20), (0, 92, -2)):
         with s.at(x, 0, turn=turn):
-            s.cut(polygon((-11, 0), (-15, -height * 0.6), (0, -height), (15, -height * 0.6), (11, 0)), (WHITE, ICE),
-                  2.5, AZURE)
+            s.cut(polygon((-11, 0), (-15, -height * 0.6), (0, -height), (15, -height * 0.6), (11, 0)),
+                  (WHITE, ICE), 2.5, AZURE)
             s.line(f"M0 {-height}L2 0", AZURE, 1.4)
 
 
@@ -157,11 +161,13 @@ def _broken_blade(s):
 
 
 _PAINTERS = {
-    "slash": _slash, "burst": _burst, "ring": _ring, "rim": _rim, "sigil": _sigil, "beam": _beam, "swirl": _swirl,
+    "slash": _slash, "burst": _burst, "ring": _ring, "rim": _rim, "sigil": _sigil, "beam": _beam,
+    "swirl": _swirl,
     "puff": _puff, "lightning": _lightning, "icicles": _icicles, "chevron": _chevron, "bubble": _bubble,
     "coil": _coil, "anger": _anger, "chain": _chain, "broken_blade": _broken_blade, "arrow": _arrow,
     "poison_arrow": partial(_arrow, feather=VIOLET, head=LIME), "bolt": _bolt, "stone": _stone,
-    "firepot": _firepot, "wave": _wave, "shield": symbols.shield, "sword": symbols.sword, "mask": symbols.mask,
+    "firepot": _firepot, "wave": _wave, "shield": symbols.shield, "sword": symbols.sword,
+    "mask": symbols.mask,
     "lotus": symbols.lotus, "snowflake": _snowflake, "banner": partial(symbols.banner, colour=VIOLET),
     "heart": partial(symbols.heart, colour=PINK),
     "flame": lambda s: flame(s, 0, -30),
@@ -176,7 +182,8 @@ _PAINTERS = {
     "snore": lambda s: inscribe(s, letters("Z", 0, 20, 60), ICE, NIGHT, 7),
     "alarm": lambda s: inscribe(s, letters("!", 0, 30, 90), "#c8a0f0", INK, 7),
 }
-ORBS = {"fire": "#f0702c", "frost": "#68c0ec", "thunder": YELLOW, "dark": VIOLET, "petal": PINK, "jade": "#48b884"}
+ORBS = {"fire": "#f0702c", "frost": "#68c0ec", "thunder": YELLOW, "dark": VIOLET, "petal": PINK,
+        "jade": "#48b884"}
 _PAINTERS |= {f"orb_{name}": partial(_orb, colour=colour) for name, colour in ORBS.items()}
 
 

@@ -21,7 +21,8 @@ class Part(NamedTuple):
     seconds: float = 0  # how long its last particle lives
 
 
-def picture(sprite, at=(0, 0), size=1, tint=WHITE, turn=0, squash=1, order=OVER_UNITS, ease="linear", **motion):
+def picture(sprite, at=(0, 0), size=1, tint=WHITE, turn=0, squash=1, order=OVER_UNITS, ease="linear",
+            **motion):
     """A sprite whose drawn origin is `at`. Each further argument keys one property of an animator's track."""
     left, top, width, height = drawing(sprite).box()
     renderer = {"sprite": f"fx_{sprite}", "pivot": [round(-left / width, 3), round(1 + top / height, 3)],
@@ -38,8 +39,9 @@ def on_ground(sprite, size, tint, at=(0, 0), **more):
 
 def spray(sprite, size, life, speed=0, tint=WHITE, at=(0, 0), gravity=0, **fields):
     """Particles, which need a `burst` or a `rate`. Further arguments are fields of the particle system."""
-    system = {"sprite": f"fx_{sprite}", "sortingOrder": OVER_UNITS + 1, "startSize": size, "startLifetime": life,
-              "startSpeed": speed, "variation": 0.35, "startColor": tint, "endColor": tint[:7] + "40"} | fields
+    system = {"sprite": f"fx_{sprite}", "sortingOrder": OVER_UNITS + 1, "startSize": size,
+              "startLifetime": life, "startSpeed": speed, "variation": 0.35, "startColor": tint,
+              "endColor": tint[:7] + "40"} | fields
     node = {"name": f"{sprite}_spray", "ParticleSystem": system}
     node |= {"position": list(at)} if any(at) else {}
     node |= {"ConstantForce": {"force": [0, -gravity]}} if gravity else {}
@@ -47,12 +49,14 @@ def spray(sprite, size, life, speed=0, tint=WHITE, at=(0, 0), gravity=0, **field
 
 
 def sparks(tint, count=6, speed=7, **more):
-    return spray("streak", 0.13, 0.28, speed, tint, burst=count, alignToVelocity=True, drag=5, endSize=0.4, **more)
+    return spray("streak", 0.13, 0.28, speed, tint, burst=count, alignToVelocity=True, drag=5, endSize=0.4,
+                 **more)
 
 
 def rising(sprite, size, tint=WHITE, width=1.2, height=0.5, life=0.8, speed=1.8, **more):
     """Particles that float up from about `height` over the origin."""
-    return spray(sprite, size, life, speed, tint, (0, height), **{"spread": 0, "area": [width, 0.6], "endSize": 0.5} | more)
+    fields = {"spread": 0, "area": [width, 0.6], "endSize": 0.5} | more
+    return spray(sprite, size, life, speed, tint, (0, height), **fields)
 
 
 def dust(count, speed=3, size=0.55, tint="#e8d8b8", **more):
@@ -67,7 +71,8 @@ def _template(seconds, parts, sound, loop):
         if "ParticleSystem" in node:
             node["ParticleSystem"] = {"duration": seconds, "loop": loop} | node["ParticleSystem"]
         children.append(part.place | {"children": [node]} if part.place and part.motion else node | part.place)
-        tracks += [{"node": node["name"], "property": name, "ease": "linear" if name == "alpha" else part.ease,
+        tracks += [{"node": node["name"], "property": name,
+                    "ease": "linear" if name == "alpha" else part.ease,
                     "keys": [[round(share * seconds, 3), value] for share, value in keys.items()]}
                    for name, keys in part.motion.items()]
     clip = {"duration": seconds, "loop": loop, "tracks": tracks}
@@ -79,7 +84,8 @@ def once(seconds, *parts, sound=None):
     """An effect that plays, and removes itself when its last particle has gone."""
     lifetime = max(seconds, *(part.seconds + seconds * ("rate" in part.node.get("ParticleSystem", {}))
                               for part in parts))
-    return {"AutoDestroyBehaviour": {"LiveTime": round(lifetime + 0.05, 2)}} | _template(seconds, parts, sound, False)
+    removal = {"AutoDestroyBehaviour": {"LiveTime": round(lifetime + 0.05, 2)}}
+    return removal | _template(seconds, parts, sound, False)
 
 
 def looping(seconds, *parts, sound=None):

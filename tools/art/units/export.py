@@ -6,7 +6,10 @@ from paper.svg import Svg
 from . import buildings, cast, figures, machines, tactics
 
 PIXELS_PER_UNIT = 100
+CHEST_HEIGHT = 1.05  # of a foot soldier, in world units
 _FAR_SIDE_TINT = "#d0c8c4"
+_ATTACK_SOUNDS = {"swing": "swing", "thrust": "swing", "shoot": "bow", "cast": "cast", "lantern": "cast",
+                  "building": "bow"}
 
 
 def _rounded(value, places=1):
@@ -27,7 +30,17 @@ def _clip(clip):
     ease = {"ease": "linear"} if clip.steady else {}
     poses = [{"time": _rounded(time, 3), **ease, "bones": {bone: _move(move) for bone, move in pose.items()}}
              for time, pose in clip.poses]
-    return {"poses": poses} | ({"events": [{"time": clip.fire, "name": "fire"}]} if clip.fire else {})
+    events = [{"time": time, "name": "footstep"} for time in clip.footsteps]
+    events += [{"time": clip.fire, "name": "fire"}] if clip.fire else []
+    return {"poses": poses} | ({"events": events} if events else {})
+
+
+def _sounds(rig):
+    """A rig is named for how it moves and how it fights, as in "rider_thrust"."""
+    gait, _, style = rig.name.rpartition("_")
+    clips = {"clipOnFire": f"Battle/{_ATTACK_SOUNDS.get(style, 'machine')}"}
+    clips |= {"clipOnFootStep": "Battle/hooves"} if gait == "rider" else {}
+    return {"PlayAudioClipBySkeletonEvent": clips, "AvatarResAssist": {"deadClip": "Battle/fall"}}
 
 
 def _rig(rig):
@@ -59,7 +72,7 @@ class _Exporter:
         self._files[f"templates/Prefab/{prefab}"] = {
             "MeshRenderer": {},
             "SkeletonAnimation": {"skeleton": f"units/{name}", "animation": "idle", "loop": True},
-            **components,
+            **_sounds(puppet.rig), **components,
             "children": [_socket("title", puppet, 0, -puppet.height),
                          _socket("targetSlot", puppet, 0, -puppet.height * 0.45),
                          _socket("fireSlot", puppet, *puppet.muzzle)]}
@@ -96,7 +109,9 @@ def draw(files):
         for side, colour in buildings.SIDES.items():
             exporter.add(f"Building/{name}{side}", buildings.puppet(name, colour))
     files["templates/Prefab/Unit/empty"] = {
-        "MeshRenderer": {}, "children": [{"name": socket} for socket in ("title", "targetSlot", "fireSlot")]}
+        "MeshRenderer": {},
+        "children": [{"name": "title"}, {"name": "targetSlot", "position": [0, CHEST_HEIGHT]},
+                     {"name": "fireSlot"}]}
     for tactic in tactics.TACTICS:
         files[f"templates/Prefab/Unit/{tactic.__name__}"] = {"include": "Prefab/Unit/empty"}
     return [exporter.folder]

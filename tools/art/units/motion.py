@@ -124,7 +124,7 @@ def _horse_work(style):
         leap=_horse(rearing, 28, -12, -19, 10, 16))
 
 
-def _clips(name, lower_body):
+def _clips(name, lower_body, footsteps):
     style = STYLES[name]
     stand, breathe, run, brace, lunge, leap = lower_body(style)
     ready = _upper(style.ready) | stand
@@ -141,7 +141,7 @@ def _clips(name, lower_body):
     return {"idle": cycle(1.8, ready, _upper(style.ready, 4, 5) | breathe),
             "run": cycle(0.6, *(_upper(charging, sway, wind) | legs
                                 for legs, sway, wind in zip(run, (-11, 0, 11, 0), (10, 19, 10, 19))),
-                         steady=True),
+                         steady=True, footsteps=footsteps),
             "attack": blow(brace), "skill": blow(leap)}
 
 
@@ -150,4 +150,4 @@ def rig(style, mounted):
     bones, order, lower_body = ((_RIDER_BONES, _RIDER_ORDER, _horse_work) if mounted
                                 else (_FOOT_BONES, _FOOT_ORDER, _foot_work))
     return Rig(f"{'rider' if mounted else 'foot'}_{style}", bones, {slot: slot for slot in order.split()},
-               _clips(style, lower_body))
+               _clips(style, lower_body, (0.15,) if mounted else (0.15, 0.45)))

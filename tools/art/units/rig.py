@@ -18,11 +18,12 @@ class Clip:
     poses: list  # (seconds, {bone: Move}); the last one ends the clip
     fire: float = None
     steady: bool = False  # an even pace between poses, for wheels and running
+    footsteps: tuple = ()  # when a foot lands
 
 
-def cycle(seconds, *poses, steady=False):
+def cycle(seconds, *poses, **more):
     """A clip that passes evenly through `poses` and back to the first."""
-    return Clip([(seconds * i / len(poses), pose) for i, pose in enumerate(poses + poses[:1])], steady=steady)
+    return Clip([(seconds * i / len(poses), pose) for i, pose in enumerate(poses + poses[:1])], **more)
 
 
 @dataclass

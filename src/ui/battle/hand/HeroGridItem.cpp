@@ -8,6 +8,7 @@
 #include "battle/units/AvatarManager.h"
 #include "battle/units/CombatHeroInfo.h"
 #include "battle/units/CombatInstInfo.h"
+#include "core/AudioMgr.h"
 #include "core/CoroutionBehaviour.h"
 #include "core/DebugManager.h"
 #include "core/GameManager.h"
@@ -200,6 +201,7 @@ void HeroGridItem::SetClickItem() {
     Cards().clickedItem = this;
     if (!IsTactic()) ShowLaneGuides(true);
     Lift(kSelectedLift);
+    AudioMgr::playSound("UI/card_pick");
 }
 
 void HeroGridItem::OnUnClick(bool cancel) {
