@@ -87,6 +87,11 @@ void Effect2dBehaviour::DoDestroy() {
     engine::DestroyImmediate(ParentObj_);
 }
 
+// An effect that removes itself early must not leave its holder behind.
+void Effect2dBehaviour::OnDestroy() {
+    engine::Destroy(ParentObj_);
+}
+
 void Effect2dBehaviour::DoTick() {
     if (!EditMode) return;
     const float now = engine::Time::RealNow();

@@ -34,6 +34,9 @@ public:
     float LiveTime = 10;
     bool EditMode = false;
 
+protected:
+    void OnDestroy() override;
+
 private:
     void PutInHolder(const engine::SceneObject& unit);
     void PutOnNode(engine::SceneObject& unit, const std::string& nodeName);
