@@ -22,6 +22,7 @@
 #include "engine/time/Time.h"
 #include "kit/widgets/TextInput.h"
 #include "net/game/GameClient.h"
+#include "net/platform/AnalyticsManager.h"
 #include "net/platform/PlatformManager.h"
 #include "player/account/TavrinClientManager.h"
 #include "player/save/DBManager.h"
@@ -112,6 +113,7 @@ void GameBehaviour::AfterLogin() {
     GameManager::GetInstance();
     AvatarManager::GetInstance().Awake();
     SDK::PlatformManager::Init(&Node());
+    SDK::AnalyticsManager::OnStart();
     GuideMgr::inst();
     StatisticsMgr::inst().Check();
     AchievementMgr::inst();
@@ -170,6 +172,7 @@ void GameBehaviour::OnAppQuit() {
     engine::DestroyImmediate(this);
     ViAsynExecer::ClearAll();
     GameManager::GetInstance().OnAppQuit();
+    SDK::AnalyticsManager::OnEnd();
 }
 
 void GameBehaviour::OnDestroy() {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "base/FirstUse.h"
 #include "engine/display/Painter.h"
 #include "engine/display/WindowEvents.h"
 #include "engine/platform/Application.h"
@@ -76,6 +77,10 @@ GraphicsInfo DescribeGraphics() {
     return {.name = text(GL_RENDERER), .vendor = text(GL_VENDOR), .version = text(GL_VERSION)};
 }
 
+Window*& OpenWindow() {
+    return base::FirstUse<Window*>();
+}
+
 }  // namespace
 
 struct Window::Parts {
@@ -121,10 +126,17 @@ Window Window::Offscreen(int width, int height) {
 
 Window::Window(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {
     Device::SetGraphics(DescribeGraphics());
+    OpenWindow() = this;
 }
 
-Window::Window(Window&&) noexcept = default;
-Window::~Window() = default;
+Window::Window(Window&& other) noexcept : parts_(std::move(other.parts_)) {
+    OpenWindow() = this;
+}
+
+Window::~Window() {
+    Window** open = base::ExistingInstance<Window*>();
+    if (open && *open == this) *open = nullptr;
+}
 
 void Window::SetIcon(const Texture& icon) {
     const Bitmap bitmap = icon.Rasterise(kIconSide / icon.Size().x);
@@ -162,6 +174,12 @@ void Window::Present() {
 
 void Window::AwaitDrawing() {
     engine::AwaitDrawing(*parts_->renderer);
+}
+
+Bitmap Window::CaptureScene() {
+    if (!OpenWindow()) return {};
+    OpenWindow()->DrawScene();
+    return OpenWindow()->Capture();
 }
 
 Bitmap Window::Capture() {

@@ -32,6 +32,8 @@ public:
     // One of these ends a frame.
     void Present();
     Bitmap Capture();
+    // Draws the scene in the open window and reads it back. Empty when no window is open.
+    static Bitmap CaptureScene();
     // Waits for the device to finish, so that a benchmark times the whole frame.
     void AwaitDrawing();
 

@@ -1,21 +1,25 @@
 #pragma once
 
-namespace engine {
-class SceneObject;
-}
+#include "net/platform/Platforms.h"
 
 namespace Tavrin::SDK {
 
-// The way to the platform in use: its account and its services.
+// The way to the channel in use. Before Init there is none, and the calls do nothing.
 class PlatformManager {
 public:
-    static void Init(engine::SceneObject* host) {
-        // TODO: add the platform's component to the first host, and initialise it.
-    }
+    // The first call puts the adapter on its host; every call initialises it.
+    static void Init(engine::SceneObject* host);
+    static engine::Ref<BasicPlatform> platform();
 
-    static void LogOut() {
-        // TODO: log out of the platform's account.
-    }
+    static void Login(IPlatform::LoginCallback onLogin, IPlatform::LogOutCallback onLogOut);
+    static void LogOut() { Forward(&IPlatform::LogOut); }
+    static void Share() { Forward(&IPlatform::Share); }
+    static void Invite() { Forward(&IPlatform::Invite); }
+    static void SwitchAccout() { Forward(&IPlatform::SwitchAccout); }
+    static void OpenUCenter() { Forward(&IPlatform::OpenUCenter); }
+
+private:
+    static void Forward(void (IPlatform::*operation)());
 };
 
 }  // namespace Tavrin::SDK

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/framework/BasePanel.h"
+#include "ui/framework/UIManager.h"
+
+namespace Tavrin {
+
+// Chooses a battle of the challenge mode.
+// TODO: the screen itself.
+class ChallengeLevelPanel : public BasePanel {
+public:
+    static engine::Ref<ChallengeLevelPanel> Inst() {
+        return UIManager::getPanel<ChallengeLevelPanel>(PanelDef::ChallengeLevel);
+    }
+
+    void OnChooseFormation() {
+        // TODO: take up the default formation.
+    }
+};
+
+}  // namespace Tavrin

@@ -1,0 +1,83 @@
+#include "ui/meta/login/LogoPanel.h"
+
+#include "assets/UpdateChecker.h"
+#include "base/FirstUse.h"
+#include "core/GameBehaviour.h"
+#include "data/records/level/LevelInfo.h"
+#include "data/store/XlsxData.h"
+#include "engine/resources/Fields.h"
+#include "kit/widgets/ProgressBar.h"
+#include "ui/framework/UIManager.h"
+
+namespace Tavrin {
+namespace {
+
+constexpr float kLogoSeconds = 3;
+constexpr float kCoverFadeSeconds = 0.2f;
+constexpr float kInstallShareOfBar = 0.5f;
+
+engine::Ref<LogoPanel>& Live() {
+    return base::FirstUse<engine::Ref<LogoPanel>>();
+}
+
+}  // namespace
+
+ENGINE_COMPONENT(LogoPanel);
+
+engine::Ref<LogoPanel> LogoPanel::Inst() {
+    return Live();
+}
+
+void LogoPanel::Describe(engine::Fields& fields) {
+    fields("loading", loading_);
+    fields("log", log_);
+    fields("bar", bar_);
+}
+
+void LogoPanel::OnWake() {
+    StartRoutine(OnLogoEnd());
+    log_->SetActive(true);
+    loading_->SetActive(false);
+    Live() = this;
+}
+
+void LogoPanel::KillSelf() {
+    Live() = nullptr;
+    engine::Destroy(&Node());
+}
+
+engine::Routine LogoPanel::OnLogoEnd() {
+    co_await engine::Seconds(kLogoSeconds);
+    loading_->SetActive(true);
+    co_await engine::Seconds(kCoverFadeSeconds);
+    log_->SetActive(false);
+
+    co_await InstallTables();
+    co_await LoadTables();
+    LevelInfo::ParaseSourceFromDropTables();
+    GameBehaviour::PlatformSetting();
+    UIManager::showPanel(PanelDef::Login);
+}
+
+engine::Task<> LogoPanel::InstallTables() {
+    GameBehaviour& game = GameBehaviour::GetInstance();
+    game.StartLoad();
+    while (!game.DataLoaded()) {
+        bar_->SetValue(game.Updater()->percentage() * kInstallShareOfBar);
+        co_await engine::EndOfFrame();
+    }
+}
+
+// One table a frame, so that the bar moves.
+engine::Task<> LogoPanel::LoadTables() {
+    const float startValue = bar_->Value();
+    XlsxData::SetLoaded(true);
+    const std::vector<std::string> filesToLoad = XlsxData::FilesToLoad();
+    for (size_t i = 0; i < filesToLoad.size(); ++i) {
+        XlsxData::LoadFile(filesToLoad[i]);
+        bar_->SetValue(startValue + (1 - startValue) * i / filesToLoad.size());
+        co_await engine::EndOfFrame();
+    }
+}
+
+}  // namespace Tavrin
