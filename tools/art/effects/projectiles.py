@@ -1,5 +1,7 @@
 """What skills send out. Missiles point along +x."""
 
+from functools import partial
+
 from paper.palette import *
 from units.export import CHEST_HEIGHT
 
@@ -8,7 +10,7 @@ from .staging import ON_GROUND, OVER_UNITS, SWELL, TURNING, Part, looping, on_gr
 from .strikes import HEALING
 
 _GRAVITY = 22  # a second's flight rises about one lane
-_AREA = [3.6, 0.9]
+_RIM_RADIUS = 2.05
 _GROUND = -CHEST_HEIGHT  # an area is put at the chest of the unit that it is aimed at
 _MOTES = {"fire": "flame", "frost": "snowflake", "thunder": "glint", "dark": "puff", "petal": "petal",
           "jade": "petal"}
@@ -58,41 +60,46 @@ def _sweeping():
     }
 
 
-def _scattered(sprite, size, life, speed, rate, lift, tint=WHITE, **more):
-    return spray(sprite, size, life, speed, tint, (0, round(_GROUND + lift, 2)),
-                 **{"rate": rate, "burst": max(1, rate // 6), "area": _AREA, "spread": 0} | more)
+def _area(radius, tint, sound, *showers):
+    """An area that lingers, and the strike effect of one that strikes once and is gone in its first frame."""
+    def parts(**motion):
+        stretch = radius / _RIM_RADIUS
+        flat = {"at": (0, _GROUND), "tint": tint, "squash": GROUND_SQUASH / stretch, "order": ON_GROUND}
+        return [picture("glow", size=round(4.6 * stretch, 2), **flat, **motion),
+                picture("rim", size=round(stretch, 2), **flat, **motion),
+                *(shower(area=[round(1.75 * radius, 2), 0.9]) for shower in showers)]
+    return ({"AOEBehaviour": {}} | looping(1, *parts(), sound=sound),
+            once(0.7, *parts(alpha=SWELL), sound=sound))
+
+
+def _shower(sprite, size, life, speed, rate, lift, tint=WHITE, **more):
+    """Particles that start `lift` above the ground, all over an area."""
+    fields = {"rate": rate, "burst": max(1, rate // 6), "spread": 0} | more
+    return partial(spray, sprite, size, life, speed, tint, (0, round(_GROUND + lift, 2)), **fields)
 
 
 def _areas():
-    """Name: the colour of its ring, its sound and its particles."""
+    """Each radius is that of the campaign's skill."""
     falling = {"direction": -90, "alignToVelocity": True, "variation": 0, "endColor": WHITE}
     return {
-        "area_arrows": (LACQUER, "Battle/arrows", [
-            _scattered("arrow", 0.22, 0.25, 15, 36, 4.2, **falling),
-            _scattered("burst", 0.4, 0.2, 0, 18, 0.1, PALE_GOLD, burst=0)]),
-        "area_fire": ("#f06020", "Battle/fire", [
-            _scattered("flame", 1, 0.6, 1.2, 22, 0.35, endSize=0.3, endColor=WHITE),
-            _scattered("glint", 0.2, 0.8, 3, 10, 0.6, AMBER)]),
-        "area_thunder": (SPARK_BLUE, "Battle/thunder", [
-            _scattered("lightning", 4.4, 0.25, 0, 10, 2.1, variation=0.1),
-            _scattered("burst", 0.7, 0.2, 0, 10, 0.1, ICE)]),
-        "area_frost": ("#68c0ec", "Battle/frost", [
-            _scattered("icicles", 0.6, 0.7, 0.3, 9, 0.3, endSize=1.6),
-            _scattered("snowflake", 0.36, 0.9, 2.4, 12, 2.6, direction=-100, spin=120)]),
-        "area_heal": (HEALING, "Battle/heal", [
-            _scattered("lotus", 0.4, 0.9, 0.3, 4, 0.1, endSize=1.6, sortingOrder=ON_GROUND + 1),
-            _scattered("petal", 0.28, 0.9, 2.2, 14, 0.4, HEALING, spin=200, randomRotation=True)]),
+        "area_arrows": _area(3, LACQUER, "Battle/arrows", _shower("arrow", 0.22, 0.25, 15, 48, 4.2, **falling),
+                             _shower("burst", 0.4, 0.2, 0, 24, 0.1, PALE_GOLD, burst=0)),
+        "area_fire": _area(2.35, "#f06020", "Battle/fire",
+                           _shower("flame", 1, 0.6, 1.2, 24, 0.35, endSize=0.3, endColor=WHITE),
+                           _shower("glint", 0.2, 0.8, 3, 10, 0.6, AMBER)),
+        "area_thunder": _area(2.1, SPARK_BLUE, "Battle/thunder",
+                              _shower("lightning", 4.4, 0.25, 0, 10, 2.1, variation=0.1),
+                              _shower("burst", 0.7, 0.2, 0, 10, 0.1, ICE)),
+        "area_frost": _area(2.1, "#68c0ec", "Battle/frost", _shower("icicles", 0.6, 0.7, 0.3, 9, 0.3, endSize=1.6),
+                            _shower("snowflake", 0.36, 0.9, 2.4, 12, 2.6, direction=-100, spin=120)),
+        "area_heal": _area(3.5, HEALING, "Battle/heal",
+                           _shower("lotus", 0.4, 0.9, 0.3, 7, 0.1, endSize=1.6, sortingOrder=ON_GROUND + 1),
+                           _shower("petal", 0.28, 0.9, 2.2, 20, 0.4, HEALING, spin=200, randomRotation=True)),
     }
 
 
 def templates():
-    summoned = _homing() | _thrown() | _sweeping()
-    effects = {}
-    for name, (tint, sound, sprays) in _areas().items():
-        def floor(**motion):
-            return [on_ground("glow", 4.6, tint, (0, _GROUND), **motion), on_ground("rim", 1, tint,
-                                                                                    (0, _GROUND), **motion)]
-        summoned[name] = {"AOEBehaviour": {}} | looping(1, *floor(), *sprays, sound=sound)
-        # An area that strikes once is gone in its first frame, and leaves this as its strike effect.
-        effects[f"Effect/{name}"] = once(0.7, *floor(alpha=SWELL), *sprays, sound=sound)
-    return effects | {f"SummonObject/{name}": template for name, template in summoned.items()}
+    found = {f"SummonObject/{name}": missile for name, missile in (_homing() | _thrown() | _sweeping()).items()}
+    for name, (lingering, strike) in _areas().items():
+        found |= {f"SummonObject/{name}": lingering, f"Effect/{name}": strike}
+    return found
