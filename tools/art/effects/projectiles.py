@@ -6,7 +6,8 @@ from paper.palette import *
 from units.export import CHEST_HEIGHT
 
 from .sprites import ICE, LIME, ORBS, SPARK_BLUE
-from .staging import ON_GROUND, OVER_UNITS, SWELL, TURNING, Part, looping, on_ground, once, picture, spray
+from .staging import (GROUND_SQUASH, ON_GROUND, OVER_UNITS, SWELL, TURNING, Part, looping, on_ground, once,
+                      picture, spray)
 from .strikes import HEALING
 
 _GRAVITY = 22  # a second's flight rises about one lane
