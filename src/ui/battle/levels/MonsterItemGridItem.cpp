@@ -39,6 +39,7 @@ void MonsterItemGridItem::init(engine::SceneObject* cell) {
     sprIcon_ = findComponent<kit::Sprite>("Icon");
     sprBoss_ = findComponent<kit::Sprite>("sprBoss");
     job_ = findComponent<kit::Sprite>("job");
+    lblName_ = findComponent<kit::Label>("lblName");
     lblLevel_ = findComponent<kit::Label>("Level/LabLevel");
     stars_ = findComponent<Stars>("Stars");
     exp_ = cell->Find("exp");
@@ -98,6 +99,7 @@ void MonsterItemGridItem::ShowFace(const AvatarInfo& row, int quality) {
     Fill::SetSprite(sprFrame_, AvatarInfo::getQualityIcon(quality, row.subType()));
     Fill::SetSprite(sprIcon_, row.icon());
     Fill::SetSprite(job_, row.jobIcon());
+    Fill::SetText(lblName_, row.locNameDone());
 }
 
 void MonsterItemGridItem::ShowRank(int level, int star) {

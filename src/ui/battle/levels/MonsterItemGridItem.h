@@ -51,6 +51,7 @@ private:
     engine::Ref<kit::Sprite> sprIcon_;
     engine::Ref<kit::Sprite> sprBoss_;
     engine::Ref<kit::Sprite> job_;
+    engine::Ref<kit::Label> lblName_;
     engine::Ref<kit::Label> lblLevel_;
     engine::Ref<Stars> stars_;
     engine::Ref<engine::SceneObject> exp_;
