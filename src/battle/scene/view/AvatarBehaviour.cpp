@@ -226,7 +226,7 @@ void AvatarBehaviour::SetAvatarScaleBase(float scale) {
 void AvatarBehaviour::DrawBar() {
     const auto camera = engine::Camera::Main();
     if (!pAvatar_ || !camera) return;
-    const auto overlay = CTools::loadPrefab("Debug/UnitName");
+    const auto overlay = CTools::loadPrefab("Debug/UnitName", nullptr, false);
     const auto label = overlay->GetComponentInChildren<kit::Label>();
     const engine::Vec2 onScreen = camera->WorldToScreenPoint(Node().Position() + engine::kUp);
     label->SetText(pAvatar_->AvatarName());

@@ -1,0 +1,26 @@
+#include "battle/scene/effects/ParticleScaler.h"
+
+
+#include "engine/resources/Fields.h"
+#include "kit/particles/ParticleSystem.h"
+
+namespace Tavrin {
+
+ENGINE_COMPONENT(ParticleScaler);
+
+void ParticleScaler::Describe(engine::Fields& fields) {
+    fields("ScaleSize", ScaleSize);
+}
+
+void ParticleScaler::OnStart() {
+    Node().SetLocalScale(engine::Vec3(ScaleSize));
+    // The length of the scale, so about 1.73 at size 1.
+    const float factor = engine::Length(Node().LocalScale());
+    for (const auto& system : Node().GetComponentsInChildren<kit::ParticleSystem>()) {
+        system->startSize *= factor;
+        system->lengthScale *= factor;
+        system->velocityScale *= factor;
+    }
+}
+
+}  // namespace Tavrin
