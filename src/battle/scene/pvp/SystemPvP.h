@@ -1,9 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "base/Json.h"
 #include "systems/SystemBase.h"
 
 namespace Tavrin {
+
+class PvPClient;
 
 // Matches against another player.
 // TODO: only what its callers need so far is here.
@@ -13,6 +17,7 @@ public:
     void OnAppQuit() {}                         // TODO: leave the room
 
     bool pvpLevel = false;
+    std::shared_ptr<PvPClient> pvpClient;
 };
 
 }  // namespace Tavrin
