@@ -154,10 +154,10 @@ def enemy_general(campaign, origin, name, boss=False):
 def add_unseen_casters(campaign):
     """`global` carries the effects of captured buildings, and `zsghost` casts a tactic where it was dropped."""
     origin = campaign["foes"][0]
-    for name, own in (("global", {"lifeTime": 1000000}), ("zsghost", {"subType": "zs"})):
+    for name, own in (("global", {"lifeTime": 1000000}), ("zsghost", {})):
         campaign.add(
             "Monster", origin, name=name, type="monster", faction="player", prefab="Unit/empty", size=1, scale=1,
-            quality=1, unbeatable=True, isShadowShow=True, **own,
+            subType="zs", quality=1, unbeatable=True, isShadowShow=True, **own,
         )
         campaign.add("MonsterAttr", origin, name=name, hpMax=1)
 

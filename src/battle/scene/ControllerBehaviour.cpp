@@ -1,6 +1,5 @@
 #include "battle/scene/ControllerBehaviour.h"
 
-
 #include "base/FirstUse.h"
 #include "battle/scene/level/LevelComponentBase.h"
 #include "battle/scene/pvp/SystemPvP.h"

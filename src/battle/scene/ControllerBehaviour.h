@@ -7,7 +7,8 @@
 
 namespace Tavrin {
 
-// The battle's direction input, from the keys or from a joystick, whose positions it passes on in an online match.
+// The battle's direction input, from the keys or from a joystick, whose positions it passes on in an online
+// match.
 class ControllerBehaviour : public engine::Behaviour {
 public:
     // Null in a scene without one.

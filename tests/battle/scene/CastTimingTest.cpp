@@ -16,13 +16,15 @@ protected:
         AddEffect("cut", {{"damage", 10}});
         AddSwing("quick", 0.5f);
         AddSwing("free", 0);
-        AddSkill("jab", {{"hitEffectTarget", "cut"}});
+        AddSkill("jab", {{"hitEffectNamesTarget", "cut"}});
         hero = Hero({.row = R"({"prefab": "slow"})", .skills = {"quick", "free", "jab"}});
         foe = Monster({.x = 1});
     }
 
     static void AddSwing(const std::string& name, float coolDown) {
-        AddSkill(name, {{"cd", coolDown}, {"fireEffectCaster", "swing"}, {"hitEffectTarget", "cut"}});
+        AddSkill(
+            name,
+            {{"cooldown", coolDown}, {"fireEffectNamesCaster", "swing"}, {"hitEffectNamesTarget", "cut"}});
     }
 
     float SecondsUntilHit() const {
@@ -75,7 +77,8 @@ TEST_F(CastTiming, AStrayTimerBlocksNothingAndAHitMayDestroyItsCaster) {
     EXPECT_THAT(TakeErrors(), ElementsAre("no using skill."));
 
     ASSERT_TRUE(Skills(hero).UseSkill("quick"));
-    foe->GetEventComponent()->AddListener<eLocalEvent::damaged>([this](AvatarBase*, int) { hero->OnDead(true); });
+    foe->GetEventComponent()->AddListener<eLocalEvent::damaged>(
+        [this](AvatarBase*, int) { hero->OnDead(true); });
     Pass(1);
     EXPECT_FALSE(AvatarBase::IsValid(hero.get()));
 }

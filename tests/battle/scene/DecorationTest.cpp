@@ -19,8 +19,10 @@ protected:
 TEST_F(Decoration, SheetsStepThroughTheirTiles) {
     const Object eachFrame = Make(R"({"MeshRenderer": {"quad": [1, 1]},
         "TextureTileAnimation": {"XTile": 4, "YTile": 2, "interval": 0}})");
-    const Object once = Make(R"({"MeshRenderer": {}, "TextureTileAnimation": {"XTile": 4, "YTile": 2, "loop": false}})");
-    const Object held = Make(R"({"MeshRenderer": {}, "FrameMaterials": {"TileX": 4, "TileY": 2, "Loop": false}})");
+    const Object once =
+        Make(R"({"MeshRenderer": {}, "TextureTileAnimation": {"XTile": 4, "YTile": 2, "loop": false}})");
+    const Object held =
+        Make(R"({"MeshRenderer": {}, "FrameMaterials": {"TileX": 4, "TileY": 2, "Loop": false}})");
     Step();
     EXPECT_EQ(Offset(eachFrame), engine::Vec2(0.25f, 0.5f));
     EXPECT_EQ(Offset(held), engine::Vec2(0, 0.5f));
@@ -46,7 +48,8 @@ TEST_F(Decoration, APathIsWalkedAtASteadySpeed) {
 
 TEST_F(Decoration, TimedObjectsComeAndGo) {
     AddTemplate("inner", R"({"active": false, "position": [2, 2]})");
-    const Object object = Make(R"({"LoadPrefab": {"path": "inner"}, "DelayActive": {"delay": 1}, "FxFadeOut": {}})");
+    const Object object =
+        Make(R"({"LoadPrefab": {"path": "inner"}, "DelayActive": {"delay": 1}, "FxFadeOut": {}})");
     Pass(0.9f);
     EXPECT_FALSE(object->ActiveSelf());
     Pass(0.9f);
@@ -66,9 +69,10 @@ TEST_F(Decoration, StarsGiveASheenFromThreeAndTheirObjectsAtFive) {
 }
 
 TEST_F(Decoration, ASkeletonsFirePlaysItsParticlesTurnedWithTheModel) {
-    const auto system = Make(R"({"scale": [-1, 1], "SkeletonAnimation": {"skeleton": "test_unit", "animation": "attack"},
+    const auto system =
+        Make(R"({"scale": [-1, 1], "SkeletonAnimation": {"skeleton": "test_unit", "animation": "attack"},
         "children": [{"ParticleSystem": {"playOnAwake": false}, "PlayParticleBySkeletonEvent": {}}]})")
-                            ->GetComponentInChildren<kit::ParticleSystem>();
+            ->GetComponentInChildren<kit::ParticleSystem>();
     Pass(0.1f);
     EXPECT_FALSE(system->IsEmitting());
     Pass(0.2f);

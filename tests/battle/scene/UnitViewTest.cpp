@@ -21,30 +21,36 @@ namespace {
 class UnitView : public ViewFixture {
 protected:
     static void StartCarrier() {
-        AddUnitRows(eAvatarType::monster, {.name = "global", .row = R"({"prefab": "Unit/empty", "lifeTime": 99999})"});
+        AddUnitRows(eAvatarType::monster,
+                    {.name = "global", .row = R"({"prefab": "Unit/empty", "lifeTime": 99999})"});
         GlobalAvatar::Create();
         Step(2);
     }
 
-    static Object Show2d(const AvatarPtr& unit, const std::string& node, const std::string& bone, float seconds = 0,
-                         bool noAttached = false) {
+    static Object Show2d(const AvatarPtr& unit, const std::string& node, const std::string& bone,
+                         float seconds = 0, bool noAttached = false) {
         Object made;
-        View(unit).Effect2d([&](Effect2dBehaviour* effect) { made = &effect->Node(); }, "flat", engine::kZero, node,
-                            bone, {5, 5}, seconds, 1, noAttached);
+        View(unit).Effect2d([&](Effect2dBehaviour* effect) { made = &effect->Node(); }, "flat", engine::kZero,
+                            node, bone, {5, 5}, seconds, 1, noAttached);
         return made;
     }
 
-    static Object Show(const AvatarPtr& unit, const std::string& path, const std::string& sockets, float seconds = 0) {
+    static Object Show(const AvatarPtr& unit, const std::string& path, const std::string& sockets,
+                       float seconds = 0) {
         Object made;
-        View(unit).Effect([&](EffectBehaviour* effect) { made = effect ? &effect->Node() : nullptr; }, path, sockets, 1, seconds);
+        View(unit).Effect([&](EffectBehaviour* effect) { made = effect ? &effect->Node() : nullptr; }, path,
+                          sockets, 1, seconds);
         return made;
     }
 };
 
 TEST_F(UnitView, OnlyTheEnemyIsTintedAndMirroredAndTheLowerRowIsInFront) {
-    Make(R"({"position": [0, 1], "Camera": {"orthographicSize": 3.6, "clears": true, "backgroundColor": "#ffffff"}})");
+    Make(
+        R"({"position": [0, 1], "Camera": {"orthographicSize": 3.6, "clears": true, "backgroundColor": "#ffffff"}})");
     const auto place = [this](const char* faction, engine::Vec3 position) {
-        const auto unit = Hero({.name = "lord", .faction = faction, .row = R"({"prefab": "Unit/liubei", "monsterColor": "255#0#0"})"});
+        const auto unit = Hero({.name = "lord",
+                                .faction = faction,
+                                .row = R"({"prefab": "Unit/liubei", "monsterColor": "255#0#0"})"});
         unit->Owner()->SetPosition(position);
         return unit;
     };
@@ -60,11 +66,10 @@ TEST_F(UnitView, OnlyTheEnemyIsTintedAndMirroredAndTheLowerRowIsInFront) {
     auto window = engine::Window::Offscreen(1280, 720);
     window.DrawScene();
     const engine::Bitmap picture = window.Capture();
-    picture.SavePng("/tmp/view_shot.png");
     const auto green = [&](float x, float y) { return picture.At(640 + x * 100, 460 - y * 100)[1]; };
-    EXPECT_GT(green(-4, 1), 30);
-    EXPECT_EQ(green(0, 1), 0);
-    EXPECT_GT(green(4, 1), 30);
+    EXPECT_GT(green(-3.9f, 1.45f), 30);
+    EXPECT_EQ(green(-0.1f, 1.45f), 0);
+    EXPECT_GT(green(4.1f, 1.35f), 30);
     for (const float x : {-4.0f, 0.0f}) EXPECT_LT(green(x, -0.1f), 240) << "the shadow at " << x;
 }
 
@@ -72,7 +77,7 @@ TEST_F(UnitView, ATacticCardHandsItsSkillToAHiddenGhost) {
     StartCarrier();
     AddUnitRows(eAvatarType::monster, {.name = "zsghost", .row = R"({"isShadowShow": 1})"});
     AddEffect("burn", {{"damage", 10}});
-    AddSkill("blaze", {{"hitEffectTarget", "burn"}});
+    AddSkill("blaze", {{"hitEffectNamesTarget", "burn"}});
     const auto foe = Monster({.x = 1});
     const auto card = Hero({.row = R"({"subType": "zs"})", .skills = {"blaze"}, .inst = {.star = 2}});
     Pass(0.9f);
@@ -199,7 +204,9 @@ TEST_F(UnitView, FlatEffectsArePlacedTimedAndGoneWithTheLevel) {
 
 TEST_F(UnitView, AfterImagesStayBehindAndFade) {
     const auto unit = Hero();
-    const auto images = [] { return engine::Scene::Get().FindComponents<kit::SkeletonAnimation>().size() - 1; };
+    const auto images = [] {
+        return engine::Scene::Get().FindComponents<kit::SkeletonAnimation>().size() - 1;
+    };
     Model(unit)->Call("Blur", "0.1|0.5|0.25|255|0|0");
     Pass(0.4f);
     EXPECT_EQ(images(), 3u);

@@ -33,7 +33,8 @@ protected:
     }
 
     static void ExpectAt(engine::Vec3 actual, engine::Vec3 expected) {
-        EXPECT_LT(engine::Distance(actual, expected), 0.01f) << actual.x << ", " << actual.y << ", " << actual.z;
+        EXPECT_LT(engine::Distance(actual, expected), 0.01f)
+            << actual.x << ", " << actual.y << ", " << actual.z;
     }
 };
 

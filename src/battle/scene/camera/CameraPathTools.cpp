@@ -51,7 +51,8 @@ void CameraPathBehaviour::Describe(engine::Fields& fields) {
 }
 
 void CameraPathBehaviour::SlideToPercentage(float goal) {
-    if (!std::isfinite(goal)) return DebugManager::LogError("the camera path is too short to slide along.", &Node());
+    if (!std::isfinite(goal))
+        return DebugManager::LogError("the camera path is too short to slide along.", &Node());
     kit::Motion::KillAll(Node());
     kit::Motion::Value(Node(), percentage, goal, kSlideSeconds, {this, &CameraPathBehaviour::SlidePercentage})
         .Eased(kit::Ease::inOutCubic);

@@ -12,13 +12,14 @@ class Slider;
 
 namespace Tavrin {
 
-
-// Markers for the objects of a path: where the camera passes, where it looks from there, and what is moved to show that.
+// Markers for the objects of a path: where the camera passes, where it looks from there, and what is moved to
+// show that.
 class MovePoint : public engine::Component {};
 class LookPoint : public engine::Component {};
 class LookTarget : public engine::Component {};
 
-// Keeps its object on a curve through the move points, aimed at the same place on one through the look points.
+// Keeps its object on a curve through the move points, aimed at the same place on one through the look
+// points.
 class CameraPathBehaviour : public engine::Behaviour {
 public:
     void SlidePercentage(float p) { percentage = p; }

@@ -20,7 +20,8 @@ void MovePath::startMove(std::vector<engine::Vec3> points) {
     m_timer_ = duration;
     m_pointsDistance_ = {0};
     for (size_t i = 1; i < m_points_.size(); ++i) {
-        m_pointsDistance_.push_back(m_pointsDistance_.back() + engine::Distance(m_points_[i - 1], m_points_[i]));
+        m_pointsDistance_.push_back(m_pointsDistance_.back() +
+                                    engine::Distance(m_points_[i - 1], m_points_[i]));
     }
     Node().SetLocalPosition(m_points_.front());
 }

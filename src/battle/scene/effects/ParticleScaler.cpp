@@ -1,6 +1,5 @@
 #include "battle/scene/effects/ParticleScaler.h"
 
-
 #include "engine/resources/Fields.h"
 #include "kit/particles/ParticleSystem.h"
 

@@ -1,6 +1,5 @@
 #include "battle/scene/effects/SkeletonPreviewBehaviour.h"
 
-
 #include "battle/scene/effects/Effect2dBehaviour.h"
 #include "engine/resources/Fields.h"
 #include "engine/time/Time.h"
@@ -26,7 +25,8 @@ void SkeletonPreviewBehaviour::PlayPreview() {
         const auto effect = instance->GetComponent<Effect2dBehaviour>();
         if (effect) effect->Init(Node(), engine::kZero, "", "", 0, false, false);
     }
-    if (const auto skeleton = GetComponent<kit::SkeletonAnimation>()) skeleton->SetAnimation(skeleton->animation, false);
+    if (const auto skeleton = GetComponent<kit::SkeletonAnimation>())
+        skeleton->SetAnimation(skeleton->animation, false);
 }
 
 }  // namespace Tavrin

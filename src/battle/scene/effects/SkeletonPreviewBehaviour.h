@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/scene/Behaviour.h"
 
 namespace Tavrin {

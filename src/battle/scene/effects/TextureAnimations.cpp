@@ -1,6 +1,5 @@
 #include "battle/scene/effects/TextureAnimations.h"
 
-
 #include "core/DebugManager.h"
 #include "engine/input/Input.h"
 #include "engine/render/MeshRenderer.h"
@@ -126,7 +125,8 @@ void UVAnimation::Describe(engine::Fields& fields) {
 
 void UVAnimation::OnStart() {
     renderer_ = GetComponent<engine::MeshRenderer>();
-    if (const auto sheet = GetComponent<TextureTileAnimation>()) centerUV /= engine::Vec2(sheet->XTile, sheet->YTile);
+    if (const auto sheet = GetComponent<TextureTileAnimation>())
+        centerUV /= engine::Vec2(sheet->XTile, sheet->YTile);
 }
 
 void UVAnimation::OnUpdate() {
@@ -142,7 +142,8 @@ void UVAnimation::Scroll(float seconds) {
 
 void UVAnimation::Turn(float seconds) {
     const engine::Quat turn = engine::Quat::AngleAxis(WSpeed * seconds, engine::kForward);
-    for (engine::Vec2& uv : renderer_->mesh.uv) uv = centerUV + engine::Vec2(turn * engine::Vec3(uv - centerUV, 0));
+    for (engine::Vec2& uv : renderer_->mesh.uv)
+        uv = centerUV + engine::Vec2(turn * engine::Vec3(uv - centerUV, 0));
 }
 
 }  // namespace Tavrin

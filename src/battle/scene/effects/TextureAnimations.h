@@ -9,11 +9,10 @@ namespace engine {
 class MeshRenderer;
 }
 
-// Behaviours that animate the texture of the mesh renderer on their object, with no authored clip. The tiles of
-// a sheet are numbered row by row from the top left.
+// Behaviours that animate the texture of the mesh renderer on their object, with no authored clip. The tiles
+// of a sheet are numbered row by row from the top left.
 
 namespace Tavrin {
-
 
 // Scrolls the texture at a steady speed.
 class UVFlow : public engine::Behaviour {

@@ -1,6 +1,5 @@
 #include "battle/scene/effects/TimedBehaviours.h"
 
-
 #include "core/util/CTools.h"
 #include "engine/resources/Fields.h"
 #include "kit/animation/Animator.h"

@@ -8,7 +8,6 @@
 
 namespace Tavrin {
 
-
 // Hides its object when it wakes, and shows it after a delay.
 class DelayActive : public engine::Behaviour {
 public:
@@ -23,7 +22,8 @@ private:
     void delayActive() { Node().SetActive(true); }
 };
 
-// Each time its object is shown, holds the widget back for a delay and then replays its alpha and scale tweens.
+// Each time its object is shown, holds the widget back for a delay and then replays its alpha and scale
+// tweens.
 class DelayTweenAnimat : public engine::Behaviour {
 public:
     // Plays both tweens backwards.

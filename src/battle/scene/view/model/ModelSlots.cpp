@@ -1,6 +1,5 @@
 #include "battle/scene/view/model/ModelSlots.h"
 
-
 #include "battle/scene/view/ShadowBehaviour.h"
 #include "core/util/Utility.h"
 #include "engine/resources/Fields.h"
@@ -22,8 +21,9 @@ void LoadAvatarPrefab::Describe(engine::Fields& fields) {
 }
 
 void LoadAvatarPrefab::OnWake() {
-    Utility::InstantiateAvatarAsync({this, &LoadAvatarPrefab::OnModelLoaded}, Utility::GetAvatarPrefabPath(AvatarPrefabName),
-                                    nullptr, engine::kZero, {});
+    Utility::InstantiateAvatarAsync({this, &LoadAvatarPrefab::OnModelLoaded},
+                                    Utility::GetAvatarPrefabPath(AvatarPrefabName), nullptr, engine::kZero,
+                                    {});
 }
 
 void LoadAvatarPrefab::OnModelLoaded(engine::SceneObject* model) {
