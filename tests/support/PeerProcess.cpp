@@ -13,7 +13,7 @@ namespace Tavrin::test {
 
 PeerProcess::PeerProcess(const std::string& script, std::vector<std::string> arguments) {
     const std::string path = std::filesystem::path(engine::Paths::Content()) / "../tests/peers" / script;
-    arguments.insert(arguments.begin(), {"python3", path});
+    arguments.insert(arguments.begin(), {"python3", "-B", path});
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -30,13 +30,31 @@ PeerProcess::PeerProcess(const std::string& script, std::vector<std::string> arg
     close(ends[1]);
     channel_ = ends[0];
 
-    for (char next = 0; read(channel_, &next, 1) == 1 && next != '\n';) address_ += next;
-    if (address_.empty()) throw std::runtime_error(script + " did not start");
+    address_ = ReadLine();
 }
 
 PeerProcess::~PeerProcess() {
     close(channel_);
     waitpid(process_, nullptr, 0);
+}
+
+base::Json PeerProcess::Ask(std::initializer_list<base::Json> command) {
+    const std::string line = base::Json::Array(command).ToString() + '\n';
+    send(channel_, line.data(), line.size(), MSG_NOSIGNAL);
+    return base::Json::Parse(ReadLine());
+}
+
+// A peer says one line and then waits to be asked, so nothing follows the line's end.
+std::string PeerProcess::ReadLine() {
+    std::string line;
+    std::array<char, 4096> buffer;
+    while (!line.ends_with('\n')) {
+        const ssize_t count = read(channel_, buffer.data(), buffer.size());
+        if (count <= 0) throw std::runtime_error("the peer has ended");
+        line.append(buffer.data(), count);
+    }
+    line.pop_back();
+    return line;
 }
 
 }  // namespace Tavrin::test

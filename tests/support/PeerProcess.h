@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Json.h"
+
 namespace Tavrin::test {
 
 // Runs one of the loopback servers of tests/peers for as long as this lives. A peer prints its address once
@@ -17,8 +19,12 @@ public:
     ~PeerProcess();
 
     const std::string& Address() const { return address_; }
+    // For a peer that takes commands: sends a command's name and arguments, and waits for its result.
+    base::Json Ask(std::initializer_list<base::Json> command);
 
 private:
+    std::string ReadLine();
+
     pid_t process_ = 0;
     int channel_ = -1;
     std::string address_;
