@@ -4,7 +4,6 @@
 #include "battle/scene/level/SystemLevel.h"
 #include "core/AudioMgr.h"
 #include "core/GameManager.h"
-#include "core/util/Utility.h"
 #include "data/records/unit/HeroInfo.h"
 #include "data/store/LocalizationInfo.h"
 #include "engine/resources/Fields.h"
@@ -19,6 +18,7 @@
 #include "player/records/SystemLevelInfo.h"
 #include "ui/battle/combat/CombatPanel.h"
 #include "ui/battle/combat/EndlessClock.h"
+#include "ui/battle/levels/CooldownPrice.h"
 #include "ui/battle/levels/EndlessLevelPanel.h"
 #include "ui/battle/levels/MonsterItemGridItem.h"
 #include "ui/battle/result/BattleRewards.h"
@@ -31,7 +31,6 @@ namespace {
 
 constexpr float kFirstStarDelay = 0.5f;
 constexpr float kStarInterval = 0.3f;
-constexpr int kSecondsPerBaozi = 600;
 
 engine::Ref<CombatResultPanel>& Live() {
     return base::FirstUse<engine::Ref<CombatResultPanel>>();
@@ -82,8 +81,7 @@ void CombatResultPanel::Describe(engine::Fields& fields) {
     fields("stars", stars_);
     fields("endlessVal", endlessVal_);
     fields("endlessTip", endlessTip_);
-    fields("costLab", costLab_);
-    fields("timeLeftLab", timeLeftLab_);
+    fields("cooldownPrice", cooldownPrice_);
     fields("lblExp", lblExp_);
     fields("lblMoney", lblMoney_);
     fields("awardGrid", awardGrid_);
@@ -132,7 +130,7 @@ void CombatResultPanel::setWinUI(const LevelInfo& level, int stars) {
     moneyX2_->SetActive(GameManager::LevelSys().MoneyRate() != 0);
     lblMoney_->SetText(std::to_string(level.money()));
     lblExp_->SetText(std::to_string(level.exp()));
-    SetCost();
+    cooldownPrice_->SetCost(LevelComponentBase::CurrentLevelInfo());
 }
 
 void CombatResultPanel::ShowRewards(const BattleRewards& rewards) {
@@ -151,30 +149,6 @@ engine::Routine CombatResultPanel::ShowStars(int count) {
         stars_[i]->SetActive(i < count);
         co_await engine::Seconds(kStarInterval);
     }
-}
-
-void CombatResultPanel::SetCost() {
-    const auto level = LevelComponentBase::CurrentLevelInfo();
-    cost_ = LevelInstInfo::GetCost(level, PlayedMode());
-    leftSeconds_ = LevelInstInfo::GetCooldownLeftTime(level, PlayedMode());
-    costLab_->Node().SetActive(cost_ > 0);
-    timeLeftLab_->Node().SetActive(cost_ > 0);
-    costLab_->SetText(std::to_string(cost_));
-    CancelInvoke(&CombatResultPanel::UpdateTimeLeft);
-    InvokeRepeating(&CombatResultPanel::UpdateTimeLeft, 0, 1);
-}
-
-void CombatResultPanel::UpdateTimeLeft() {
-    if (--leftSeconds_ < 0) {
-        timeLeftLab_->SetText("");
-        costLab_->Node().SetActive(false);
-        CancelInvoke(&CombatResultPanel::UpdateTimeLeft);
-        return;
-    }
-    timeLeftLab_->SetText(
-        Utility::TimeSpan2String(base::TimeSpan::FromSeconds(static_cast<double>(leftSeconds_))));
-    cost_ = static_cast<int>(std::min<std::int64_t>(cost_, leftSeconds_ / kSecondsPerBaozi + 1));
-    costLab_->SetText(std::to_string(cost_));
 }
 
 void CombatResultPanel::setEndlessUI() {

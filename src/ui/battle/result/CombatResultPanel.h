@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 
 #include "ui/framework/BasePanel.h"
 #include "ui/framework/lists/GridMgr.h"
@@ -10,6 +9,7 @@ namespace Tavrin {
 
 struct BattleRewards;
 class CommonItemGridItem;
+class CooldownPrice;
 class LevelInfo;
 class MonsterItemGridItem;
 
@@ -38,8 +38,6 @@ private:
     void setEndlessUI();
     void ShowRewards(const BattleRewards& rewards);
     engine::Routine ShowStars(int count);
-    void SetCost();
-    void UpdateTimeLeft();
 
     void OnClickWinAgain();
     void OnClickWinReturn();
@@ -63,18 +61,13 @@ private:
     std::array<Object, 3> stars_;
     engine::Ref<kit::Label> endlessVal_;
     engine::Ref<kit::Label> endlessTip_;
-    engine::Ref<kit::Label> costLab_;
-    engine::Ref<kit::Label> timeLeftLab_;
+    engine::Ref<CooldownPrice> cooldownPrice_;
     engine::Ref<kit::Label> lblExp_;
     engine::Ref<kit::Label> lblMoney_;
     engine::Ref<kit::Grid> awardGrid_;
     engine::Ref<kit::Grid> heroGrid_;
     GridMgr<CommonItemGridItem> awardGridMgr_;
     GridMgr<MonsterItemGridItem> heroGridMgr_;
-
-    // The price of a replay while the level cools down, and how long that lasts.
-    int cost_ = 0;
-    std::int64_t leftSeconds_ = 0;
 };
 
 }  // namespace Tavrin
