@@ -14,7 +14,10 @@
 #include "drive/VirtualGame.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Clock.h"
+#include "engine/time/Random.h"
 #include "engine/time/Time.h"
+#include "kit/widgets/Sprite.h"
+#include "ui/framework/UIManager.h"
 
 namespace drive {
 namespace {
@@ -161,6 +164,23 @@ void DoCovered(VirtualGame& game, Words& words) {
     if (FirstPressPoint(target)) Fail(target + " can be clicked");
 }
 
+void DoPicture(VirtualGame& game, Words& words) {
+    const std::string target = words.Word();
+    const auto sprite = AwaitSight(game, target, 0).node->GetComponent<kit::Sprite>();
+    if (!sprite) Fail(target + " is no sprite");
+    if (sprite->SpriteName() != words.Word()) Fail(target + " shows " + sprite->SpriteName());
+}
+
+void DoPanels(VirtualGame& game, Words& words) {
+    game.Wait(0);
+    const std::string open = base::Join(Tavrin::UIManager::OpenPanels(), " ");
+    if (!Matches(open, words.Rest())) Fail("the stack is " + open);
+}
+
+void DoTimeScale(VirtualGame&, Words& words) {
+    if (engine::Time::Scale() != words.Number()) Fail(fmt::format("it is {}", engine::Time::Scale()));
+}
+
 void DoShot(VirtualGame& game, Words& words) {
     const std::string path = words.Word();
     fmt::print("{}: {} draw calls\n", path, game.SaveScreenshot(path));
@@ -212,6 +232,11 @@ void DoNow(VirtualGame&, Words& words) {
     engine::Clock::Set(ParseTime(words.Rest()));
 }
 
+void DoSeed(VirtualGame& game, Words& words) {
+    game.Wait(0);
+    engine::Random::Seed(base::RoundToInt(words.Number()));
+}
+
 void DoRestart(VirtualGame& game, Words&) {
     game.Restart();
 }
@@ -235,6 +260,9 @@ constexpr Command kCommands[] = {
     {"expect", "TARGET [TEXT]", DoExpect},
     {"absent", "TARGET [SECONDS]", DoAbsent},
     {"covered", "TARGET", DoCovered},
+    {"picture", "TARGET SPRITE", DoPicture},
+    {"panels", "NAME...", DoPanels},
+    {"timescale", "NUMBER", DoTimeScale},
     {"shot", "FILE.png", DoShot},
     {"tree", "[TARGET]", DoTree},
     {"allow", "TEXT", DoAllow},
@@ -242,6 +270,7 @@ constexpr Command kCommands[] = {
     {"content", "FOLDER", DoContent},
     {"set", "KEY VALUE", DoSet},
     {"now", "DATE", DoNow},
+    {"seed", "NUMBER", DoSeed},
     {"restart", "", DoRestart},
 };
 

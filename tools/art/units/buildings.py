@@ -153,7 +153,7 @@ def _pose(flag, droop=0, shake=0, ruin=0):
 
 
 _RIG = Rig("building",
-           {"root": (None, 0, 0), "body": ("root", 0, -24), "flag": ("body", _FLAG_X + 2, 6 - _FLAG_HEIGHT),
+           {"root": (None, 0, 0), "body": ("root", 0, 0), "flag": ("body", _FLAG_X + 2, 6 - _FLAG_HEIGHT),
             "ruin": ("body", 0, 0)},
            {"flag": "flag", "pole": "body", "body": "body", "ruin": "ruin"},
            {"idle": cycle(1.6, _pose(-2), _pose(4)),
