@@ -6,7 +6,9 @@
 #include "battle/ai/AIGeometry.h"
 #include "battle/ai/ComponentAI.h"
 #include "battle/ai/actions/AIActionBase.h"
+#include "battle/scene/view/AvatarViewBehaviour.h"
 #include "battle/units/AvatarBase.h"
+#include "battle/units/components/ComponentAction.h"
 #include "battle/units/skills/ComponentSkill.h"
 #include "engine/scene/SceneObject.h"
 
@@ -181,12 +183,32 @@ void AIBase::Enable(bool enable) {
     if (!enable && GetAI()) GetAI()->RemoveAIStateFromCanEnterList(this);
 }
 
-// Geometry
+void AIBase::ShowView(bool show) const {
+    if (Unit().viewBehaviour) Unit().viewBehaviour->showView = show;
+}
+
+// Facing and places
 
 // A direction without length makes an angle of 0 with any other.
 bool AIBase::isLookingAtDest(Vec3 dest) const {
     if (!Unit().Owner()) return false;
     return engine::Angle(OnGround(dest), OnGround(Unit().Owner()->Forward())) <= kFacingToleranceDegrees;
+}
+
+bool AIBase::IsLookingAt(const AvatarBase& target) const {
+    return isLookingAtDest(Direction(Unit(), target));
+}
+
+void AIBase::LookAt(const AvatarBase& target) const {
+    Unit().GetActionComponent()->SetLookAtDest(true, Direction(Unit(), target));
+}
+
+void AIBase::StopLooking() const {
+    Unit().GetActionComponent()->SetLookAtDest(false, engine::kZero);
+}
+
+bool AIBase::IsTurning() const {
+    return Unit().GetActionComponent()->lookInfo.ShouldLookat;
 }
 
 Vec3 AIBase::GetRotateNearPos(const std::vector<AvatarBase*>& avatarList, float gapL, Vec3 tarPos,

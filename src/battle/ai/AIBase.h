@@ -84,6 +84,11 @@ public:
 
     // Whether the unit faces that direction, on the ground, within a few degrees.
     bool isLookingAtDest(engine::Vec3 dest) const;
+    bool IsLookingAt(const AvatarBase& target) const;
+    // Asks the unit to turn. The request stays open until whoever turns the unit closes it.
+    void LookAt(const AvatarBase& target) const;
+    void StopLooking() const;
+    bool IsTurning() const;
     // The free place nearest to `curAvatar` on the circle around `tarPos` through `rotatePos`, tried in steps
     // of `gapL`; `rotatePos` when there is none.
     static engine::Vec3 GetRotateNearPos(const std::vector<AvatarBase*>& avatarList, float gapL,
@@ -103,6 +108,8 @@ protected:
     void ChangetoWaitLeaveState(bool passive);
     // The action check and the running action. False when the behaviour left meanwhile, even if it is back.
     bool RunActions();
+    // Shows or hides the unit's view cone, if it has one.
+    void ShowView(bool show) const;
 
     template <class Action>
     Action* AddAction() {

@@ -32,7 +32,6 @@ struct AIDataFiled {
 
     static constexpr char AILeaveAnim[] = "leaveAnim";
     static constexpr char AIFoolCombat_move[] = "move";
-    static constexpr char AITotem_woodenTime[] = "WoodenTime";
     static constexpr char AIInit_EnterAnim[] = "enterAnimation";
     static constexpr char AIInit_KeepAnim[] = "keepAnim";
     static constexpr char AIFollow_FollowDistance[] = "followDistance";

@@ -3,6 +3,13 @@
 #include "battle/ai/combat/AITavrinCombat.h"
 #include "battle/ai/simple/LaneBehaviours.h"
 #include "battle/ai/simple/SimpleBehaviours.h"
+#include "battle/ai/simple/AIInit.h"
+#include "battle/ai/simple/AIPatrol.h"
+#include "battle/ai/combat/AITotem.h"
+#include "battle/ai/combat/AICombat.h"
+#include "battle/ai/combat/AIFoolCombat.h"
+#include "battle/ai/combat/AIHeroCombatAndMove.h"
+#include "battle/ai/pve/AIPVECombat.h"
 #include "core/DebugManager.h"
 
 namespace Tavrin {
@@ -19,7 +26,15 @@ std::unique_ptr<AIBase> MakeBehaviour(AIBase::eAIType type) {
         case goal: return std::make_unique<AIGoal>();
         case retreat: return std::make_unique<AIRetreat>();
         case changeFiveElement: return std::make_unique<AIChangeFiveElement>();
-        // TODO: the other behaviours.
+        case init: return std::make_unique<AIInit>();
+        case patrol: return std::make_unique<AIPatrol>();
+        case totem: return std::make_unique<AITotem>();
+        case combat: return std::make_unique<AICombat>();
+        case cautiousCombat: return std::make_unique<AICautiousCombat>();
+        case sneerCombat: return std::make_unique<AISneerCombat>();
+        case foolCombat: return std::make_unique<AIFoolCombat>();
+        case heroCombatAndMove: return std::make_unique<AIHeroCombatAndMove>();
+        case pveCombat: return std::make_unique<AIPVECombat>();
         default: return nullptr;
     }
 }

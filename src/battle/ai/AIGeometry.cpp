@@ -11,6 +11,7 @@ namespace {
 
 // Peers must reach the same places, so this stays as rough as it is.
 constexpr float kRoughPi = 3.14f;
+constexpr float kNearestShareOfRange = 0.6f;
 
 }  // namespace
 
@@ -34,6 +35,16 @@ engine::Vec3 RandomDirection(PvPRandom& random) {
 
 float RandomSide(PvPRandom& random) {
     return random.Range(0, 2) * 2 - 1;
+}
+
+float RandomShareOfRange(PvPRandom& random) {
+    return random.Range(kNearestShareOfRange, 1.0f);
+}
+
+bool NoticeMove(const AvatarBase& unit, engine::Vec3& lastSeen) {
+    if (engine::Near(unit.position(), lastSeen)) return false;
+    lastSeen = unit.position();
+    return true;
 }
 
 float DistanceBetween(const AvatarBase& a, const AvatarBase& b) {

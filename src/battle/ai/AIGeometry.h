@@ -24,6 +24,10 @@ float ArcDegrees(float length, float radius);
 engine::Vec3 RandomDirection(PvPRandom& random);
 // -1 or +1.
 float RandomSide(PvPRandom& random);
+// The share of a skill's range at which a fighter likes to stand.
+float RandomShareOfRange(PvPRandom& random);
+// True, and remembers the new place, when the unit no longer stands at `lastSeen`.
+bool NoticeMove(const AvatarBase& unit, engine::Vec3& lastSeen);
 
 // These three go by battle distance.
 float DistanceBetween(const AvatarBase& a, const AvatarBase& b);

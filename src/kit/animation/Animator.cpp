@@ -42,6 +42,11 @@ void Animator::SetTrigger(std::string_view trigger) {
     if (const auto found = triggers.find(trigger); found != triggers.end()) Play(found->second);
 }
 
+float Animator::NormalizedTime() const {
+    const auto found = clips.find(current_);
+    return found != clips.end() && found->second.duration > 0 ? time_ / found->second.duration : 1;
+}
+
 void Animator::Advance(float seconds) {
     const auto found = clips.find(current_);
     if (found == clips.end()) return;

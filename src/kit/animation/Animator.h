@@ -16,6 +16,8 @@ public:
     bool Play(std::string_view name);
     bool HasClip(std::string_view name) const { return clips.contains(name); }
     const std::string& CurrentClip() const { return current_; }
+    // How much of the current clip has played, from 0 to 1.
+    float NormalizedTime() const;
 
     void SetFloat(const std::string& parameter, float value) { floats_[parameter] = value; }
     // Plays the clip that `triggers` gives for that name.

@@ -31,6 +31,8 @@ public:
     // Empty and 0 when there is none. A finished clip stays current, in its last pose.
     std::string CurrentAnimation() const { return current_.clip ? current_.clip->name : ""; }
     float CurrentDuration() const { return current_.clip ? current_.clip->Duration() : 0; }
+    // How many times over the current clip has played.
+    float NormalizedTime() const { return CurrentDuration() > 0 ? sinceStart_ / CurrentDuration() : 1; }
     // Moves on by that much time, times the time scale. Each frame does this while it is enabled.
     void Advance(float seconds);
 

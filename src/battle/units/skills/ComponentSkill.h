@@ -107,6 +107,7 @@ public:
     int CurrentGroupID() const { return currentGroupID_; }
     std::string GetNextSkillName(int lastSubId) const;
     bool isAtSkillEndKeepTime() const { return !skillEndTimeLastSkillName_.empty(); }
+    const std::string& skillEndTimeLastSkillName() const { return skillEndTimeLastSkillName_; }
     bool isAtThisSkillEndKeepTime(int group) const;
     void SetSkillEndKeepTime(std::string skillName);
     void ClearSkillEndKeepTimeInfo() { skillEndTimeLastSkillName_.clear(); }

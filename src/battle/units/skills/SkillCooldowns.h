@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "base/OrderedMap.h"
@@ -18,6 +19,13 @@ struct SkillCooldowns {
     float Remember(const std::string& name, float seconds) {
         BaseSkillCDTimeDict[name] = {seconds, ++lastSerial};
         return seconds;
+    }
+
+    // Below 0 once the cooldown is over. Nothing unless both the cooldown and a use are recorded.
+    std::optional<float> SecondsLeft(const std::string& name, float now) const {
+        const Base* base = BaseSkillCDTimeDict.Find(name);
+        const float* lastUse = SkillUseTimeDict.Find(name);
+        return base && lastUse ? std::optional(base->seconds - (now - *lastUse)) : std::nullopt;
     }
 
     base::OrderedMap<std::string, float> SkillUseTimeDict;

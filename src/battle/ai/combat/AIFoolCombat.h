@@ -1,0 +1,21 @@
+#pragma once
+
+#include "battle/ai/combat/AISkillCombat.h"
+
+namespace Tavrin {
+
+// Has no target: casts its best ready skill straight ahead and, with "move" 1, walks forward between casts.
+class AIFoolCombat : public AISkillCombat {
+public:
+    AIFoolCombat() : AISkillCombat(eAIType::foolCombat) {}
+
+    bool SetAIData() override;
+
+private:
+    void PostEnter() override { ShowView(false); }
+    void UpdateRunState() override;
+
+    bool canMove_ = false;
+};
+
+}  // namespace Tavrin
