@@ -1,15 +1,15 @@
 // AIBase: which class each type of behaviour is.
 #include "battle/ai/AIBase.h"
-#include "battle/ai/combat/AITavrinCombat.h"
-#include "battle/ai/simple/LaneBehaviours.h"
-#include "battle/ai/simple/SimpleBehaviours.h"
-#include "battle/ai/simple/AIInit.h"
-#include "battle/ai/simple/AIPatrol.h"
-#include "battle/ai/combat/AITotem.h"
 #include "battle/ai/combat/AICombat.h"
 #include "battle/ai/combat/AIFoolCombat.h"
 #include "battle/ai/combat/AIHeroCombatAndMove.h"
+#include "battle/ai/combat/AITavrinCombat.h"
+#include "battle/ai/combat/AITotem.h"
 #include "battle/ai/pve/AIPVECombat.h"
+#include "battle/ai/simple/AIInit.h"
+#include "battle/ai/simple/AIPatrol.h"
+#include "battle/ai/simple/LaneBehaviours.h"
+#include "battle/ai/simple/SimpleBehaviours.h"
 #include "core/DebugManager.h"
 
 namespace Tavrin {

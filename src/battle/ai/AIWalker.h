@@ -23,8 +23,8 @@ public:
     bool IsStuck() const;
     void ForgetFailure() { moveFailed_ = false; }
 
-    // When one of the units within `crowdDistance` of the target stands on the point, stops and moves the point
-    // round the target to a free place.
+    // When one of the units within `crowdDistance` of the target stands on the point, stops and moves the
+    // point round the target to a free place.
     void StepRoundOthers(engine::Vec3& point, const AvatarBase& target, float crowdDistance) const;
 
 private:

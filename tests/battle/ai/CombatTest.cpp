@@ -15,8 +15,8 @@ namespace {
 
 using base::Json;
 
-// These behaviours ask their unit to turn before they cast, which nothing on a lane answers. Here a unit that is
-// asked turns within the frame.
+// These behaviours ask their unit to turn before they cast, which nothing on a lane answers. Here a unit that
+// is asked turns within the frame.
 class Combat : public AIFixture {
 protected:
     void SetUp() override {
@@ -28,16 +28,25 @@ protected:
         void OnUpdate() override {
             for (const AvatarPtr& unit : Units().GetAvatarList()) {
                 auto& request = unit->GetActionComponent()->lookInfo;
-                if (std::exchange(request.ShouldLookat, false)) unit->Owner()->SetForward(request.vLookatDest);
+                if (std::exchange(request.ShouldLookat, false))
+                    unit->Owner()->SetForward(request.vLookatDest);
             }
         }
     };
 
     // A skill that takes 0.4 s and reaches 500, about 1.2 in the world.
-    static void AddSkill(const std::string& name, int prior, std::initializer_list<Json::Member> changes = {}) {
-        Json row = Json::Object({{"name", name}, {"type", 1}, {"flag", 1}, {"useRange", 500}, {"targetDist", "x"},
-                                 {"factionAssist", "self#friend#enemy"}, {"maxTargets", 1}, {"beforeTime", 0.2},
-                                 {"afterTime", 0.2}, {"autoUseSkillPrior", prior}});
+    static void AddSkill(const std::string& name, int prior,
+                         std::initializer_list<Json::Member> changes = {}) {
+        Json row = Json::Object({{"name", name},
+                                 {"type", 1},
+                                 {"flag", 1},
+                                 {"useRange", 500},
+                                 {"targetDist", "x"},
+                                 {"factionAssist", "self#friend#enemy"},
+                                 {"maxTargets", 1},
+                                 {"beforeTime", 0.2},
+                                 {"afterTime", 0.2},
+                                 {"autoUseSkillPrior", prior}});
         for (const auto& [key, value] : changes) row.Set(key, value);
         AddRows("Skill", Json::Array({row}).ToString());
     }
@@ -46,8 +55,12 @@ protected:
     AvatarPtr Fighter(const std::string& type, const std::string& conds, const std::string& stateData,
                       UnitSpec spec) {
         spec.inst.ai = type + std::to_string(++rows_);
-        AddRow("AI", {{"name", spec.inst.ai}, {"type", type}, {"conds", conds}, {"stateData", stateData},
-                      {"isDefault", conds.empty() ? 1 : 0}, {"actionsWaitCheckTime", 999}});
+        AddRow("AI", {{"name", spec.inst.ai},
+                      {"type", type},
+                      {"conds", conds},
+                      {"stateData", stateData},
+                      {"isDefault", conds.empty() ? 1 : 0},
+                      {"actionsWaitCheckTime", 999}});
         return Hero(spec);
     }
 
@@ -196,7 +209,8 @@ TEST_P(ComboFighter, OpensWithItsBestSkillAndThenRunsItsCombo) {
     AddSkill("special", 3, {{"groupid", 1}, {"cooldown", 60}});
     AddSkill("costly", 9, {{"groupid", 2}, {"attrCost", "hp|500"}});
     Monster({.x = 1});
-    const Names& casts = CastsOf(Fighter(GetParam(), "", "", {.skills = {"two", "one", "special", "costly"}}));
+    const Names& casts =
+        CastsOf(Fighter(GetParam(), "", "", {.skills = {"two", "one", "special", "costly"}}));
     ASSERT_TRUE(Until([&] { return casts.size() == 4; }, 10));
     EXPECT_EQ(casts, (Names{"special", "one", "two", "one"}));
 }
@@ -222,7 +236,8 @@ TEST_F(Combat, APveFighterMovesByThePatternThatItRolls) {
         return unit->Agent()->moveDest - enemy->position();
     };
     const std::string tactics =
-        "moveTacticsProbability|1,tacticsMoveKeepDis|5,tacticsMoveTimeMinSeconds|9,tacticsMoveTimeMaxSeconds|9";
+        "moveTacticsProbability|1,tacticsMoveKeepDis|5,tacticsMoveTimeMinSeconds|9,tacticsMoveTimeMaxSeconds|"
+        "9";
 
     const engine::Vec3 onRing = firstPointOf(tactics);
     EXPECT_NEAR(engine::Length(onRing), 5, 0.001f);

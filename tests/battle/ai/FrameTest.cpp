@@ -24,16 +24,17 @@ TEST_F(AIFrame, BadRowsAreLoggedAndTheRestLoads) {
     const auto unit = Hero({.row = R"({"ai": "march"})", .inst = {.ai = "ghost##odd#edge#idle"}});
     EXPECT_EQ(Active(unit), Type::idle);
     EXPECT_EQ(AI(unit).GetAI(Type::goal), nullptr);
-    EXPECT_EQ(TakeErrors(), (Names{"cannot find ai, name:ghost", "dance is not defined.", "end is not defined.",
-                                   "No AI found : goal"}));
+    EXPECT_EQ(TakeErrors(), (Names{"cannot find ai, name:ghost", "dance is not defined.",
+                                   "end is not defined.", "No AI found : goal"}));
     EXPECT_FALSE(AI(Hero()).Enable());
 }
 
 TEST_F(AIFrame, ACollectionWhoseConditionsWereAllDroppedHolds) {
     const auto unit = Wary("NoCondition|t_NoCondition|t=0_HPPercentLost>|t=0_Start>x|t=0_End>1|t=0_2>1");
     const std::string failed = "AIUserData::Load failed : ", invalid = "AIUserData::Load invalide type : ";
-    EXPECT_EQ(TakeErrors(), (Names{failed + "NoCondition", failed + "t_NoCondition", failed + "HPPercentLost>",
-                                   failed + "Start>x", invalid + "End>1 : End", invalid + "2>1 : 2"}));
+    EXPECT_EQ(TakeErrors(),
+              (Names{failed + "NoCondition", failed + "t_NoCondition", failed + "HPPercentLost>",
+                     failed + "Start>x", invalid + "End>1 : End", invalid + "2>1 : 2"}));
     Step(ComponentAI::tickRate - 1);
     EXPECT_EQ(Active(unit), Type::idle);
     Step();

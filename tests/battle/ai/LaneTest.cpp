@@ -140,6 +140,31 @@ TEST_F(Lane, AQueuedSkillIsCastOnceAndTheNormalAttackGoesOn) {
     EXPECT_EQ(std::ranges::count(casts, "cleave"), 1);
 }
 
+TEST_F(Lane, TheThirdHitTakenTriggersACounterAttack) {
+    AddRow("Skill", {{"name", "counter"},
+                     {"type", static_cast<int>(eSkillType::trigger)},
+                     {"flag", 1},
+                     {"useRange", 300},
+                     {"triggerType", "damageCount"},
+                     {"triggerValue", "3"},
+                     {"targetDist", "fx"},
+                     {"factionAssist", "enemy"},
+                     {"maxTargets", 1},
+                     {"beforeTime", 0.1},
+                     {"afterTime", 0.1}});
+    const auto hero = Hero({.skills = {"slash", "counter"}, .inst = {.ai = "march#fight"}});
+    Monster({.x = 0.5f,
+             .attrs = R"({"hpMax": 9999, "atk": 10, "atkSpeed": 3})",
+             .skills = {"slash"},
+             .inst = {.ai = "guard"}});
+    const Names& casts = CastsOf(hero);
+
+    int hits = 0;
+    hero->GetEventComponent()->AddListener<eLocalEvent::damaged>({this, [&](AvatarBase*, int) { ++hits; }});
+    ASSERT_TRUE(Until([&] { return std::ranges::count(casts, "counter") > 0; }));
+    EXPECT_EQ(hits, 3);
+}
+
 TEST_F(Lane, TheEndOfTheLevelStopsEveryone) {
     const auto hero = Hero(Soldier(0));
     Pass(1);

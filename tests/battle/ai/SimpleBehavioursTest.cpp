@@ -14,7 +14,9 @@ protected:
         AddRow("AI", {{"name", stateData}, {"type", "patrol"}, {"isDefault", 1}, {"stateData", stateData}});
         return Monster({.inst = {.ai = stateData}});
     }
-    static const AIPatrol& PatrolOf(const AvatarPtr& unit) { return static_cast<AIPatrol&>(*AI(unit).ActiveAI()); }
+    static const AIPatrol& PatrolOf(const AvatarPtr& unit) {
+        return static_cast<AIPatrol&>(*AI(unit).ActiveAI());
+    }
 };
 
 TEST_F(SimpleBehaviours, TheEntryAnimationPlaysBeforeTheDefaultBehaviour) {
@@ -79,7 +81,8 @@ TEST_F(SimpleBehaviours, PatrolPathsHaveTheirShapes) {
     EXPECT_EQ(PatrolOf(Patroller("PathType|3,RecLength|4,RecWidth|2")).PatrolPath(), corners);
     EXPECT_EQ(PatrolOf(Patroller("PathType|1,CircleRadius|10")).PatrolPath().size(), 32);
 
-    const auto backward = Patroller("PathType|3,RecLength|4,RecWidth|2,dirSign|-1,PatrolMinSeconds|9,PatrolMaxSeconds|9");
+    const auto backward =
+        Patroller("PathType|3,RecLength|4,RecWidth|2,dirSign|-1,PatrolMinSeconds|9,PatrolMaxSeconds|9");
     for (const int corner : {0, 3, 2}) {
         Evaluate();
         EXPECT_EQ(backward->Agent()->moveDest, corners[corner]);
@@ -94,7 +97,8 @@ TEST_F(SimpleBehaviours, APatrolRunsAndStaysByTurns) {
     const auto withoutPath = Patroller("PathType|1" + phases);
     const auto withoutPhases = Patroller("PathType|0,CircleRadius|3");
 
-    for (const auto& [seconds, state] : {std::pair{0.8f, State::Run}, {1.5f, State::Stay}, {1.3f, State::Run}}) {
+    for (const auto& [seconds, state] :
+         {std::pair{0.8f, State::Run}, {1.5f, State::Stay}, {1.3f, State::Run}}) {
         Pass(seconds);
         EXPECT_EQ(PatrolOf(inCircle).PatrolState(), state);
     }

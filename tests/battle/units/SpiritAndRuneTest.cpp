@@ -1,3 +1,4 @@
+#include "battle/ai/ComponentAI.h"
 #include "battle/units/CacheManager.h"
 #include "battle/units/components/ComponentRune.h"
 #include "battle/units/components/ComponentSpirit.h"
@@ -61,6 +62,25 @@ TEST_F(OnlineUnits, TheSuitableSpiritOvercomesTheEnemyOrAtLeastIsNotOvercome) {
     }
     EXPECT_EQ(spirits.GetSuitableSpirit(), "");
     EXPECT_FALSE(spirits.AllSpiritsCanNotEnter());
+}
+
+TEST_F(OnlineUnits, TheAIChangesIntoASuitableSpiritOnceThereIsOne) {
+    ActivateLevel("{}");
+    Configure("Setting", R"([{"id": 2, "name": "transformSkill2", "value": "grand"}])");
+    AddRows("Skill", R"([{"name": "grand", "flag": 1, "targetDist": "x", "factionAssist": "self",
+                          "maxTargets": 1, "afterTime": 1}])");
+    AddRows("AI",
+            R"([{"name": "change", "type": "changeSpirit", "prior": 2, "conds": "t=0_UsingSpirit=0"}])");
+    ComponentSpirit& spirits = HeroWithSpirits({"wood", "fire"});
+    ComponentAI& ai = *hero->GetAIComponent();
+    ai.SetTempAI("idle#change");
+    Step(ComponentAI::tickRate);
+    EXPECT_EQ(spirits.ClickSpirit, "");
+
+    EnemyOf(eFiveElement::metal);
+    Step(ComponentAI::tickRate);
+    EXPECT_EQ(spirits.ClickSpirit, "fire");
+    EXPECT_EQ(ai.ActiveAI(), ai.FindAI(AIBase::eAIType::idle));
 }
 
 TEST_F(OnlineUnits, AnOvercomingSpiritHasItsOwnTransformSkill) {

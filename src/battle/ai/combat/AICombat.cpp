@@ -125,7 +125,8 @@ void AICautiousCombat::UpdateRunState() {
 }
 
 void AISneerCombat::PostInit() {
-    Unit().GetEventComponent()->AddListener<eLocalEvent::useSneerSkill>({this, &AISneerCombat::CheckSneerEnemy});
+    Unit().GetEventComponent()->AddListener<eLocalEvent::useSneerSkill>(
+        {this, &AISneerCombat::CheckSneerEnemy});
 }
 
 void AISneerCombat::OnDestroy() {

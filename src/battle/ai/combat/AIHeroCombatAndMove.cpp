@@ -34,7 +34,8 @@ bool AIHeroCombatAndMove::SetAIData() {
 bool AIHeroCombatAndMove::UsesSummonSkill() const {
     constexpr const char* key = AIDataFiled::AICombat_UseSummonSkill;
     if (TheAIData().GetStringData(key).empty()) return false;
-    return LevelComponentBase::CurInstType() == eInstanceLevelType::moon || TheAIData().GetFloatData(key) == 1;
+    return LevelComponentBase::CurInstType() == eInstanceLevelType::moon ||
+           TheAIData().GetFloatData(key) == 1;
 }
 
 void AIHeroCombatAndMove::PostEnter() {
@@ -117,12 +118,13 @@ void AIHeroCombatAndMove::CheckEnemyInRange() {
     Approach(*target);
 }
 
-// The hero walks only to a standing point from which the skill reaches. The points take the range as a length in
-// the world, though reach is tested in battle distance.
+// The hero walks only to a standing point from which the skill reaches. The points take the range as a length
+// in the world, though reach is tested in battle distance.
 void AIHeroCombatAndMove::Approach(const AvatarBase& target) {
     PvPRandom& random = PvPRandomList::GetInst(kHeroStream);
     const float range = fight_.SkillRange;
-    fight_.isEnemyInTargetPosRange = ComponentSkill::IsTargetInPosRange(target.position(), fight_.targetPos, range);
+    fight_.isEnemyInTargetPosRange =
+        ComponentSkill::IsTargetInPosRange(target.position(), fight_.targetPos, range);
     if (!fight_.isEnemyInTargetPosRange) {
         fight_.targetPos = target.position() - range * RandomShareOfRange(random) * Direction(Unit(), target);
         return;

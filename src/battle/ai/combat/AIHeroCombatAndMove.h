@@ -7,9 +7,9 @@
 
 namespace Tavrin {
 
-// The automatic fighting of a steered hero: it walks to a standing point near the nearest enemy, faces it, casts
-// the best ready skill, keeps combos going, and rests. It stands back while the player steers. It has no
-// actions, so it must be its unit's default behaviour.
+// The automatic fighting of a steered hero: it walks to a standing point near the nearest enemy, faces it,
+// casts the best ready skill, keeps combos going, and rests. It stands back while the player steers. It has
+// no actions, so it must be its unit's default behaviour.
 class AIHeroCombatAndMove : public AIBase {
 public:
     AIHeroCombatAndMove() : AIBase(eAIType::heroCombatAndMove) {}

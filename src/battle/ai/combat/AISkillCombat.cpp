@@ -20,7 +20,8 @@ bool AISkillCombat::SetAIData() {
         SkillDataInfo& skill = skillDataInfos.emplace_back(name, &Skills());
         if (!TheAIData().skillCDCooling) skill.CoolCD();
     }
-    if (std::ranges::none_of(skillDataInfos, [](const SkillDataInfo& skill) { return skill.skillCDTime() <= 0; }))
+    if (std::ranges::none_of(skillDataInfos,
+                             [](const SkillDataInfo& skill) { return skill.skillCDTime() <= 0; }))
         WarnOfMissingNormalSkill(Unit());
     return true;
 }

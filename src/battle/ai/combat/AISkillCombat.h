@@ -11,8 +11,8 @@ namespace Tavrin {
 
 // What the behaviours share that choose among all the unit's learned skills, cast one, and rest.
 //
-// They have no actions, so only a default one, or one whose row waits long before its first action check, keeps
-// running.
+// They have no actions, so only a default one, or one whose row waits long before its first action check,
+// keeps running.
 class AISkillCombat : public AIBase {
 public:
     using AIBase::AIBase;

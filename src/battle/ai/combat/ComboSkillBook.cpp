@@ -21,7 +21,8 @@ bool ComboSkillBook::Load(AvatarBase& unit, bool useSummonSkill) {
     const ComponentSkill& skills = *unit.GetSkillComponent();
     std::vector<std::string> names;
     for (const auto& [name, level] : skills.LearnedSkillNames()) names.push_back(name);
-    if (useSummonSkill && !skills.UsingSummonSkillName().empty()) names.push_back(skills.UsingSummonSkillName());
+    if (useSummonSkill && !skills.UsingSummonSkillName().empty())
+        names.push_back(skills.UsingSummonSkillName());
 
     cdSkillDatas_.clear();
     normalSkillData_.clear();
@@ -49,7 +50,8 @@ std::vector<ComboSkillBook::Record> ComboSkillBook::ReadySkills(AvatarBase& unit
     return ready;
 }
 
-std::optional<ComboSkillBook::Record> ComboSkillBook::Choose(AvatarBase& unit, const AvatarBase& target) const {
+std::optional<ComboSkillBook::Record> ComboSkillBook::Choose(AvatarBase& unit,
+                                                             const AvatarBase& target) const {
     const std::vector<Record> ready = ReadySkills(unit);
     const auto canPay = [&](const Record& skill) {
         return unit.GetSkillComponent()->IsTheSkillEnoughToCost(skill.skillName);

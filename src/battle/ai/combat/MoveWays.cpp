@@ -28,7 +28,9 @@ PvPRandom& MoveRandom() {
 }  // namespace
 
 AIMoveBase::AIMoveBase(AICombat& combat)
-    : combatAI(combat), walker(combat), checkInRangeTimer(MoveRandom().Range(-kStaggerSeconds, kStaggerSeconds)) {}
+    : combatAI(combat),
+      walker(combat),
+      checkInRangeTimer(MoveRandom().Range(-kStaggerSeconds, kStaggerSeconds)) {}
 
 AvatarBase& AIMoveBase::Target() const {
     return *combatAI.targetAvatar();
@@ -103,7 +105,8 @@ AIMoveCautious::AIMoveCautious(AICautiousCombat& combat)
       cautiousCombat_(combat),
       cautiousDis_(combat.TheAIData().GetFloatData(AIDataFiled::AICombat_CautiousDis)),
       moveDis_(combat.TheAIData().GetFloatData(AIDataFiled::AICombat_MoveDis)),
-      skillGapTimeWhileMoving_(combat.TheAIData().GetFloatData(AIDataFiled::AICombat_skillGapTimeWhileMoving)),
+      skillGapTimeWhileMoving_(
+          combat.TheAIData().GetFloatData(AIDataFiled::AICombat_skillGapTimeWhileMoving)),
       fleeAngle_(combat.TheAIData().GetFloatData(AIDataFiled::AICombat_fleeAngle)),
       setPosTimegap_(combat.TheAIData().GetFloatData(AIDataFiled::AICombat_setPosTimegap)) {}
 

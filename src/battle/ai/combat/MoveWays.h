@@ -1,7 +1,7 @@
 // The movement strategies of AICombat. One is made at each entry, and runs only while there is a target.
 //
-// They build their points with skill ranges as world lengths, though they test reach in battle distance. Their
-// draws come from the battle's generator, in an order that peers depend on.
+// They build their points with skill ranges as world lengths, though they test reach in battle distance.
+// Their draws come from the battle's generator, in an order that peers depend on.
 #pragma once
 
 #include "battle/ai/AIWalker.h"

@@ -1,4 +1,5 @@
-// How the combat behaviours choose among skills. The records need a `skillPrior`; one below 0 is never chosen.
+// How the combat behaviours choose among skills. The records need a `skillPrior`; one below 0 is never
+// chosen.
 #pragma once
 
 #include <optional>

@@ -26,7 +26,8 @@ float SkillDataInfo::skillCDTime() const {
 }
 
 float SkillDataInfo::skillCDCountDownTime() const {
-    return skillComp_ ? skillComp_->Cooldowns().SecondsLeft(skillName, GameBehaviour::pvpTime()).value_or(0) : 0;
+    return skillComp_ ? skillComp_->Cooldowns().SecondsLeft(skillName, GameBehaviour::pvpTime()).value_or(0)
+                      : 0;
 }
 
 void SkillDataInfo::CoolCD() {

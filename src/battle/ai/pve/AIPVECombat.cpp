@@ -16,7 +16,8 @@ bool AIPVECombat::InProbability(float probability) {
 
 bool AIPVECombat::SetAIData() {
     AIBase::SetAIData();
-    if (skillBook.Load(Unit(), TheAIData().GetFloatData(AIDataFiled::AICombat_UseSummonSkill) == 1)) return true;
+    if (skillBook.Load(Unit(), TheAIData().GetFloatData(AIDataFiled::AICombat_UseSummonSkill) == 1))
+        return true;
     DebugManager::LogError("AIPveCombatSkillCDData: skill data incorrect.");
     Leave(false);
     return false;
@@ -48,7 +49,8 @@ bool AIPVECombat::Leave(bool bPassive) {
 
 void AIPVECombat::RefreshEnemy(float dis) {
     AvatarBase* previous = UserData().Enemy.get();
-    AvatarBase* picked = AvatarManager::GetInstance().GetRandomEnemyInNearestEnemys(&Unit(), previous, "", dis);
+    AvatarBase* picked =
+        AvatarManager::GetInstance().GetRandomEnemyInNearestEnemys(&Unit(), previous, "", dis);
     if (picked == previous || !AvatarBase::IsValid(picked)) return;
     UserData().Enemy = Hold(picked);
     target_ = picked;

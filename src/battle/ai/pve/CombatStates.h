@@ -32,7 +32,8 @@ private:
 // Tries points behind the unit, farther and farther off, until the unit is out of the level's warning areas.
 class AIPVEStateDoDge : public AIPVECombatStateBase {
 public:
-    AIPVEStateDoDge(AIPVECombat& ai, AIPVEStateCombat& parent) : AIPVECombatStateBase(ai), parentCombat_(parent) {}
+    AIPVEStateDoDge(AIPVECombat& ai, AIPVEStateCombat& parent)
+        : AIPVECombatStateBase(ai), parentCombat_(parent) {}
 
     void EnterState() override;
     void ExitState() override;

@@ -137,7 +137,8 @@ void AIPVEStateNormalCombatMove::Plan(const AvatarBase& target, float skillRange
     const float distance = skillRange * RandomShareOfRange(random);
     const bool straight =
         !stuck && engine::Distance(Unit().position(), target.position()) < kStraightApproachDistance;
-    targetPos_ = target.position() - distance * (straight ? Direction(Unit(), target) : RandomDirection(random));
+    targetPos_ =
+        target.position() - distance * (straight ? Direction(Unit(), target) : RandomDirection(random));
 }
 
 // The moving state
