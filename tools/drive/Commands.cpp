@@ -10,6 +10,7 @@
 #include "base/Text.h"
 #include "drive/Gestures.h"
 #include "drive/Monkey.h"
+#include "drive/SaveCommands.h"
 #include "drive/Sight.h"
 #include "drive/VirtualGame.h"
 #include "engine/scene/Scene.h"
@@ -272,6 +273,11 @@ constexpr Command kCommands[] = {
     {"now", "DATE", DoNow},
     {"seed", "NUMBER", DoSeed},
     {"restart", "", DoRestart},
+    {"give", "NAME [COUNT]", DoGive},
+    {"stock", "ITEM COUNT", DoStock},
+    {"card", "NAME level|star|Hand|Head|Body|Foot VALUE", DoCard},
+    {"win", "LEVEL [STARS]", DoWin},
+    {"saved", "TABLE [COLUMN=VALUE]...", DoSaved},
 };
 
 // False when the game has quit.

@@ -1,0 +1,99 @@
+#include "drive/SaveCommands.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "base/Numbers.h"
+#include "base/Text.h"
+#include "data/records/level/LevelEnums.h"
+#include "data/records/unit/HeroInfo.h"
+#include "drive/Script.h"
+#include "drive/VirtualGame.h"
+#include "player/records/HeroInstInfo.h"
+#include "player/records/ItemInstInfoBase.h"
+#include "player/records/LevelInstInfo.h"
+#include "player/save/SQLiteData.h"
+#include "ui/meta/items/ItemRows.h"
+
+namespace drive {
+namespace {
+
+using namespace Tavrin;
+
+constexpr int kAllStars = 3;
+// Long enough for the screens to hear of a change.
+constexpr float kNoticeSeconds = 0.1f;
+
+int WholeNumber(Words& words) {
+    return base::RoundToInt(words.Number());
+}
+
+std::string ItemName(const std::string& name) {
+    if (!FindItemRow(name)) throw std::runtime_error("there is no item " + name);
+    return name;
+}
+
+bool Holds(const base::Json& row, const std::string& condition) {
+    const size_t equals = condition.find('=');
+    if (equals == std::string::npos) throw std::runtime_error("expected COLUMN=VALUE");
+    return base::Trim(row[condition.substr(0, equals)].AsString()) == condition.substr(equals + 1);
+}
+
+}  // namespace
+
+void DoGive(VirtualGame& game, Words& words) {
+    const std::string name = words.Word();
+    if (!HeroInfo::IsHero(name)) {
+        ItemInstInfoBase::AddItemCount(ItemName(name), words.AtEnd() ? 1 : WholeNumber(words), false);
+    } else if (!HeroInstInfo::HasHero(name)) {
+        HeroInstInfo::AddNew(name, true);
+    }
+    game.Wait(kNoticeSeconds);
+}
+
+void DoStock(VirtualGame& game, Words& words) {
+    const std::string name = ItemName(words.Word());
+    ItemInstInfoBase::AddItemCount(name, WholeNumber(words) - ItemInstInfoBase::GetItemCount(name), false);
+    game.Wait(kNoticeSeconds);
+}
+
+void DoCard(VirtualGame& game, Words& words) {
+    const auto card = HeroInstInfo::byName(words.Word());
+    if (!card) throw std::runtime_error("the player has no such card");
+    const std::string what = words.Word();
+    const int value = WholeNumber(words);
+    if (what == "level") {
+        card->SetLevel(value);
+    } else if (what == "star") {
+        card->SetStar(value);
+    } else if (const auto pos = base::ParseEnum<eEquipPos>(what)) {
+        card->SetEquip(*pos, value);
+    } else {
+        throw std::runtime_error("a card has no " + what);
+    }
+    game.Wait(kNoticeSeconds);
+}
+
+void DoWin(VirtualGame& game, Words& words) {
+    const auto level = LevelInfo::datasByName()[words.Word()];
+    if (!level) throw std::runtime_error("there is no such level");
+    const auto type = base::ParseEnum<eInstanceLevelType>(level->levelType());
+    LevelInstInfo::SetLevelStar(level, words.AtEnd() ? kAllStars : WholeNumber(words),
+                                type.value_or(eInstanceLevelType::story));
+    game.Wait(kNoticeSeconds);
+}
+
+void DoSaved(VirtualGame&, Words& words) {
+    const std::string table = words.Word();
+    std::vector<std::string> conditions;
+    while (!words.AtEnd()) conditions.push_back(words.Word());
+    std::string seen;
+    for (const auto& stored : SQLiteData::GetRows(table)) {
+        const base::Json row = stored->ToJson();
+        if (std::ranges::all_of(conditions, [&](const std::string& one) { return Holds(row, one); })) return;
+        seen += "\n" + row.ToString();
+    }
+    throw std::runtime_error("no such row among:" + seen);
+}
+
+}  // namespace drive

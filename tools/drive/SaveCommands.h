@@ -1,0 +1,16 @@
+#pragma once
+
+// The commands that prepare and inspect the signed-in player's save, so that a script need not earn
+// everything that it wants to try. Each throws std::runtime_error when it does not hold.
+namespace drive {
+
+class VirtualGame;
+class Words;
+
+void DoGive(VirtualGame& game, Words& words);
+void DoStock(VirtualGame& game, Words& words);
+void DoCard(VirtualGame& game, Words& words);
+void DoWin(VirtualGame& game, Words& words);
+void DoSaved(VirtualGame& game, Words& words);
+
+}  // namespace drive
