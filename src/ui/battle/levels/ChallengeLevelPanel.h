@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/records/level/LevelInfo.h"
 #include "ui/framework/BasePanel.h"
 #include "ui/framework/UIManager.h"
 
@@ -13,6 +14,9 @@ public:
         return UIManager::getPanel<ChallengeLevelPanel>(PanelDef::ChallengeLevel);
     }
 
+    static void Show(const std::shared_ptr<LevelInfo>& level) {
+        UIManager::showPanel(PanelDef::ChallengeLevel, {level});
+    }
     void OnChooseFormation() {
         // TODO: take up the default formation.
     }

@@ -9,6 +9,10 @@ namespace Tavrin {
 // TODO: the screen itself.
 class FreeLevelPanel : public BasePanel {
 public:
+    void RefreshBox() {
+        // TODO: redraw the award boxes.
+    }
+
     static engine::Ref<FreeLevelPanel> Inst() {
         return UIManager::getPanel<FreeLevelPanel>(PanelDef::FreeLevel);
     }

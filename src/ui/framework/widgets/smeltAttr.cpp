@@ -13,7 +13,9 @@
 
 namespace Tavrin {
 
-ENGINE_COMPONENT(smeltAttr);
+// A template knows a component by its capital letter.
+using SmeltAttr = smeltAttr;
+ENGINE_COMPONENT(SmeltAttr);
 
 void smeltAttr::Describe(engine::Fields& fields) {
     fields.Optional("sprAttrType", sprAttrType_);

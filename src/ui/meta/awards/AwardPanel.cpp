@@ -28,7 +28,8 @@ constexpr float kPickOneSeconds = 2;
 
 template <class LevelScreen>
 void RedrawBoxes(PanelDef panel) {
-    if (const auto screen = UIManager::getPanel<LevelScreen>(panel); screen && screen->IsShow()) screen->RefreshBox();
+    if (const auto screen = UIManager::getPanel<LevelScreen>(panel); screen && screen->IsShow())
+        screen->RefreshBox();
 }
 
 }  // namespace
@@ -100,7 +101,8 @@ void AwardPanel::setChapterAwardUI() {
 
 std::string AwardPanel::Title() const {
     if (awardType_ == eAwardType::unify) return LocalizationInfo::getText("UI.boxAward.unify");
-    const auto sections = std::ssize(LevelInfo::GetSections(awardInfo_->camp(), diff_, awardInfo_->chapterId()));
+    const auto sections =
+        std::ssize(LevelInfo::GetSections(awardInfo_->camp(), diff_, awardInfo_->chapterId()));
     return LocalizationInfo::getTextWithParam("UI.star.get", {std::to_string(awardId_ * sections)});
 }
 
@@ -128,14 +130,16 @@ void AwardPanel::ShowRewards(const Rewards& rewards) {
 
     const bool canPick = canGet_ && awardType_ == eAwardType::unify;
     awardGridMgr_.setCount(std::ssize(cells));
-    for (int i = 0; i < std::ssize(cells); ++i) awardGridMgr_.Item(i).set(cells[i].first, cells[i].second, canPick);
+    for (int i = 0; i < std::ssize(cells); ++i)
+        awardGridMgr_.Item(i).set(cells[i].first, cells[i].second, canPick);
     awardGrid_->Reposition();
     if (const auto view = awardGrid_->Node().GetComponentInParent<kit::ScrollView>()) view->ResetPosition();
 }
 
 void AwardPanel::ShowButton(bool canGet, bool alreadyGot) {
     canGet_ = canGet;
-    getAwardBtn_->Node().GetComponentInChildren<kit::Label>()->SetKey(alreadyGot ? "UI.boxAward.alreadyGet" : "UI.receive");
+    getAwardBtn_->Node().GetComponentInChildren<kit::Label>()->SetKey(alreadyGot ? "UI.boxAward.alreadyGet"
+                                                                                 : "UI.receive");
     UIGrayTool::setSprite(getAwardBtn_, !canGet);
 }
 
@@ -150,7 +154,8 @@ void AwardPanel::OnClickGetAward() {
 }
 
 bool AwardPanel::Claim() {
-    if (!AwardInstInfo::setAwardState(awardInfo_, awardType_, diff_, awardId_, AwardInstInfo::eAwardState::alreadyGet))
+    if (!AwardInstInfo::setAwardState(awardInfo_, awardType_, diff_, awardId_,
+                                      AwardInstInfo::eAwardState::alreadyGet))
         return false;
     Rewards rewards;
     if (awardType_ == eAwardType::unify) {

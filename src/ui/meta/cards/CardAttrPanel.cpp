@@ -36,8 +36,9 @@ namespace Tavrin {
 namespace {
 
 // In the order shown.
-constexpr std::array kListAttrType = {EAttrType::hpMax, EAttrType::speed, EAttrType::atkSpeed, EAttrType::atkDist,
-                                      EAttrType::atk,   EAttrType::def,   EAttrType::cri,      EAttrType::criB};
+constexpr std::array kListAttrType = {EAttrType::hpMax,   EAttrType::speed, EAttrType::atkSpeed,
+                                      EAttrType::atkDist, EAttrType::atk,   EAttrType::def,
+                                      EAttrType::cri,     EAttrType::criB};
 // In the order asked, which the tutorial hears.
 constexpr std::array kRedDotSlots = {eEquipPos::Body, eEquipPos::Foot, eEquipPos::Hand, eEquipPos::Head};
 
@@ -146,7 +147,8 @@ void CardAttrPanel::ShowLevel() {
     goLevelMax_->SetActive(atCap);
     Fill::Show(sliExp_, !atCap);
     if (atCap) return;
-    sliExp_->SetValue(static_cast<float>(hii_->exp()) / static_cast<float>(HeroLevelUpInfo::getNeedExp(level)));
+    sliExp_->SetValue(static_cast<float>(hii_->exp()) /
+                      static_cast<float>(HeroLevelUpInfo::getNeedExp(level)));
 }
 
 void CardAttrPanel::RefreshAttributes() {
@@ -234,8 +236,8 @@ void CardAttrPanel::OnRankUp(const GameEventArgs& args) {
 void CardAttrPanel::popInceaseAtts() {
     if (!hii_) return;
     const auto now = hii_->heroAttrInst();
-    const auto before = AttrInst::CreateAttrInstByAttrInfo(HeroAttrInfo::byName()[hii_->name()], hii_->level(),
-                                                           hii_->star() - 1);
+    const auto before = AttrInst::CreateAttrInstByAttrInfo(HeroAttrInfo::byName()[hii_->name()],
+                                                           hii_->level(), hii_->star() - 1);
     if (!now || !before) return;
     const engine::Vec3 slot = UIManager::instance()->panelRoot->InverseTransformPoint(goHero_->Position());
     for (int i = 0; i < static_cast<int>(EAttrType::end); ++i) {

@@ -29,7 +29,8 @@ std::optional<float> ExclusiveProgress(const HeroInstInfo& hero, eEquipPos pos) 
     const auto recipe = EquipNeedInfo::datasByName()[hero.GetEquipNameNext(pos)];
     if (!recipe || recipe->listItems().front().count <= 0) return {};
     const items& first = recipe->listItems().front();
-    return static_cast<float>(ItemInstInfoBase::GetItemCount(first.itemName)) / static_cast<float>(first.count);
+    return static_cast<float>(ItemInstInfoBase::GetItemCount(first.itemName)) /
+           static_cast<float>(first.count);
 }
 
 }  // namespace

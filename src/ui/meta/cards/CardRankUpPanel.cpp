@@ -36,7 +36,8 @@ void CardRankUpPanel::onShow(const PanelArgs& args) {
     const std::string kind = card->heroInfo()->subType();
     goAniQX_->SetActive(kind == "gq");
     goAniZS_->SetActive(kind == "zs");
-    if (kind != "gq" && kind != "zs") DebugManager::Log("error: CardRankUpPanel:  hii.heroInfo.subType error ");
+    if (kind != "gq" && kind != "zs")
+        DebugManager::Log("error: CardRankUpPanel:  hii.heroInfo.subType error ");
     row_.Follow(card, {this, &CardRankUpPanel::Refresh});
     viewCardRankUp_->Set(card);
 }

@@ -57,8 +57,10 @@ void CardRankUpView::Refresh() {
     if (!nextStar) return;
 
     const std::vector<items>& materials = nextStar->listItems();
-    for (size_t i = 0; i < std::min(needItems_.size(), materials.size()); ++i) needItems_[i]->Set(materials[i]);
-    const bool hasFirst = ItemInstInfoBase::GetItemCount(materials.front().itemName) >= materials.front().count;
+    for (size_t i = 0; i < std::min(needItems_.size(), materials.size()); ++i)
+        needItems_[i]->Set(materials[i]);
+    const bool hasFirst =
+        ItemInstInfoBase::GetItemCount(materials.front().itemName) >= materials.front().count;
     Highlight(saCanRankUp_, hasFirst);
     Highlight(saCanRankUp2_, hasFirst);
 }

@@ -54,8 +54,10 @@ void CardsItem::Refresh() {
 }
 
 void CardsItem::SetGray(bool gray) {
-    for (const auto& sprite : Node().GetComponentsInChildren<kit::Sprite>(true)) UIGrayTool::setSprite(sprite, gray);
-    for (const auto& label : Node().GetComponentsInChildren<kit::Label>(true)) UIGrayTool::setLabel(label, gray);
+    for (const auto& sprite : Node().GetComponentsInChildren<kit::Sprite>(true))
+        UIGrayTool::setSprite(sprite, gray);
+    for (const auto& label : Node().GetComponentsInChildren<kit::Label>(true))
+        UIGrayTool::setLabel(label, gray);
 }
 
 void CardsItem::OnCardsItemClick() {

@@ -128,14 +128,16 @@ void CardsPanel::ClassifyCards() {
 
     have_.cards->clear();
     noHave_.cards->clear();
-    for (const auto& card : cards) (HeroInstInfo::HasHero(card->name()) ? have_ : noHave_).cards->push_back(card);
+    for (const auto& card : cards)
+        (HeroInstInfo::HasHero(card->name()) ? have_ : noHave_).cards->push_back(card);
 }
 
 void CardsPanel::ShowGroup(Group& group) {
     const Cards& cards = *group.cards;
     group.node->SetActive(!cards.empty());
     if (cards.empty()) return;
-    if (!group.cells) group.cells = ItemPoolMgr<CardsItem>::CreateItemPool(kCellTemplate, &group.grid->Node());
+    if (!group.cells)
+        group.cells = ItemPoolMgr<CardsItem>::CreateItemPool(kCellTemplate, &group.grid->Node());
     group.cells->SetCount(std::ssize(cards));
     for (int i = 0; i < std::ssize(cards); ++i) {
         const auto cell = group.cells->Item(i);

@@ -19,7 +19,8 @@ constexpr int kFrameMargins = 70;
 
 ENGINE_COMPONENT(SkillDetailPanel);
 
-void SkillDetailPanel::show(const std::shared_ptr<HeroInstInfo>& owned, const std::shared_ptr<HeroInfo>& card) {
+void SkillDetailPanel::show(const std::shared_ptr<HeroInstInfo>& owned,
+                            const std::shared_ptr<HeroInfo>& card) {
     if (owned || card) UIManager::showPanel(PanelDef::SkillDetail, {owned, card});
 }
 
@@ -47,7 +48,8 @@ std::string SkillDetailPanel::GetSkillDetailText() const {
     if (!hi_) return {};
     std::string text;
     for (const auto& skill : ShownSkills(*hi_))
-        text += base::Format("[703C3C]{0}[-]\n[383838]{1}[-]\n", skill->locNameDone(), skill->GetSkillDesc(hii_.get()));
+        text += base::Format("[703C3C]{0}[-]\n[383838]{1}[-]\n", skill->locNameDone(),
+                             skill->GetSkillDesc(hii_.get()));
     return text;
 }
 

@@ -121,7 +121,8 @@ void DetailPanel::onClickSourceBtn() {
     if (getMode_ == kFromShop) return ShopPanel::Show(ShopItemCategory::hotSale);
     if (getMode_ == kFromAchievements) return AchievementPanel::Show();
     if (!liSource_) return;
-    const auto type = base::ParseEnum<eInstanceLevelType>(liSource_->levelType()).value_or(eInstanceLevelType::invalid);
+    const auto type =
+        base::ParseEnum<eInstanceLevelType>(liSource_->levelType()).value_or(eInstanceLevelType::invalid);
     if (!SystemLevelInfo::CanPlay(liSource_->name(), type))
         return ClientMessage::show(LocalizationInfo::getText("UI.level.cantplay"));
     if (type == eInstanceLevelType::challenge) ChallengeLevelPanel::Show(liSource_);

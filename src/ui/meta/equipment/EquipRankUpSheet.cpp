@@ -39,7 +39,8 @@ void EquipRankUpSheet::Set(const HeroInstInfo& hero, eEquipPos pos) {
 void EquipRankUpSheet::ShowCost(const std::shared_ptr<EquipmentInfo>& next) {
     const auto recipe = next ? EquipNeedInfo::datasByName()[next->name()] : nullptr;
     for (size_t i = 0; i < listRankUpNeedItems_.size(); ++i)
-        listRankUpNeedItems_[i]->Set(recipe && i < recipe->listItems().size() ? recipe->listItems()[i] : items());
+        listRankUpNeedItems_[i]->Set(recipe && i < recipe->listItems().size() ? recipe->listItems()[i]
+                                                                              : items());
 }
 
 void EquipRankUpSheet::Piece::Show(const std::shared_ptr<EquipmentInfo>& equipment) {

@@ -40,8 +40,10 @@ void EquipSmeltSheet::Set(const std::string& heroName, eEquipPos pos, bool canSm
     goSmelt_->SetActive(canSmelt);
     labelNoSmelt_->SetActive(!canSmelt);
     if (!canSmelt) return;
-    listSmeltNeedItems_[0]->Set({EquipSmeltInstInfo::smeltNeedItem1, EquipSmeltInstInfo::smeltNeedItemCount1});
-    listSmeltNeedItems_[1]->Set({EquipSmeltInstInfo::smeltNeedItem2, EquipSmeltInstInfo::smeltNeedItemCount2});
+    listSmeltNeedItems_[0]->Set(
+        {EquipSmeltInstInfo::smeltNeedItem1, EquipSmeltInstInfo::smeltNeedItemCount1});
+    listSmeltNeedItems_[1]->Set(
+        {EquipSmeltInstInfo::smeltNeedItem2, EquipSmeltInstInfo::smeltNeedItemCount2});
     ShowBonuses();
 }
 

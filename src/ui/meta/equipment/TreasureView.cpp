@@ -69,7 +69,8 @@ void TreasureView::ShowChosen() {
     labelName_->SetText(treasure->locNameDone());
     labelAttr_->SetText(treasure->locDescFunc());
     labelDesc_->SetText(treasure->locDescDone());
-    labelBelong_->SetText(curTii_->IsEquiped() ? LocalizationInfo::getText("UI.equipto") + curTii_->belongDone() : "");
+    labelBelong_->SetText(
+        curTii_->IsEquiped() ? LocalizationInfo::getText("UI.equipto") + curTii_->belongDone() : "");
     labelEquip_->SetKey(CardCarriesChosen() ? "UI.unequip" : "UI.equip");
 }
 

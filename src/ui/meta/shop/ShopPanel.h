@@ -1,12 +1,10 @@
 #pragma once
 
-#include "base/EnumNames.h"
+#include "player/records/ShopItemInstInfo.h"
 #include "ui/framework/BasePanel.h"
 #include "ui/framework/UIManager.h"
 
 namespace Tavrin {
-
-BASE_ENUM(ShopItemCategory, hotSale, resource, equipment);
 
 // Sells bundles of goods.
 // TODO: the screen itself.
