@@ -16,6 +16,11 @@ inline int CodeOf(const base::Json& reply) {
     return reply["code"].AsInt();
 }
 
+// A flag comes as a boolean or as a number.
+inline bool IsOn(const base::Json& flag) {
+    return flag.AsBool() && flag.Text() != "0";
+}
+
 // The JSON text with every token, key and password masked. Nothing from a server is logged any other way.
 std::string TextForLog(const base::Json& reply);
 

@@ -51,7 +51,7 @@ void ControllerBehaviour::JoystickInput(float x, float y, bool bKey) {
 }
 
 void ControllerBehaviour::CustomUpdate() {
-    const auto& client = GameManager::pvpSys().pvpClient;
+    PvPClient* client = GameManager::pvpSys().Client();
     if (!client || (!fingerLeaveEvent && joyPos.empty())) return;
     client->NotifyJoyStickCommand(fingerLeaveEvent ? engine::Vec2(0) : joyPos.back());
     joyPos.clear();

@@ -20,8 +20,6 @@ constexpr int kMostRedirects = 5;
 constexpr int kMostRecommended = 10;
 
 ServerInfo ReadServer(const Json& entry) {
-    // The flag comes as a boolean or as a number.
-    const Json recommand = entry["recommand"];
     return {.serverId = entry["id"].AsInt(),
             .serverName = entry["name"].AsString(),
             .apiHost = entry["apiHost"].AsString(),
@@ -29,7 +27,7 @@ ServerInfo ReadServer(const Json& entry) {
             .gameHost = entry["gameHost"].AsString(),
             .gamePort = entry["gamePort"].AsInt(),
             .status = static_cast<SystemLogin::ServerStatus>(entry["status"].AsInt()),
-            .recommand = recommand.AsBool() && recommand.Text() != "0"};
+            .recommand = IsOn(entry["recommand"])};
 }
 
 std::map<std::string, std::string> Pick(const Json& reply, std::initializer_list<const char*> names) {

@@ -31,7 +31,7 @@ void Command::exec(Type command, const std::vector<std::string>& parameters) {
     const std::string& first = parameters.front();
     const auto number = [&](size_t index) { return Tables::s2i(parameters[index], 0); };
     switch (command) {
-        case Type::LogonGame: NetMgr::c_logonIntoGame(first, number(1)); break;
+        case Type::LogonGame: NetMgr::Instance().c_logonIntoGame(first, number(1)); break;
         case Type::ShowPanel: UIManager::showPanel(first); break;
         case Type::SetFieldInt: Tables::setIntValue(first, number(1), parameters[2], number(3)); break;
         case Type::SetSaveInt: PlayerSave::setInt(first, number(1), true); break;

@@ -80,14 +80,14 @@ void ServerMessageListener::OnStart() {
     Accept<std::string, int>(game, "c_popItem");
     Accept<>(game, "c_onLvUp");
     Accept<std::string>(game, "c_showNotice");
-    Accept<std::string>(rpc::loginInstance(), "c_showNotice");
+    Accept<std::string>(rpc::LoginInstance(), "c_showNotice");
     InvokeRepeating(&ServerMessageListener::checkQueue, 0, kSecondsPerMessage);
 }
 
 void ServerMessageListener::OnDestroy() {
     for (const char* push : {"c_pushMessage", "c_pushCardMessage", "c_showNotice"})
         rpc::Instance().unregist(push);
-    rpc::loginInstance().unregist("c_showNotice");
+    rpc::LoginInstance().unregist("c_showNotice");
 }
 
 void ServerMessageListener::checkQueue() {

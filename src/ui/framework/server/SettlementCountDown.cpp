@@ -15,7 +15,7 @@ void SettlementCountDown::Describe(engine::Fields& fields) {
 }
 
 void SettlementCountDown::OnUpdate() {
-    const std::int64_t now = LoginGame::getClientTime();
+    const std::int64_t now = LoginGame::Instance().getClientTime();
     if (std::exchange(serverTime_, now) == now) return;
     const int sinceMidnight = static_cast<int>(now % CoreTools::DAY);
     const base::TimeSpan left(

@@ -53,7 +53,7 @@ void WillDo::OnUpdate() {
     if (engine::Time::RealNow() - tempTime_ < kCheckSeconds) return;
     tempTime_ = engine::Time::RealNow();
     for (const std::string& name : activeWillDoList_) {
-        if (allWillDoList_.contains(name) && LoginGame::getServerTime() >= getTime(name)) {
+        if (allWillDoList_.contains(name) && LoginGame::Instance().getServerTime() >= getTime(name)) {
             rpc::Instance().callServerMethod("s_checkWillDo", {name});
         }
     }
