@@ -34,6 +34,9 @@ function(tavrin_program name)
     tavrin_configure(${name} ${ARGN})
     # Components register themselves, so a library may be needed though no symbol of it is named.
     target_link_options(${name} PRIVATE -Wl,--no-as-needed)
+    if(TAVRIN_SANITIZE)
+        target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/SanitizerSupport.cpp)
+    endif()
 endfunction()
 
 # The unit tests of one folder, as build/tests/<name>_tests. SLOW ones get the ctest label "slow".
