@@ -185,6 +185,9 @@ def add_unify(campaign, difficulty):
         )
 
 
+TRIAL_REST_MINUTES = 25
+
+
 def add_challenges(campaign):
     sections = {}
     for number, source in enumerate(campaign["challenges"]):
@@ -192,7 +195,7 @@ def add_challenges(campaign):
         battle = source.but(name=f"challenge_{source.mode}{section}", level=int(source.number("level")))
         add_level(
             campaign, battle, battle.name, type="challenge", camp="all", chapter=1, section=section, diff=1,
-            preLevel=section > 1 and f"challenge_{source.mode}{section - 1}",
+            preLevel=section > 1 and f"challenge_{source.mode}{section - 1}", cooldown=TRIAL_REST_MINUTES,
             **rewards.trial_prize(campaign, battle, number),
         )
         add_army(campaign, battle)

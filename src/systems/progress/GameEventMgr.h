@@ -38,6 +38,7 @@ public:
     template <class Enum>
     requires std::is_enum_v<Enum> GameEventArg(Enum value) : value_(static_cast<int>(value)) {}
 
+    bool IsText() const { return std::holds_alternative<std::string>(value_); }
     const std::string& AsText() const { return std::get<std::string>(value_); }
     int AsInt() const { return std::get<int>(value_); }
     bool AsBool() const { return std::get<bool>(value_); }

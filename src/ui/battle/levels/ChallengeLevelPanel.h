@@ -1,25 +1,66 @@
 #pragma once
 
-#include "data/records/level/LevelInfo.h"
+#include <array>
+#include <memory>
+
+#include "ui/battle/levels/ChallengeItemGridItem.h"
 #include "ui/framework/BasePanel.h"
-#include "ui/framework/UIManager.h"
 
 namespace Tavrin {
 
-// Chooses a battle of the challenge mode.
-// TODO: the screen itself.
+class BattlePage;
+
+// Chooses a challenge, in two views: the levels of one fight mode, and one level. It remembers the mode.
 class ChallengeLevelPanel : public BasePanel {
 public:
-    static engine::Ref<ChallengeLevelPanel> Inst() {
-        return UIManager::getPanel<ChallengeLevelPanel>(PanelDef::ChallengeLevel);
-    }
+    static engine::Ref<ChallengeLevelPanel> Inst();
+    // Opens at that level.
+    static void Show(std::shared_ptr<LevelInfo> info);
 
-    static void Show(const std::shared_ptr<LevelInfo>& level) {
-        UIManager::showPanel(PanelDef::ChallengeLevel, {level});
-    }
-    void OnChooseFormation() {
-        // TODO: take up the default formation.
-    }
+    void OnChooseFormation();
+
+    void Describe(engine::Fields& fields) override;
+
+protected:
+    void OnWake() override;
+    void OnFixedUpdate() override;
+    void OnDestroy() override { ChallengeItemGridItem::OnClick() = nullptr; }
+    // [level], or none.
+    void onShow(const PanelArgs& args) override;
+
+private:
+    using Object = engine::Ref<engine::SceneObject>;
+    using eFightMode = LevelInfo::eFightMode;
+
+    struct ModeTab {
+        eFightMode mode;
+        Object button;
+    };
+
+    void ShowBattles(eFightMode mode);
+    void SetStars(const LevelInfo::List& levels);
+    void OnClickItem(std::shared_ptr<LevelInfo> level);
+    void ShowBattle();
+    void OnClickStartLevel();
+    void doEnter();
+    void OnClickBack();
+
+    Object map_;
+    Object battle_;
+    Object back_;
+    engine::Ref<kit::Sprite> title_;
+    engine::Ref<kit::Label> labType_;
+    std::array<ModeTab, 4> modes_{
+        {{eFightMode::gong}, {eFightMode::duigong}, {eFightMode::shou}, {eFightMode::tuxi}}};
+    engine::Ref<kit::Label> labStar_;
+    engine::Ref<kit::Grid> levelGrid_;
+    engine::Ref<kit::Label> lblTitle_;
+    engine::Ref<BattlePage> page_;
+
+    GridMgr<ChallengeItemGridItem> levelGridMgr_;
+    std::shared_ptr<LevelInfo> curLevelInfo_;
+    eFightMode curFightMode_ = eFightMode::gong;
+    float deltaTime_ = 0;  // Since the cooldowns were last written.
 };
 
 }  // namespace Tavrin

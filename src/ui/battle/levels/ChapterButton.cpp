@@ -68,10 +68,13 @@ void ChapterButton::set(ECampType camp, LevelInfo::eDiff diff, int chapterId) {
 void ChapterButton::ShowHeroToWin(const LevelInfo::List& sections) {
     const auto holder = root->Find("hero");
     const auto hero = FirstHeroToWin(sections);
-    if (!holder || !hero) return;
-    heroPreview_.init(
-        engine::Instantiate(engine::Resources::LoadTemplate(MonsterItemGridItem::kLevelTemplate), holder));
-    heroPreview_.set(hero, kPreviewScale);
+    if (holder && hero) ShowHeroPreview(heroPreview_, *holder, hero);
+}
+
+void ShowHeroPreview(MonsterItemGridItem& preview, engine::SceneObject& holder, std::shared_ptr<HeroInfo> hero) {
+    preview.init(
+        engine::Instantiate(engine::Resources::LoadTemplate(MonsterItemGridItem::kLevelTemplate), &holder));
+    preview.set(std::move(hero), kPreviewScale);
 }
 
 }  // namespace Tavrin

@@ -24,6 +24,9 @@ private:
     int maxStars_ = 0;
 };
 
+// Hangs a small card of the hero under `holder`, with `preview` as its cell.
+void ShowHeroPreview(MonsterItemGridItem& preview, engine::SceneObject& holder, std::shared_ptr<HeroInfo> hero);
+
 constexpr int kStarsPerSection = 3;
 
 }  // namespace Tavrin

@@ -25,6 +25,17 @@ void Refuse(const std::string& textKey) {
     ClientMessage::show(LocalizationInfo::getText(textKey), kToastSeconds, false);
 }
 
+bool MayStart(const std::shared_ptr<LevelInfo>& level) {
+    if (!level) return false;
+    if (!SystemLevelInfo::CanPlay(level, Mode())) {
+        MsgBoxOK::show(LocalizationInfo::getText("UI.notice.lock"));
+        return false;
+    }
+    const bool hasFormation = SystemLevelInfo::self().CurHeroGroup() != nullptr;
+    if (!hasFormation) Refuse("UI.heroGroup.no");
+    return hasFormation;
+}
+
 void Confirm(const std::shared_ptr<LevelInfo>& level, const base::Delegate<void()>& enter) {
     if (LevelInstInfo::GetCost(level, Mode()) <= 0) return enter();
     MsgBoxOkCancel::show(LocalizationInfo::getText("UI.notice.resetLevel"), enter);

@@ -18,6 +18,10 @@ namespace Tavrin::LevelEntry {
 // Says in a toast why the player cannot go on.
 void Refuse(const std::string& textKey);
 
+// For the modes that any formation may play. False for no level, and, after telling the player why, for a
+// locked one or without a formation.
+bool MayStart(const std::shared_ptr<LevelInfo>& level);
+
 // Runs `enter` at once, or for a level that is cooling down, when the player has agreed to pay.
 void Confirm(const std::shared_ptr<LevelInfo>& level, const base::Delegate<void()>& enter);
 

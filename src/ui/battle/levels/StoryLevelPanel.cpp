@@ -2,39 +2,30 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-
 #include "base/FirstUse.h"
-#include "battle/scene/level/SystemLevel.h"
+#include "battle/scene/level/LevelComponentBase.h"
 #include "core/DebugManager.h"
-#include "core/GameManager.h"
-#include "data/records/level/ChapterAwardInfo.h"
-#include "data/records/unit/CampInfo.h"
 #include "data/store/LocalizationInfo.h"
 #include "engine/resources/Fields.h"
 #include "kit/input/EventListener.h"
 #include "kit/tween/PropertyTweens.h"
-#include "kit/widgets/Button.h"
-#include "kit/widgets/Grid.h"
 #include "kit/widgets/Label.h"
 #include "kit/widgets/Sprite.h"
-#include "player/records/ConfigInstInfo.h"
 #include "player/records/HeroGroupInstInfo.h"
 #include "player/records/ItemInstInfo.h"
 #include "player/records/LevelInstInfo.h"
 #include "player/records/SystemLevelInfo.h"
-#include "ui/battle/levels/CooldownPrice.h"
-#include "ui/battle/levels/LevelBriefing.h"
+#include "ui/battle/levels/BattlePage.h"
+#include "ui/battle/levels/ChapterSections.h"
+#include "ui/battle/levels/DifficultyTabs.h"
 #include "ui/battle/levels/LevelEntry.h"
 #include "ui/framework/Fill.h"
 #include "ui/framework/UIManager.h"
-#include "ui/meta/awards/AwardPanel.h"
 #include "ui/meta/shop/ShopPanel.h"
 
 namespace Tavrin {
 namespace {
 
-using eAwardState = AwardInstInfo::eAwardState;
 using eAwardType = AwardInstInfo::eAwardType;
 using eDiff = LevelInfo::eDiff;
 
@@ -51,13 +42,6 @@ bool OwnsMapOf(ECampType camp) {
 
 std::string ChapterKey(const std::string& camp, int chapterId) {
     return fmt::format("StoryChapter.{}.{}", camp, chapterId);
-}
-
-void Shake(const kit::Sprite& box, bool shaking) {
-    const auto tween = box.GetComponent<kit::TweenRotation>();
-    if (!tween) return;
-    tween->SetEnabled(shaking);
-    if (!shaking) tween->ResetToBeginning();
 }
 
 }  // namespace
@@ -88,16 +72,7 @@ void StoryLevelPanel::Describe(engine::Fields& fields) {
     fields.Optional("WuLock", wu.lock);
     fields.Optional("JinLock", jin.lock);
 
-    auto& [normal, hard, nightmare] = difficulties_;
-    fields("NormalBtn", normal.button);
-    fields("HardBtn", hard.button);
-    fields("NightmareBtn", nightmare.button);
-    fields("normalSelected", normal.selected);
-    fields("hardSelected", hard.selected);
-    fields("nightmareSelected", nightmare.selected);
-    fields("rpNormal", normal.redPoint);
-    fields("rpHard", hard.redPoint);
-    fields("rpNightmare", nightmare.redPoint);
+    fields("Difficulties", difficulties_);
     fields("jinChapterBG", jinChapterBG_);
     fields("otherChapterBG", otherChapterBG_);
     fields("jinChapterMenu", jinChapterMenu_);
@@ -110,23 +85,14 @@ void StoryLevelPanel::Describe(engine::Fields& fields) {
 
     fields("spCampLogo", spCampLogo_);
     fields("lblChapterTitle", lblChapterTitle_);
-    fields("sectionGrid", sectionGrid_);
-    fields("starBoxList", starBoxList_);
-    fields("starLabList", starLabList_);
-    fields("starsLab", starsLab_);
-    fields("briefing", briefing_);
-    fields("cooldown", cooldown_);
-    fields("SelectHeroGroupBtn", selectHeroGroupBtn_);
-    fields("labelHeroGroupName", labelHeroGroupName_);
-    fields("StartLevelBtn", startLevelBtn_);
+    fields("Chapter", sections_);
+    fields("Page", page_);
     fields.Method("TestEnter", this, &StoryLevelPanel::TestEnter);
 }
 
 void StoryLevelPanel::OnWake() {
     base::FirstUse<engine::Ref<StoryLevelPanel>>() = this;
     BindClicks();
-    difficulties_.back().button->SetActive(ConfigInstInfo::nightmareOpen());
-    sectionGridMgr_.init(sectionGrid_, LevelSectionGridItem::kTemplate);
     if (Choices().CurDiff == eDiff::none) Choices().CurDiff = eDiff::normal;
     ShowMap();
     Tables::registNotify("ItemInst", {this, &StoryLevelPanel::itemUpdate});
@@ -135,16 +101,8 @@ void StoryLevelPanel::OnWake() {
 void StoryLevelPanel::BindClicks() {
     for (const CampSpot& spot : camps_)
         kit::BindClick(spot.button, this, [this, camp = spot.camp] { ShowChapter(camp); });
-    for (const DifficultyTab& tab : difficulties_) {
-        kit::BindClick(tab.button, this, [this, diff = tab.diff] {
-            Choices().CurDiff = diff;
-            ShowChapter(lastType_);
-        });
-    }
-    for (int i = 0; i < std::ssize(starBoxList_); ++i)
-        kit::BindClick(starBoxList_[i], this, [this, i] { OnClickOpenAward(i + 1); });
-    kit::BindClick(selectHeroGroupBtn_, this, &StoryLevelPanel::OnClickHeroGroup);
-    kit::BindClick(startLevelBtn_, this, &StoryLevelPanel::OnClickStartLevel);
+    difficulties_->onChosen = {this, [this] { ShowChapter(lastType_); }};
+    page_->onStart = {this, &StoryLevelPanel::OnClickStartLevel};
     kit::BindClick(back_, this, &StoryLevelPanel::OnClickBG);
     kit::BindClick(chapterStory_, this, &StoryLevelPanel::OnClickStory);
 }
@@ -219,10 +177,7 @@ bool StoryLevelPanel::ShowChapter(ECampType camp) {
     spCampFlag_->SetSpriteName(fmt::format("gs_{}_qi", campName));
     lblCampTitle_->SetKey("UI.StoryChapter.Title." + campName);
     ShowChapterButtons();
-    for (const DifficultyTab& tab : difficulties_) {
-        tab.selected->SetActive(tab.diff == Choices().CurDiff);
-        tab.redPoint->SetActive(ConfigInstInfo::HasAwards(eAwardType::story, tab.diff, campName));
-    }
+    difficulties_->Refresh(eAwardType::story, {campName});
     return true;
 }
 
@@ -297,75 +252,21 @@ void StoryLevelPanel::ShowSection(int chapterId) {
     spCampLogo_->SetSpriteName("gs_" + campName);
     lblChapterTitle_->SetKey(ChapterKey(campName, chapterId));
 
-    const LevelInfo::List& sections = LevelInfo::GetSections(campName, Choices().CurDiff, chapterId);
-    const int sectionCount = static_cast<int>(sections.size());
-    const int selected = SectionToSelect(sections);
-    GameManager::LevelSys().Go2NextStage = false;
-    // Selecting a cell sets it anew. Whatever was remembered may be another camp's or difficulty's.
-    curLevelInfo_ = nullptr;
-    sectionGridMgr_.setCount(sectionCount);
-    for (int i = 0; i < sectionCount; ++i)
-        sectionGridMgr_.Item(i).set(sections[i], sections[i]->sectionId() == selected);
-    RewindList(*sectionGrid_);
-
-    SetAwardBoxState(eAwardType::story, lastType_, chapterId, starBoxList_, starLabList_, sectionCount,
-                     starsLab_);
-    cooldown_->SetCost(curLevelInfo_);
-}
-
-// The remembered section of a chapter of this number, or the one after it when that has just been won.
-int StoryLevelPanel::SectionToSelect(const LevelInfo::List& sections) const {
-    if (!curLevelInfo_ || curLevelInfo_->chapterId() != curChapterId_) return 1;
-    int wanted = curLevelInfo_->sectionId();
-    if (GameManager::LevelSys().Go2NextStage && wanted < std::ssize(sections)) ++wanted;
-    const auto isWanted = [&](const auto& section) { return section->sectionId() == wanted; };
-    return std::ranges::any_of(sections, isWanted) ? wanted : 1;
+    // Selecting a cell sets the level anew. Whatever was remembered may be another camp's or difficulty's.
+    sections_->Show(eAwardType::story, lastType_, chapterId, std::exchange(curLevelInfo_, nullptr));
+    if (!curLevelInfo_) page_->Show(nullptr);
 }
 
 void StoryLevelPanel::SelectSection(int sectionId) {
     curLevelInfo_ = LevelInfo::GetSectionLevelInfo(lastType_, curChapterId_, sectionId, Choices().CurDiff);
     if (!curLevelInfo_) return;
-    briefing_->Show(*curLevelInfo_);
-    cooldown_->SetCost(curLevelInfo_);
+    page_->Show(curLevelInfo_);
     OnChooseFormation();
 }
 
-void StoryLevelPanel::SetAwardBoxState(eAwardType awardType, ECampType camp, int chapterId,
-                                       const Sprites& boxes, const Labels& thresholds, int sectionCount,
-                                       kit::Label* starsLab) {
-    const std::string campName = base::EnumName(camp);
-    const eDiff diff = Choices().CurDiff;
-    const auto row = ChapterAwardInfo::getAwardInfo(campName, chapterId);
-    const int stars = SystemLevelInfo::getStars(campName, diff, chapterId, Choices().CurInstLevelType());
-    Fill::SetText(starsLab, fmt::format("{}/{}", stars, kStarsPerSection * sectionCount));
-
-    // Box n asks for an average of n stars a section.
-    for (int box = 1; box <= std::min(std::ssize(boxes), std::ssize(thresholds)); ++box) {
-        const int threshold = sectionCount * box;
-        const eAwardState state = AwardInstInfo::getAwardState(row, awardType, diff, box);
-        const bool taken = state == eAwardState::alreadyGet;
-        const bool waiting = !taken && stars >= threshold;
-        Fill::SetText(thresholds[box - 1], threshold);
-        boxes[box - 1]->SetSpriteName(fmt::format("宝箱0{}{}", box, taken ? "-打开" : ""));
-        Shake(*boxes[box - 1], waiting);
-        if (row && waiting && state != eAwardState::canGet)
-            AwardInstInfo::setAwardState(row, awardType, diff, box, eAwardState::canGet);
-    }
-}
-
-void StoryLevelPanel::OnClickOpenAward(int box) {
-    AwardPanel::show(lastType_, Choices().CurDiff, curChapterId_, box, eAwardType::story);
-}
-
-void StoryLevelPanel::OnClickHeroGroup() {
-    UIManager::showPanel(PanelDef::ChooseFormation, {lastType_});
-}
-
 void StoryLevelPanel::OnChooseFormation() {
-    const auto group = HeroGroupInstInfo::GetDefaultHeroGroup(lastType_);
-    Choices().SetCurHeroGroup(group);
-    selectHeroGroupBtn_->SetNormalSprite(group ? CampInfo::GetCampCardGroupBG(group->campType()) : "");
-    labelHeroGroupName_->SetText(group ? group->groupName() : "");
+    page_->EmptyFormationButton();
+    page_->TakeUpFormation(lastType_);
 }
 
 void StoryLevelPanel::OnClickStartLevel() {

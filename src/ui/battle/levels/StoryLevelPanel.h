@@ -3,35 +3,25 @@
 #include <array>
 #include <map>
 #include <memory>
-#include <vector>
 
 #include "data/records/level/LevelInfo.h"
 #include "data/store/Tables.h"
-#include "player/records/AwardInstInfo.h"
 #include "ui/battle/levels/ChapterButton.h"
-#include "ui/battle/levels/LevelSectionGridItem.h"
 #include "ui/framework/BasePanel.h"
 
 namespace Tavrin {
 
-class CooldownPrice;
-class LevelBriefing;
+class BattlePage;
+class ChapterSections;
+class DifficultyTabs;
 
 // Chooses a story battle, in three views that replace each other: the map of the camps, one camp's chapters
 // and one chapter's sections. It keeps its place, so a battle returns to where it was started.
 class StoryLevelPanel : public BasePanel {
 public:
-    using Sprites = std::vector<engine::Ref<kit::Sprite>>;
-    using Labels = std::vector<engine::Ref<kit::Label>>;
-
     static engine::Ref<StoryLevelPanel> Inst();
     // Opens at that level's section, or for null at the map.
     static void Show(std::shared_ptr<LevelInfo> info);
-
-    // Draws a chapter's row of star boxes at the current difficulty, and lets those that are earned be taken.
-    static void SetAwardBoxState(AwardInstInfo::eAwardType awardType, ECampType camp, int chapterId,
-                                 const Sprites& boxes, const Labels& thresholds, int sectionCount,
-                                 kit::Label* starsLab);
 
     void SelectSection(int sectionId);
     // Takes up the camp's default formation.
@@ -55,13 +45,6 @@ private:
         Object button;
         Object lock;
     };
-    // The parts of one difficulty in the chapter menu.
-    struct DifficultyTab {
-        LevelInfo::eDiff diff;
-        Object button;
-        Object selected;
-        Object redPoint;
-    };
 
     void BindClicks();
     void ShowView(const Object& view);
@@ -80,9 +63,6 @@ private:
     void DoCloseStory();
 
     void ShowSection(int chapterId);
-    int SectionToSelect(const LevelInfo::List& sections) const;
-    void OnClickOpenAward(int box);
-    void OnClickHeroGroup();
     void OnClickStartLevel();
     void doEnter(bool directEnter);
     void doEnterDirectlyFalse() { doEnter(false); }
@@ -96,8 +76,7 @@ private:
     engine::Ref<kit::Sprite> spCampFlag_;
     std::array<CampSpot, 4> camps_{{{ECampType::wei}, {ECampType::shu}, {ECampType::wu}, {ECampType::jin}}};
 
-    std::array<DifficultyTab, 3> difficulties_{
-        {{LevelInfo::eDiff::normal}, {LevelInfo::eDiff::hard}, {LevelInfo::eDiff::nightmare}}};
+    engine::Ref<DifficultyTabs> difficulties_;
     Object jinChapterBG_;
     Object otherChapterBG_;
     Object jinChapterMenu_;
@@ -110,17 +89,9 @@ private:
 
     engine::Ref<kit::Sprite> spCampLogo_;
     engine::Ref<kit::Label> lblChapterTitle_;
-    engine::Ref<kit::Grid> sectionGrid_;
-    Sprites starBoxList_;
-    Labels starLabList_;
-    engine::Ref<kit::Label> starsLab_;
-    engine::Ref<LevelBriefing> briefing_;
-    engine::Ref<CooldownPrice> cooldown_;
-    engine::Ref<kit::Button> selectHeroGroupBtn_;
-    engine::Ref<kit::Label> labelHeroGroupName_;
-    Object startLevelBtn_;
+    engine::Ref<ChapterSections> sections_;
+    engine::Ref<BattlePage> page_;
 
-    GridMgr<LevelSectionGridItem> sectionGridMgr_;
     Object chapterMenu_;                           // The one in use.
     std::map<int, ChapterButton> chapterBtnDict_;  // Those that show, by chapter.
     int clickedChapter_ = 0;                       // The one whose text shows.
