@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/records/meta/GuideInfo.h"
-#include "data/records/unit/CardEnums.h"
+#include "data/records/item/ItemEnums.h"
 #include "player/account/TavrinClientManager.h"
 #include "player/records/GuideInstInfo.h"
 #include "ui/framework/guide/GuideCover.h"
