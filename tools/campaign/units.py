@@ -140,7 +140,7 @@ def enemy_general(campaign, origin, name, boss=False):
     if name in campaign.by_name("foes"):
         return name
     card = origin.choose(campaign.by_name("cards"), name)
-    monster = f"{'boss' if boss else 'foe'}_{name}"
+    monster = f"{'boss' if boss else 'foe'}{name.capitalize()}"
     if not campaign.has("Monster", monster):
         if boss:
             card = card.but(hp=card.number("hp") * BOSS_HEALTH)
