@@ -53,7 +53,9 @@ void DoGive(VirtualGame& game, Words& words) {
 
 void DoStock(VirtualGame& game, Words& words) {
     const std::string name = ItemName(words.Word());
-    ItemInstInfoBase::AddItemCount(name, WholeNumber(words) - ItemInstInfoBase::GetItemCount(name), false);
+    const int lacking = WholeNumber(words) - ItemInstInfoBase::GetItemCount(name);
+    if (lacking > 0) ItemInstInfoBase::AddItemCount(name, lacking, false);
+    if (lacking < 0) ItemInstInfoBase::RemoveItemCount(name, -lacking);
     game.Wait(kNoticeSeconds);
 }
 

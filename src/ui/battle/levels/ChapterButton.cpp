@@ -71,7 +71,8 @@ void ChapterButton::ShowHeroToWin(const LevelInfo::List& sections) {
     if (holder && hero) ShowHeroPreview(heroPreview_, *holder, hero);
 }
 
-void ShowHeroPreview(MonsterItemGridItem& preview, engine::SceneObject& holder, std::shared_ptr<HeroInfo> hero) {
+void ShowHeroPreview(MonsterItemGridItem& preview, engine::SceneObject& holder,
+                     std::shared_ptr<HeroInfo> hero) {
     preview.init(
         engine::Instantiate(engine::Resources::LoadTemplate(MonsterItemGridItem::kLevelTemplate), &holder));
     preview.set(std::move(hero), kPreviewScale);

@@ -25,7 +25,8 @@ private:
 };
 
 // Hangs a small card of the hero under `holder`, with `preview` as its cell.
-void ShowHeroPreview(MonsterItemGridItem& preview, engine::SceneObject& holder, std::shared_ptr<HeroInfo> hero);
+void ShowHeroPreview(MonsterItemGridItem& preview, engine::SceneObject& holder,
+                     std::shared_ptr<HeroInfo> hero);
 
 constexpr int kStarsPerSection = 3;
 

@@ -166,7 +166,8 @@ void FreeLevelPanel::OnChooseFormation() {
 }
 
 void FreeLevelPanel::OnClickStartLevel() {
-    if (LevelEntry::MayStart(curLevelInfo_)) LevelEntry::Confirm(curLevelInfo_, {this, &FreeLevelPanel::doEnter});
+    if (LevelEntry::MayStart(curLevelInfo_))
+        LevelEntry::Confirm(curLevelInfo_, {this, &FreeLevelPanel::doEnter});
 }
 
 void FreeLevelPanel::doEnter() {

@@ -181,7 +181,8 @@ void UnifyLevelPanel::UpdateMapLock() {
 }
 
 void UnifyLevelPanel::OnClickDifficulty(const Difficulty& difficulty) {
-    if (difficulty.lock->ActiveSelf()) return LevelEntry::Refuse("UI.unlock." + base::EnumName(difficulty.diff));
+    if (difficulty.lock->ActiveSelf())
+        return LevelEntry::Refuse("UI.unlock." + base::EnumName(difficulty.diff));
     CurDiff() = difficulty.diff;
     ShowLevels();
 }

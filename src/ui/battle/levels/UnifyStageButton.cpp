@@ -34,7 +34,8 @@ void UnifyStageButton::ShowHeroToUnlock(const LevelInfo& level, bool cleared) {
     Utility::RemoveAllChild(holder);
     const auto offer = HeroShopInfo::GetInfoByReqLevel(level.name());
     if (!offer || cleared || HeroInstInfo::HasHero(offer->name())) return;
-    if (const auto hero = HeroInfo::datasByName()[offer->name()]) ShowHeroPreview(heroPreview_, *holder, hero);
+    if (const auto hero = HeroInfo::datasByName()[offer->name()])
+        ShowHeroPreview(heroPreview_, *holder, hero);
 }
 
 }  // namespace Tavrin

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/records/meta/GuideInfo.h"
 #include "data/records/item/ItemEnums.h"
+#include "data/records/meta/GuideInfo.h"
 #include "player/account/TavrinClientManager.h"
 #include "player/records/GuideInstInfo.h"
 #include "ui/framework/guide/GuideCover.h"
@@ -92,7 +92,8 @@ void GuideMgr::GuideStart(int guideID) {
 
 void GuideMgr::AddNewUnCompletedGuideInfo(const GuideInfo& step) {
     listUnCompletedGuideIDs_.push_back(step.GuideID());
-    if (!step.TriggerType().empty()) dicTriggerType2listGuideID_[step.TriggerType()].push_back(step.GuideID());
+    if (!step.TriggerType().empty())
+        dicTriggerType2listGuideID_[step.TriggerType()].push_back(step.GuideID());
 }
 
 void GuideMgr::RemoveUnCompletedGuideInfo(int guideID) {

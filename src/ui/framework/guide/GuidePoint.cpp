@@ -78,7 +78,8 @@ void GuidePointDragTo::Describe(engine::Fields& fields) {
 }
 
 void GuidePointDragTo::OnWake() {
-    if (guidePointName_.empty()) guidePointName_ = KeyOf(ScreenOf(*this), std::string(base::Trim(pointName_)));
+    if (guidePointName_.empty())
+        guidePointName_ = KeyOf(ScreenOf(*this), std::string(base::Trim(pointName_)));
     OnEnable();
 }
 

@@ -1,0 +1,104 @@
+#include "MenuFixture.h"
+#include "player/records/GuideInstInfo.h"
+#include "player/records/HeroInstInfo.h"
+#include "ui/framework/guide/GuideCover.h"
+#include "ui/framework/guide/GuideMgr.h"
+#include "ui/framework/guide/GuidePoint.h"
+
+namespace Tavrin::test {
+namespace {
+
+// One screen, "BasePanel", with the anchors "Small", "Wide" and "Area".
+class GuideTest : public MenuFixture {
+protected:
+    using enum EGuideStatus;
+
+    void Begin(const char* steps) {
+        AddRows("Guide", steps);
+        engine::Resources::AddTemplate("BasePanel", base::Json::Parse(R"({"BasePanel": {}, "children": [
+            {"name": "Small", "position": [200, 0], "Widget": {"size": [50, 80]}, "GuidePoint": {"PointName": " Small "}},
+            {"name": "Wide", "position": [-200, 0], "Widget": {"size": [300, 100]}, "GuidePoint": {"PointName": "Wide"}},
+            {"name": "Area", "Widget": {"size": [100, 37]}, "GuidePoint": {"PointName": "Area"}},
+            {"name": "Cell", "GuidePoint": {"bDynamicName": true}},
+            {"name": "List", "GuidePointGrid": {"PrefixPointName": "row", "maxCount": 3}, "children": [
+                {"name": "Item0002", "children": [{"name": "Tap", "Widget": {}, "Button": {}}]}]}]})"));
+        AddPanel(Signin, "BasePanel");
+        GuideMgr::inst();
+        UIManager::showPanel(Signin);
+    }
+
+    void LetItSettle() {
+        for (int frame = 0; frame < 60; ++frame) Step();
+    }
+    static EGuideStatus Status(int id) { return GuideInstInfo::GetGuideStatus(id); }
+    static void Raise(EGameEvent event, const GameEventArgs& args) {
+        GameEventMgr::inst().TriggerGameEvent(event, args);
+    }
+    engine::Vec2 SizeOf(std::string_view node) const {
+        return Node(node)->GetComponent<kit::Widget>()->Size();
+    }
+};
+
+TEST_F(GuideTest, TheSpotlightFitsItsTargetAndTheGuideStandsOpposite) {
+    Begin(R"([
+        {"GuideID": 1, "PanelName": "BasePanel", "GuidePointName": "Small", "GuidePointType": "Button", "GuideText": "a"},
+        {"GuideID": 2, "LastGuideID": 1, "PanelName": "BasePanel", "GuidePointName": "Wide", "GuidePointType": "Button", "GuideText": "b"},
+        {"GuideID": 3, "LastGuideID": 2, "PanelName": "BasePanel", "GuidePointName": "Area", "GuidePointType": "Area"}])");
+    LetItSettle();
+    EXPECT_FLOAT_EQ(Node("goButton")->LocalScale().x, 1);
+    EXPECT_EQ(SizeOf("sprFingerSprite").y, 134);
+    EXPECT_TRUE(Shows("goLeftGirl"));
+
+    Click("goButton");
+    LetItSettle();
+    EXPECT_FLOAT_EQ(Node("goButton")->LocalScale().x, 3);
+    EXPECT_EQ(SizeOf("sprFingerSprite").y, 200);
+    EXPECT_TRUE(Shows("goRightGirl"));
+    EXPECT_FALSE(Shows("goLeftGirl"));
+
+    Click("goButton");
+    EXPECT_EQ(SizeOf("sprAreaMask"), engine::Vec2(522, 509));
+}
+
+TEST_F(GuideTest, ASkipStopsAtTheFirstStepThatMayNotBeSkipped) {
+    Begin(
+        R"([{"GuideID": 1, "PanelName": "BasePanel", "Skip": 1}, {"GuideID": 2, "LastGuideID": 1, "Skip": 1},
+              {"GuideID": 3, "LastGuideID": 2}, {"GuideID": 4, "LastGuideID": 3, "Skip": 1}])");
+    Click("btnSkipGuide");
+    EXPECT_THAT((std::vector{Status(1), Status(2), Status(3), Status(4)}),
+                testing::ElementsAre(Completed, Completed, UnCompleted, UnStart));
+    EXPECT_TRUE(GuideMgr::inst().HasUnCompletedGuide());
+}
+
+TEST_F(GuideTest, ATriggeredStepWaitsForItsOwnCardAndSlot) {
+    Begin(
+        R"([{"GuideID": 1, "PanelName": "BasePanel", "TriggerType": "EquipCanRankUp", "TriggerParam": "liubei_Head"}])");
+    Raise(EGameEvent::EquipCanRankUp, {"liubei", eEquipPos::Hand, true});
+    Raise(EGameEvent::EquipCanRankUp, {"liubei", eEquipPos::Head, false});
+    Raise(EGameEvent::CardCanRankUp, {"liubei_Head", true});
+    EXPECT_FALSE(GuideCover::isShowing());
+    Raise(EGameEvent::EquipCanRankUp, {"liubei", eEquipPos::Head, true});
+    EXPECT_TRUE(GuideCover::isShowing());
+}
+
+TEST_F(GuideTest, AForcedStepWithNothingToTapCanStillBeEnded) {
+    Begin(R"([{"GuideID": 1, "PanelName": "BasePanel", "Force": 1},
+              {"GuideID": 2, "LastGuideID": 1, "PanelName": "BasePanel", "GuidePointName": "Wide", "GuidePointType": "Drag", "Force": 1}])");
+    Click("goCover");
+    EXPECT_EQ(GuideCover::eventReceiver(), Node("Wide"));
+    Click("goCover");
+    EXPECT_FALSE(GuideMgr::inst().HasUnCompletedGuide());
+}
+
+TEST_F(GuideTest, AnchorsTakeTheirNamesAtRunTime) {
+    Begin(R"([{"GuideID": 1, "LastGuideID": 9, "PanelName": "BasePanel", "GuidePointName": "first"},
+              {"GuideID": 2, "LastGuideID": 9, "PanelName": "BasePanel", "GuidePointName": "second"}])");
+    for (const char* name : {"first", "second"}) Node("Cell")->GetComponent<GuidePoint>()->SetPointName(name);
+    EXPECT_THAT(GuideMgr::inst().ActiveGuidePointList,
+                testing::ElementsAre(testing::Key("BasePanel_second")));
+    LetItSettle();
+    EXPECT_EQ(Node("Tap")->GetComponent<GuidePoint>()->PointName, "rowItem0002");
+}
+
+}  // namespace
+}  // namespace Tavrin::test
