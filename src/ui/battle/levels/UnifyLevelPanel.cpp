@@ -24,6 +24,7 @@
 #include "ui/framework/Fill.h"
 #include "ui/framework/UIManager.h"
 #include "ui/meta/awards/AwardPanel.h"
+#include "ui/meta/cards/CardScreens.h"
 #include "ui/meta/items/Card.h"
 
 namespace Tavrin {
@@ -63,7 +64,18 @@ std::vector<std::string> DraftedCards() {
     return deck ? deck->listCardNames() : std::vector<std::string>();
 }
 
+// A card of the deck. A click opens its details.
 class DeckCell : public UIScrollViewMgr::ExItem {
+    void init(engine::SceneObject* cell) override {
+        ExItem::init(cell);
+        kit::BindClick(cell, this, &DeckCell::OnClick);
+    }
+
+    void OnClick() {
+        const auto& card = root->GetComponent<Card>()->GetHeroInstInfo();
+        if (card) ShowCardScreen(std::make_shared<CardList::element_type>(1, card->heroInfo()), 0);
+    }
+
     void onReposition() override {
         const std::vector<std::string> names = DraftedCards();
         const bool listed = posIndex() < std::ssize(names);
