@@ -1,12 +1,12 @@
 // The requests that make the player stronger.
 #include "net/game/GameClient.h"
 #include "net/game/ReplyStep.h"
-#include "systems/SystemItemBag.h"
-#include "systems/SystemRune.h"
-#include "systems/SystemSkill.h"
-#include "systems/SystemSpirit.h"
-#include "systems/SystemSync.h"
-#include "systems/SystemTotem.h"
+#include "systems/growth/SystemItemBag.h"
+#include "systems/growth/SystemRune.h"
+#include "systems/growth/SystemSkill.h"
+#include "systems/growth/SystemSpirit.h"
+#include "systems/profile/SystemSync.h"
+#include "systems/growth/SystemTotem.h"
 
 namespace Tavrin {
 

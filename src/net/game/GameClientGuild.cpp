@@ -2,7 +2,7 @@
 #include "net/game/GameClient.h"
 #include "net/game/ReplyStep.h"
 #include "net/route/RouteSocketClient.h"
-#include "systems/SystemRank.h"
+#include "systems/social/SystemRank.h"
 
 namespace Tavrin {
 

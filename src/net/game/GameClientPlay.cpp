@@ -6,8 +6,8 @@
 #include "net/game/GameClient.h"
 #include "net/game/ReplyStep.h"
 #include "net/route/RouteSocketClient.h"
-#include "systems/SystemLock.h"
-#include "systems/SystemWorldBoss.h"
+#include "systems/profile/SystemLock.h"
+#include "systems/combat/SystemWorldBoss.h"
 
 namespace Tavrin {
 namespace {

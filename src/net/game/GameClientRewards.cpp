@@ -3,13 +3,13 @@
 #include "net/game/ReplyStep.h"
 #include "net/route/RouteSocketClient.h"
 #include "player/model/PlayerLocal.h"
-#include "systems/SystemActivity.h"
-#include "systems/SystemDaily.h"
-#include "systems/SystemDivine.h"
-#include "systems/SystemEnergy.h"
-#include "systems/SystemSignIn.h"
-#include "systems/SystemStore.h"
-#include "systems/SystemVip.h"
+#include "systems/rewards/SystemActivity.h"
+#include "systems/rewards/SystemDaily.h"
+#include "systems/economy/SystemDivine.h"
+#include "systems/economy/SystemEnergy.h"
+#include "systems/rewards/SystemSignIn.h"
+#include "systems/economy/SystemStore.h"
+#include "systems/economy/SystemVip.h"
 
 namespace Tavrin {
 
@@ -63,7 +63,7 @@ bool GameClient::ReqActivityRefresh() {
 
 bool GameClient::ReqDivineDraw(const std::string& type, const std::string& operation) {
     return Request("area.divineHandler.draw", {{"type", type}, {"opr", operation}},
-                   OnSuccess<&SystemDivine::OnResDivineDraw>());
+                   OnSuccess<&SystemDivine::OnResDivineDraw>().Otherwise(Always<&SystemDivine::OnDivineDrawRefused>()));
 }
 
 bool GameClient::ReqDivineInfo() {
@@ -81,7 +81,7 @@ bool GameClient::ReqDailyAward(const std::string& sDailyId) {
 
 bool GameClient::ReqDailyRefresh() {
     return Request("area.dailyHandler.processRefresh", {},
-                   OnSuccess<&SystemDaily::OnReqDailyRefresh>().LoggedAs("OnReqDailyRefresh"));
+                   OnSuccess<&SystemDaily::OnReqDailyRefresh>().Otherwise(Always<&SystemDaily::OnDailyRefreshRefused>()).LoggedAs("OnReqDailyRefresh"));
 }
 
 bool GameClient::ReqNotifyParamUpdate(const std::string& paramType) {

@@ -22,12 +22,20 @@ ReplyStep ReplyStep::FailureLoggedAs(std::string prefix) const {
     return logged;
 }
 
+ReplyStep ReplyStep::Otherwise(const ReplyStep& refused) const {
+    ReplyStep both = *this;
+    both.refusalTarget = refused.target;
+    return both;
+}
+
 std::function<void(const base::Json&)> ReplyStep::Into(std::shared_ptr<RouteSocketCallback> queue) const {
     return [step = *this, queue = std::move(queue)](const base::Json& reply) {
         if (!step.logPrefix.empty()) DebugManager::Log(step.logPrefix + TextForLog(reply));
         if (!step.failurePrefix.empty() && CodeOf(reply) != kCodeOk)
             DebugManager::LogError(step.failurePrefix + TextForLog(reply));
         if (step.target.call) queue->Add(UICallbackEvent::Get(step.target, reply, step.selfHandleError));
+        if (step.refusalTarget.call && CodeOf(reply) != kCodeOk)
+            queue->Add(UICallbackEvent::Get(step.refusalTarget, reply, /*selfHandleErr=*/true));
     };
 }
 

@@ -17,12 +17,15 @@ struct ReplyStep {
     ReplyStep LoggedAs(std::string_view step, std::string_view separator = ": Result is ") const;
     // Also logs this and the reply as an error, when the code is not 200.
     ReplyStep FailureLoggedAs(std::string prefix) const;
+    // Also hands a reply whose code is not 200 to the handler of the other step.
+    ReplyStep Otherwise(const ReplyStep& refused) const;
 
     // The step as a handler of a RouteSocketClient.
     std::function<void(const base::Json&)> Into(std::shared_ptr<RouteSocketCallback> queue) const;
 
     UICallbackEvent::Callback target{};
     bool selfHandleError = false;
+    UICallbackEvent::Callback refusalTarget{};
     std::string logPrefix{};
     std::string failurePrefix{};
 };

@@ -17,7 +17,7 @@
 #include "net/login/HttpManager.h"
 #include "player/account/UserDataManager.h"
 #include "player/model/PlayerLocal.h"
-#include "systems/SystemStatistics.h"
+#include "systems/combat/SystemStatistics.h"
 
 namespace Tavrin {
 namespace {

@@ -6,7 +6,7 @@
 #include "data/records/item/EquipmentInfo.h"
 #include "player/model/PlayerLocal.h"
 #include "player/records/EquipSmeltInstInfo.h"
-#include "systems/SystemItemBag.h"
+#include "systems/growth/SystemItemBag.h"
 
 namespace Tavrin {
 

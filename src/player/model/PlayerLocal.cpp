@@ -13,8 +13,8 @@
 #include "engine/platform/Application.h"
 #include "player/account/UserDataManager.h"
 #include "player/model/Equipment.h"
-#include "systems/SystemEnergy.h"
-#include "systems/SystemItemBag.h"
+#include "systems/economy/SystemEnergy.h"
+#include "systems/growth/SystemItemBag.h"
 
 namespace Tavrin {
 namespace {

@@ -21,7 +21,7 @@
 #include "player/model/ItemBag.h"
 #include "player/model/PlayerLocal.h"
 #include "player/model/SpiritBag.h"
-#include "systems/SystemSpirit.h"
+#include "systems/growth/SystemSpirit.h"
 
 namespace Tavrin {
 namespace {

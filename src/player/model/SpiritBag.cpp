@@ -14,19 +14,16 @@
 #include "core/Messenger.h"
 #include "core/util/Utility.h"
 #include "data/gamedata/GameDataManager.h"
-#include "data/store/LocalizationInfo.h"
 #include "player/model/Player.h"
 #include "player/model/Spirit.h"
-#include "player/records/SystemLevelInfo.h"
-#include "systems/SystemItemBag.h"
-#include "systems/SystemSpirit.h"
+#include "systems/growth/ItemGainInfo.h"
+#include "systems/growth/SystemSpirit.h"
 
 namespace Tavrin {
 namespace {
 
 using base::Json;
 
-constexpr size_t kGainLevelsShown = 3;
 // No real compose tree is this deep; one that is must lead back to itself.
 constexpr int kMaxComposeDepth = 32;
 
@@ -53,21 +50,6 @@ void AddComposeNeeds(const SpiritBag& bag, MagicCounts& needs, std::vector<int>&
         ids.push_back(id);
         AddComposeNeeds(bag, needs, ids, id, missing, depth + 1);
     }
-}
-
-ItemGainInfo GainInLevel(const std::string& mode, int levelId) {
-    const Json level = GameDataManager::GetInstance().GetLevelDataByID(levelId);
-    return {.GainMode = mode,
-            .LevelId = levelId,
-            .Section = level["section"].AsInt(),
-            .ChapLocName = LocalizationInfo::getText("ChapterName" + level["chapter"].AsString()),
-            .Chapter = level["chapter"].AsInt(),
-            .LevelName = level["name"].AsString(),
-            .LevelLocName = LocalizationInfo::getText(level["locName"].AsString()),
-            .BattlePoint = level["battlePoint"].AsInt(),
-            .CanPlay = level && SystemLevelInfo::CanPlay(level["name"].AsString(), eInstanceLevelType::story),
-            .SucceedCostEnergy = level["succeedCost"].AsInt(),
-            .Diff = level["diff"].AsInt()};
 }
 
 }  // namespace
@@ -328,12 +310,9 @@ void SpiritBag::GetNeedMagicComposeMatDeep(MagicCounts& needs, std::vector<int>&
 
 std::vector<ItemGainInfo> SpiritBag::GetMagicGainInfo(int magicId) {
     const Json magic = GameDataManager::GetInstance().GetSpiritMagicData(magicId);
-    std::vector<std::string> levelIds;
-    Utility::String2Infos_3(magic["getModeValue"].Text(), levelIds);
-    levelIds.resize(std::min(levelIds.size(), kGainLevelsShown));
     std::vector<ItemGainInfo> gains;
-    for (const std::string& id : levelIds) {
-        gains.push_back(GainInLevel(magic["getMode"].AsString(), base::ParseInt(id).value_or(0)));
+    for (const std::string& id : ItemGainInfo::SourcesOf(magic)) {
+        gains.push_back(ItemGainInfo::InLevel(magic["getMode"].AsString(), base::ParseInt(id).value_or(0)));
     }
     return gains;
 }

@@ -8,7 +8,7 @@
 #include "player/model/Spirit.h"
 #include "player/model/SpiritBag.h"
 #include "support/BattleFixture.h"
-#include "systems/SystemOldData.h"
+#include "systems/growth/SystemOldData.h"
 
 namespace Tavrin::test {
 namespace {

@@ -31,7 +31,7 @@
 #include "player/records/HeroInstInfo.h"
 #include "player/records/SystemLevelInfo.h"
 #include "player/records/TreasureInstInfo.h"
-#include "systems/SystemStatistics.h"
+#include "systems/combat/SystemStatistics.h"
 #include "systems/progress/GameEventMgr.h"
 #include "ui/battle/combat/CombatPanel.h"
 #include "ui/battle/dialog/CombatReady.h"

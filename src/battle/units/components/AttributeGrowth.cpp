@@ -11,7 +11,7 @@
 #include "data/records/attr/Expression.h"
 #include "player/model/PlayerLocal.h"
 #include "player/records/SystemLevelInfo.h"
-#include "systems/SystemOldData.h"
+#include "systems/growth/SystemOldData.h"
 
 namespace Tavrin {
 namespace {

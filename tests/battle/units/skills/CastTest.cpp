@@ -2,7 +2,7 @@
 #include "battle/units/skills/SkillFixture.h"
 #include "core/GameManager.h"
 #include "player/model/ItemBag.h"
-#include "systems/SystemStatistics.h"
+#include "systems/combat/SystemStatistics.h"
 
 namespace Tavrin::test {
 namespace {

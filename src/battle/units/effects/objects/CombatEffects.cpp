@@ -10,7 +10,7 @@
 #include "battle/units/effects/SkillEffectBase.h"
 #include "core/GameManager.h"
 #include "data/records/skill/SkillInfo.h"
-#include "systems/SystemStatistics.h"
+#include "systems/combat/SystemStatistics.h"
 
 namespace Tavrin {
 namespace {
