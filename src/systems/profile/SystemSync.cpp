@@ -2,6 +2,7 @@
 
 #include "core/Callback.h"
 #include "core/GameBehaviour.h"
+#include "engine/Log.h"
 #include "player/model/Spirit.h"
 #include "player/model/SpiritBag.h"
 #include "systems/Online.h"

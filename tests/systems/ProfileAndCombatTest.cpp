@@ -1,0 +1,102 @@
+#include "systems/combat/SystemStatistics.h"
+#include "systems/combat/SystemWorldBoss.h"
+#include "systems/profile/SystemLock.h"
+#include "systems/profile/SystemSetUp.h"
+#include "systems/profile/SystemSync.h"
+#include "systems/social/SystemChat.h"
+#include "systems/SystemsFixture.h"
+
+namespace Tavrin::test {
+namespace {
+
+using Profile = SystemsFixture;
+using Combat = SystemsFixture;
+
+TEST_F(Profile, TheSetUpAfterLogInOutlastsMissingConfiguration) {
+    LogIn();
+    GameManager::GetInstance().OnLogin(R"({"level":30,"gm":{"mute":9999999999999}})");
+    EXPECT_THAT(TakeErrors(), testing::IsSupersetOf({HasSubstr("worldBoss.maxTimes"), HasSubstr("No energy data."),
+                                                     HasSubstr("friend.energy.maxGetCount")}));
+    GameManager::ChatSys().SendMsg(this, Note(), SystemChat::eChannelDef::world, "hi");
+    EXPECT_THAT(TakeRequests(), IsEmpty()) << "chat is set up last, and has read the mute";
+}
+
+TEST_F(Profile, OnlyConfirmedChangesReachTheRecord) {
+    LogIn();
+    server.Reply("area.setUpHandler.changeNickName", R"({"nickName":"Bo"})");
+    GameManager::SetUpSys().ReqChangeNickName(this, Note(), "Bo");
+    ExpectSent(R"(area.setUpHandler.changeNickName {"nickName":"Bo"})");
+    EXPECT_EQ(Me().GetNickName(), "Bo");
+
+    GameManager::SetUpSys().ReqChangeHeadIcon(this, Note(), "cat");
+    ExpectSent(R"(area.setUpHandler.changeHeadIcon {"iconName":"cat"})");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("iconName")));
+    EXPECT_THAT(answers, ElementsAre(true));
+}
+
+TEST_F(Profile, OnlyChangedFieldsArePending) {
+    using enum SystemSync::SyncField;
+    SystemSync& sync = GameManager::SyncSys();
+    sync.CheckFieldValue(NickName, "abc");
+    sync.CheckFieldValue(Level, "11");
+    EXPECT_EQ(sync.GetSyncDataString(), R"({"NickName":"abc","Level":"11"})");
+    sync.NeedSyncData.clear();
+    sync.CheckFieldValue(NickName, "abc");
+    sync.CheckFieldValue(Level, "12");
+    EXPECT_EQ(sync.GetSyncDataString(), R"({"Level":"12"})");
+}
+
+TEST_F(Profile, TheWholeLockListIsSentAfterEachChange) {
+    Configure("ObjectPath", R"([{"id":"a","btnPath":"Shop"},
+        {"id":"b","btnPath":"Mail"}])");
+    engine::SceneObject::Create("Shop");
+    engine::SceneObject::Create("Mail");
+    Record(R"({"lockBtnList":"b"})");
+    LogIn();
+    SystemLock& locks = GameManager::LockSys();
+    locks.AfterMainUIShow();
+    server.Reply("area.areaHandler.updateLockBtnList", kLevelUp);
+    locks.LockButton("a#b#a");
+    ExpectSent(R"(area.areaHandler.updateLockBtnList {"list":"b#a"})");
+    EXPECT_EQ(Me().GetHeroLevel(), 11);
+    locks.UnLockButton("b#z");
+    ExpectSent(R"(area.areaHandler.updateLockBtnList {"list":"a"})");
+}
+
+TEST_F(Combat, TheBossComesOnItsDaysForALimitedNumberOfFights) {
+    Configure("Setting", R"([{"id":1,"name":"worldBoss.maxTimes","value":"2"},
+        {"id":2,"name":"worldBoss.reqLevel","value":"10"},{"id":3,"name":"worldBoss.fightDays","value":"1|501#7|507"},
+        {"id":4,"name":"worldBoss.fightLevels","value":""}])");
+    SystemWorldBoss& boss = GameManager::BossSys();
+    boss.Init();
+    EXPECT_THAT(TakeErrors(), ElementsAre("component type not support : worldBoss"));
+    LogIn();
+    EXPECT_FALSE(boss.CanFightBoss());
+    Record(R"({"boss":{"times":1,"prevTime":@}})", {static_cast<std::uint64_t>(base::DateTime(2026, 1, 3, 9).Ticks())});
+    EXPECT_FALSE(boss.CanResetTimes());
+
+    SetServerClock(kNoon + 24 * kHour);
+    EXPECT_EQ(boss.GetBossId(), 507);
+    EXPECT_TRUE(boss.CanFightBoss());
+    server.Reply("area.bossHandler.getInfo", R"({"code":200,"data":"4","update":[{"t":"u","k":"k56.times","v":2}]})");
+    boss.ReqWorldBoassInfo();
+    ExpectSent(R"(area.bossHandler.getInfo {"reset":1})");
+    EXPECT_EQ(boss.BossFE, eFiveElement::fire);
+    EXPECT_FALSE(boss.CanFightBoss());
+}
+
+TEST_F(Combat, AnalyticsRecordsNameOnlyKnownPlatforms) {
+    struct Recorder : SystemStatistics {
+        void SendStatMessage(const std::string& event, const Json& record) override {
+            sent.push_back(event + " " + record.ToString());
+        }
+        std::vector<std::string> sent;
+    } statistics;
+    statistics.LoginStat("o", eLoginPlatform::platform_Guest);
+    statistics.RegistrationStat("o", eLoginPlatform::platform_Guest);
+    EXPECT_THAT(statistics.sent, ElementsAre(R"(login {"open id":"o","event_value_1":"guest login"})",
+                                             R"(registration {"open id":"o"})"));
+}
+
+}  // namespace
+}  // namespace Tavrin::test
