@@ -1,10 +1,10 @@
 #include "player/model/Item.h"
+#include "systems/SystemsFixture.h"
 #include "systems/economy/SystemDivine.h"
 #include "systems/economy/SystemEnergy.h"
 #include "systems/economy/SystemStore.h"
 #include "systems/economy/SystemVip.h"
 #include "systems/social/SystemNews.h"
-#include "systems/SystemsFixture.h"
 
 namespace Tavrin::test {
 namespace {
@@ -46,7 +46,8 @@ TEST_F(Economy, GoodsSellOnceUntilTheStoreIsRefreshed) {
     ExpectSent(R"(area.storeHandler.buyGoods {"storeType":"shop","goodsId":"7","slotId":"1"})");
     EXPECT_FALSE(stores().BuyGoods(this, Note(), "shop", sword));
 
-    server.Reply("area.storeHandler.refreshStore", R"({"code":200,"storeType":"shop","refreshTimes":5,"sell":[7]})");
+    server.Reply("area.storeHandler.refreshStore",
+                 R"({"code":200,"storeType":"shop","refreshTimes":5,"sell":[7]})");
     stores().RefreshStore(this, Note(), "shop");
     ExpectSent(R"(area.storeHandler.refreshStore {"storeType":"shop"})");
     EXPECT_TRUE(stores().GetStore("shop")->IsGoodsAvail(1));
@@ -92,7 +93,8 @@ TEST_F(Economy, TheVipLevelFollowsTheExperience) {
 TEST_F(Economy, EnergyRevivesOnlyBelowItsLimitAndIsBoughtWithinTheVipLimit) {
     Configure("Energy", R"([{"id":1,"maxLimit":100,"reviveTime":"0|6|0","resetTime":"5|0|0","times":1,
         "moneyType":"daibi","price":10},{"id":2,"times":2,"moneyType":"daibi","price":30}])");
-    Record(R"({"energy":{"count":100,"buyTimes":1,"lastRevive":@,"lastReset":@}})", {kNoon - 2 * kMinute, kNoon});
+    Record(R"({"energy":{"count":100,"buyTimes":1,"lastRevive":@,"lastReset":@}})",
+           {kNoon - 2 * kMinute, kNoon});
     LogIn();
     energy().Init();
     energy().StartBackgroundJob();

@@ -1,10 +1,10 @@
 #include "data/records/skill/SkillEnums.h"
+#include "systems/SystemsFixture.h"
 #include "systems/growth/SystemItemBag.h"
 #include "systems/growth/SystemRune.h"
 #include "systems/growth/SystemSkill.h"
 #include "systems/growth/SystemSpirit.h"
 #include "systems/growth/SystemTotem.h"
-#include "systems/SystemsFixture.h"
 
 namespace Tavrin::test {
 namespace {
@@ -14,15 +14,20 @@ protected:
     void SetUp() override {
         SystemsFixture::SetUp();
         for (const int level : {2, 1}) {
-            AddRow("Skill", {{"id", 10 + level}, {"name", "fire" + std::to_string(level)}, {"series", "fire"},
-                             {"level", level}, {"learnLevel", 10 * level},
+            AddRow("Skill", {{"id", 10 + level},
+                             {"name", "fire" + std::to_string(level)},
+                             {"series", "fire"},
+                             {"level", level},
+                             {"learnLevel", 10 * level},
                              {"type", static_cast<int>(eSkillType::summoner)}});
         }
         skills().Init();
     }
 
     SystemSkill& skills() { return GameManager::SkillSys(); }
-    const SystemSkill::SummonSkill& Fire(int level) { return skills().SummonSkillDict().at("fire").at(level - 1); }
+    const SystemSkill::SummonSkill& Fire(int level) {
+        return skills().SummonSkillDict().at("fire").at(level - 1);
+    }
 };
 
 TEST_F(Growth, ASkillOperationThatIsNotSentLeavesNothingBehind) {

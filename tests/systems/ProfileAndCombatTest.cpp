@@ -1,10 +1,14 @@
+#include "engine/web/WebRequest.h"
+#include "net/login/HttpManager.h"
+#include "net/login/SystemLogin.h"
+#include "systems/SystemsFixture.h"
 #include "systems/combat/SystemStatistics.h"
 #include "systems/combat/SystemWorldBoss.h"
 #include "systems/profile/SystemLock.h"
 #include "systems/profile/SystemSetUp.h"
 #include "systems/profile/SystemSync.h"
 #include "systems/social/SystemChat.h"
-#include "systems/SystemsFixture.h"
+#include "systems/social/SystemNews.h"
 
 namespace Tavrin::test {
 namespace {
@@ -12,11 +16,39 @@ namespace {
 using Profile = SystemsFixture;
 using Combat = SystemsFixture;
 
-TEST_F(Profile, TheSetUpAfterLogInOutlastsMissingConfiguration) {
-    LogIn();
+TEST_F(Profile, FromTheLoginServerToTheTownAndASetUpThatOutlastsMissingConfiguration) {
+    // One reply serves the login, the server list and the news.
+    const std::string reply = fmt::format(R"({{"code":200,"uid":"u7","token":"t7","serverInfo":{{"serverList":
+        {{"one":{{"id":1,"gameHost":"127.0.0.1","gamePort":{}}}}}}}}})",
+                                          server.Port());
+    HttpManager::GetInstance().SetServerURL("https://login.test/");
+    engine::WebRequest::Serve("https://login.test/", [reply](const auto&) {
+        return engine::HttpReply{.status = 200, .body = reply};
+    });
+    std::vector<int> codes;
+    const Callback<int> noteCode = [&](int code) { codes.push_back(code); };
+    const auto poll = [] {
+        for (int polls = 0; polls < 2; ++polls) HttpManager::GetInstance().ProcessMsg();
+    };
+    SystemLogin& login = GameManager::LoginSys();
+    login.ReqLogin("ann", "secret", noteCode);
+    poll();
+    login.ReqServerList(noteCode);
+    GameManager::NewsSys().ReqLoginNews(noteCode);
+    poll();
+    ASSERT_THAT(codes, ElementsAre(200, 200, 200));
+
+    login.JoinGame(login.srvInfoList.at(0));
+    ASSERT_TRUE(FireUntil([] { return !GameClient::GetInstance().IsDisconnected(); }));
+    server.Reply("area.mailHandler.getMail", R"({"code":200,"mails":{}})");
+    GameClient::GetInstance().ReqEnterTown();
+    EXPECT_THAT(TakeRequests(), testing::IsSupersetOf({HasSubstr(R"(queryEntry {"token":"t7"})"),
+                                                       HasSubstr("entryArea"), HasSubstr("getMail")}));
+
     GameManager::GetInstance().OnLogin(R"({"level":30,"gm":{"mute":9999999999999}})");
-    EXPECT_THAT(TakeErrors(), testing::IsSupersetOf({HasSubstr("worldBoss.maxTimes"), HasSubstr("No energy data."),
-                                                     HasSubstr("friend.energy.maxGetCount")}));
+    EXPECT_THAT(TakeErrors(),
+                testing::IsSupersetOf({HasSubstr("worldBoss.maxTimes"), HasSubstr("No energy data."),
+                                       HasSubstr("friend.energy.maxGetCount")}));
     GameManager::ChatSys().SendMsg(this, Note(), SystemChat::eChannelDef::world, "hi");
     EXPECT_THAT(TakeRequests(), IsEmpty()) << "chat is set up last, and has read the mute";
 }
@@ -47,20 +79,20 @@ TEST_F(Profile, OnlyChangedFieldsArePending) {
 }
 
 TEST_F(Profile, TheWholeLockListIsSentAfterEachChange) {
-    Configure("ObjectPath", R"([{"id":"a","btnPath":"Shop"},
-        {"id":"b","btnPath":"Mail"}])");
+    Configure("ObjectPath", R"([{"id":1,"btnPath":"Shop"},
+        {"id":2,"btnPath":"Mail"}])");
     engine::SceneObject::Create("Shop");
     engine::SceneObject::Create("Mail");
-    Record(R"({"lockBtnList":"b"})");
+    Record(R"({"lockBtnList":"2"})");
     LogIn();
     SystemLock& locks = GameManager::LockSys();
     locks.AfterMainUIShow();
     server.Reply("area.areaHandler.updateLockBtnList", kLevelUp);
-    locks.LockButton("a#b#a");
-    ExpectSent(R"(area.areaHandler.updateLockBtnList {"list":"b#a"})");
+    locks.LockButton("1#2#1");
+    ExpectSent(R"(area.areaHandler.updateLockBtnList {"list":"2#1"})");
     EXPECT_EQ(Me().GetHeroLevel(), 11);
-    locks.UnLockButton("b#z");
-    ExpectSent(R"(area.areaHandler.updateLockBtnList {"list":"a"})");
+    locks.UnLockButton("2#9");
+    ExpectSent(R"(area.areaHandler.updateLockBtnList {"list":"1"})");
 }
 
 TEST_F(Combat, TheBossComesOnItsDaysForALimitedNumberOfFights) {
@@ -72,13 +104,15 @@ TEST_F(Combat, TheBossComesOnItsDaysForALimitedNumberOfFights) {
     EXPECT_THAT(TakeErrors(), ElementsAre("component type not support : worldBoss"));
     LogIn();
     EXPECT_FALSE(boss.CanFightBoss());
-    Record(R"({"boss":{"times":1,"prevTime":@}})", {static_cast<std::uint64_t>(base::DateTime(2026, 1, 3, 9).Ticks())});
+    Record(R"({"boss":{"times":1,"prevTime":@}})",
+           {static_cast<std::uint64_t>(base::DateTime(2026, 1, 3, 9).Ticks())});
     EXPECT_FALSE(boss.CanResetTimes());
 
     SetServerClock(kNoon + 24 * kHour);
     EXPECT_EQ(boss.GetBossId(), 507);
     EXPECT_TRUE(boss.CanFightBoss());
-    server.Reply("area.bossHandler.getInfo", R"({"code":200,"data":"4","update":[{"t":"u","k":"k56.times","v":2}]})");
+    server.Reply("area.bossHandler.getInfo",
+                 R"({"code":200,"data":"4","update":[{"t":"u","k":"k56.times","v":2}]})");
     boss.ReqWorldBoassInfo();
     ExpectSent(R"(area.bossHandler.getInfo {"reset":1})");
     EXPECT_EQ(boss.BossFE, eFiveElement::fire);

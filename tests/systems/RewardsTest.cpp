@@ -1,9 +1,9 @@
+#include "systems/SystemsFixture.h"
 #include "systems/rewards/SystemAD.h"
 #include "systems/rewards/SystemActivity.h"
 #include "systems/rewards/SystemDaily.h"
 #include "systems/rewards/SystemPush.h"
 #include "systems/rewards/SystemSignIn.h"
-#include "systems/SystemsFixture.h"
 
 namespace Tavrin::test {
 namespace {
@@ -26,7 +26,8 @@ TEST_F(Rewards, DailyTasksListWaitingAwardsFirst) {
         {"t":"u","k":"k42","v":{"2":4,"3":9}},{"t":"u","k":"k43","v":{"1":1,"3":0}}]})");
     daily.ReqRefresh();
     ExpectSent("area.dailyHandler.processRefresh {}");
-    EXPECT_THAT(daily.DailyDict().Keys(), ElementsAre("3", "2", "DrummelMonthCard1", "DrummelMonthCard2", "1"));
+    EXPECT_THAT(daily.DailyDict().Keys(),
+                ElementsAre("3", "2", "DrummelMonthCard1", "DrummelMonthCard2", "1"));
     EXPECT_EQ(daily.GetDaily("2")->ParamVal, 4);
     EXPECT_TRUE(daily.NeedNotify());
     SetServerClock(kNoon + kHour);
@@ -93,7 +94,8 @@ TEST_F(Rewards, RemindersAreForMealsAndRunningTotems) {
     GameManager::DailySys().UpdateStatus();
     GameManager::PushSys().CalcPushTime();
     std::vector<std::pair<int, int>> hours;
-    for (const auto& push : GameManager::PushSys().PushTimeList) hours.emplace_back(push.Id, push.pushTime.Hour());
+    for (const auto& push : GameManager::PushSys().PushTimeList)
+        hours.emplace_back(push.Id, push.pushTime.Hour());
     EXPECT_THAT(hours, ElementsAre(std::pair(1, 21), std::pair(2, 13)));
 }
 

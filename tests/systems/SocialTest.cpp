@@ -1,14 +1,20 @@
 #include "battle/scene/level/SystemLevel.h"
 #include "core/Messenger.h"
+#include "core/util/CTools.h"
+#include "core/util/Utility.h"
+#include "data/records/attr/HeroAttrInfo.h"
 #include "data/records/level/LevelInfo.h"
+#include "data/records/unit/HeroInfo.h"
 #include "engine/platform/Preferences.h"
+#include "support/BattleFixture.h"
+#include "systems/SystemsFixture.h"
 #include "systems/social/SystemChat.h"
 #include "systems/social/SystemFriend.h"
 #include "systems/social/SystemMail.h"
 #include "systems/social/SystemNews.h"
+#include "systems/social/SystemOnline.h"
 #include "systems/social/SystemRank.h"
 #include "systems/social/SystemSocialMedia.h"
-#include "systems/SystemsFixture.h"
 
 namespace Tavrin::test {
 namespace {
@@ -31,7 +37,8 @@ TEST_F(Social, EnteringTheTownFetchesTheMail) {
     EXPECT_EQ(mail.MailList()[1]->body, "5 Gold {2} {");
 
     std::vector<int> unread;
-    Messenger::AddListener(Messenger::eEvent::unreadMailChange, Callback<int>([&](int n) { unread.push_back(n); }));
+    Messenger::AddListener(Messenger::eEvent::unreadMailChange,
+                           Callback<int>([&](int n) { unread.push_back(n); }));
     Push("onNewMail", R"({"newest":{"sent":3000},"old":{"read":false}})");
     mail.ReadMail(*mail.MailList()[0]);
     mail.ReadMail(*mail.MailList()[0]);
@@ -79,14 +86,17 @@ TEST_F(Social, TheFilterNeverReplacesAnEmptyMatch) {
 TEST_F(Social, FriendsListByLevelAndSuggestionsComeInThrees) {
     LogIn();
     SystemFriend& friends = GameManager::FriendSys();
-    server.Reply("area.friendHandler.getFriends", R"({"code":200,"friends":)"
+    server.Reply(
+        "area.friendHandler.getFriends",
+        R"({"code":200,"friends":)"
         R"("[{\"uid\":\"a\",\"level\":12},{\"uid\":\"b\",\"level\":30},{\"uid\":\"c\",\"invited\":1}]"})");
     friends.ReqGetFriend();
     ExpectSent("area.friendHandler.getFriends {}");
     friends.ReqFriendList(0, 5);
     ExpectSent(R"(area.friendHandler.list {"ouids":"#b#a"})");
 
-    server.Reply("area.friendHandler.search3", R"({"code":200,"data":[{"uid":1},{"uid":2},{"uid":3},{"uid":4}]})");
+    server.Reply("area.friendHandler.search3",
+                 R"({"code":200,"data":[{"uid":1},{"uid":2},{"uid":3},{"uid":4}]})");
     for (const std::string shown : {"1#2#3#", "4#", "1#2#3#"}) {
         friends.ReqFriendSearch3();
         EXPECT_EQ(TakeRequests().size(), shown == "4#" ? 0u : 1u);
@@ -103,7 +113,8 @@ TEST_F(Social, RankingsAreNumberedInTheirOrderAndAwardsCoverRanges) {
     Configure("RankAward", R"([{"id":1,"rankName":"power","highRank":1,"lowRank":1,"award":"gold"},
         {"id":2,"rankName":"power","highRank":2,"lowRank":4,"award":"silver"}])");
     LogIn();
-    server.Reply("misc.rankHandler.getRankList", R"({"code":200,"data":{"name":"power","my":{"info":{"rank":9}},
+    server.Reply("misc.rankHandler.getRankList",
+                 R"({"code":200,"data":{"name":"power","my":{"info":{"rank":9}},
         "list":{"power":{"x":{"rank":5},"y":{"rank":2,"spirits":{"a":{"power":1},"b":{"power":2}}}}}}})");
     SystemRank& ranks = GameManager::RankSys();
     ranks.ReqRankList("power");
@@ -119,9 +130,35 @@ TEST_F(Social, RankingsAreNumberedInTheirOrderAndAwardsCoverRanges) {
         EXPECT_EQ(ranks.GetAward("power", place), award);
 }
 
+TEST_F(Social, TheTownHearsOnlyWhatHasChanged) {
+    LogIn();
+    BattleFixture::PrepareField();
+    BattleFixture::AddUnitRows(eAvatarType::hero, {.name = "ann"});
+    const auto row = HeroInfo::datasByName()["ann"];
+    const auto node = CTools::loadPrefab(Utility::sPrefabsPath + row->path());
+    AvatarInstInfo inst;
+    inst.faction = "player";
+    inst.wayId = 2;
+    inst.attInfo = HeroAttrInfo::byName()["ann"];
+    const auto hero = AvatarManager::GetInstance().CreateAvatar(node, row, inst);
+    ASSERT_TRUE(hero);
+    const auto reportFor = [&](int frames) {
+        while (frames-- > 0) {
+            Step();
+            GameManager::OnlineSys().DoReport(*hero);
+        }
+    };
+    reportFor(100);
+    EXPECT_THAT(TakeRequests(), ElementsAre(HasSubstr(R"("nickName":"Ann")")));
+    hero->Owner()->SetPosition({2, 0, 0});
+    reportFor(1);
+    ExpectSent(R"(town.townHandler.updateStatusInTown {"position":{"x":2,"y":0,"z":0}})");
+}
+
 TEST_F(Social, TheMarqueeIsAQueue) {
     LogIn();
-    for (const char* line : {"a", "b", "a"}) Push("onScrollingMessage", Json::Object({{"msg", line}}).ToString());
+    for (const char* line : {"a", "b", "a"})
+        Push("onScrollingMessage", Json::Object({{"msg", line}}).ToString());
     SystemNews& news = GameManager::NewsSys();
     news.RemoveMarquee("a");
     for (const char* line : {"b", "a", ""}) EXPECT_EQ(news.PopMarquee(), line);

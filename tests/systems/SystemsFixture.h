@@ -30,7 +30,8 @@ protected:
     void SetUp() override {
         GameServerFixture::SetUp();
         SetServerClock(kNoon);
-        Me().Initialize(Json::Parse(R"({"level":10,"nickName":"Ann","avatarId":1,"vipExp":100,"energy":{}})"));
+        Me().Initialize(
+            Json::Parse(R"({"level":10,"nickName":"Ann","avatarId":1,"vipExp":100,"energy":{}})"));
         Configure("Vip", R"([{"id":0,"vipExp":0},
             {"id":1,"vipExp":100,"energy":2,"divineFreeTimes":3,"playChapterTimes":"4|7"},{"id":2,"vipExp":500}])");
     }
@@ -44,7 +45,8 @@ protected:
 
     // Sets members of the player's record. Each "@" stands for the next of the numbers.
     static void Record(std::string members, std::initializer_list<std::uint64_t> numbers = {}) {
-        for (const std::uint64_t number : numbers) members.replace(members.find('@'), 1, std::to_string(number));
+        for (const std::uint64_t number : numbers)
+            members.replace(members.find('@'), 1, std::to_string(number));
         const Json parsed = Json::Parse(members);
         ASSERT_TRUE(parsed) << members;
         for (const auto& [key, value] : parsed.Members()) Me().GetLocalHeroData().Set(key, value);

@@ -19,13 +19,13 @@
 #include "net/route/RouteSocketClient.h"
 #include "net/tcp/NetThreads.h"
 #include "player/model/PlayerLocal.h"
-#include "systems/social/SystemChat.h"
 #include "systems/economy/SystemDivine.h"
 #include "systems/economy/SystemEnergy.h"
+#include "systems/profile/SystemSync.h"
+#include "systems/social/SystemChat.h"
 #include "systems/social/SystemMail.h"
 #include "systems/social/SystemNews.h"
 #include "systems/social/SystemOnline.h"
-#include "systems/profile/SystemSync.h"
 
 namespace Tavrin {
 namespace {

@@ -5,8 +5,8 @@
 #include "systems/growth/SystemRune.h"
 #include "systems/growth/SystemSkill.h"
 #include "systems/growth/SystemSpirit.h"
-#include "systems/profile/SystemSync.h"
 #include "systems/growth/SystemTotem.h"
+#include "systems/profile/SystemSync.h"
 
 namespace Tavrin {
 

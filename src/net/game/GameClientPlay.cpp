@@ -6,8 +6,8 @@
 #include "net/game/GameClient.h"
 #include "net/game/ReplyStep.h"
 #include "net/route/RouteSocketClient.h"
-#include "systems/profile/SystemLock.h"
 #include "systems/combat/SystemWorldBoss.h"
+#include "systems/profile/SystemLock.h"
 
 namespace Tavrin {
 namespace {

@@ -3,13 +3,13 @@
 #include "net/game/ReplyStep.h"
 #include "net/route/RouteSocketClient.h"
 #include "player/model/PlayerLocal.h"
-#include "systems/rewards/SystemActivity.h"
-#include "systems/rewards/SystemDaily.h"
 #include "systems/economy/SystemDivine.h"
 #include "systems/economy/SystemEnergy.h"
-#include "systems/rewards/SystemSignIn.h"
 #include "systems/economy/SystemStore.h"
 #include "systems/economy/SystemVip.h"
+#include "systems/rewards/SystemActivity.h"
+#include "systems/rewards/SystemDaily.h"
+#include "systems/rewards/SystemSignIn.h"
 
 namespace Tavrin {
 
@@ -62,8 +62,9 @@ bool GameClient::ReqActivityRefresh() {
 }
 
 bool GameClient::ReqDivineDraw(const std::string& type, const std::string& operation) {
-    return Request("area.divineHandler.draw", {{"type", type}, {"opr", operation}},
-                   OnSuccess<&SystemDivine::OnResDivineDraw>().Otherwise(Always<&SystemDivine::OnDivineDrawRefused>()));
+    return Request(
+        "area.divineHandler.draw", {{"type", type}, {"opr", operation}},
+        OnSuccess<&SystemDivine::OnResDivineDraw>().Otherwise(Always<&SystemDivine::OnDivineDrawRefused>()));
 }
 
 bool GameClient::ReqDivineInfo() {
@@ -81,7 +82,9 @@ bool GameClient::ReqDailyAward(const std::string& sDailyId) {
 
 bool GameClient::ReqDailyRefresh() {
     return Request("area.dailyHandler.processRefresh", {},
-                   OnSuccess<&SystemDaily::OnReqDailyRefresh>().Otherwise(Always<&SystemDaily::OnDailyRefreshRefused>()).LoggedAs("OnReqDailyRefresh"));
+                   OnSuccess<&SystemDaily::OnReqDailyRefresh>()
+                       .Otherwise(Always<&SystemDaily::OnDailyRefreshRefused>())
+                       .LoggedAs("OnReqDailyRefresh"));
 }
 
 bool GameClient::ReqNotifyParamUpdate(const std::string& paramType) {

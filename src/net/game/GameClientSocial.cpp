@@ -4,12 +4,12 @@
 #include "net/game/ReplyStep.h"
 #include "net/route/RouteSocketClient.h"
 #include "player/model/PlayerLocal.h"
+#include "systems/combat/SystemWorldBoss.h"
+#include "systems/profile/SystemSetUp.h"
 #include "systems/social/SystemChat.h"
 #include "systems/social/SystemFriend.h"
 #include "systems/social/SystemMail.h"
 #include "systems/social/SystemRank.h"
-#include "systems/profile/SystemSetUp.h"
-#include "systems/combat/SystemWorldBoss.h"
 
 namespace Tavrin {
 

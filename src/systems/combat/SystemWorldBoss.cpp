@@ -43,7 +43,8 @@ int SystemWorldBoss::GetLevelId() {
 }
 
 bool SystemWorldBoss::CanFightBoss() const {
-    return FightDaysDict.contains(Today()) && Me().GetHeroLevel() >= ReqLevel && Me().GetBossFightTimes() < MaxTimes;
+    return FightDaysDict.contains(Today()) && Me().GetHeroLevel() >= ReqLevel &&
+           Me().GetBossFightTimes() < MaxTimes;
 }
 
 // Unlike the other times of the record, this one is in ticks.
@@ -59,7 +60,8 @@ int SystemWorldBoss::GetEnemyPower() {
 
 void SystemWorldBoss::ReqChallengeAnimal() const {
     if (!CanFightBoss()) return;
-    if (const auto level = LevelInfo::datas()[kBossLevelId]) GameManager::LevelSys().OpenSelectEnter(level->name());
+    if (const auto level = LevelInfo::datas()[kBossLevelId])
+        GameManager::LevelSys().OpenSelectEnter(level->name());
 }
 
 void SystemWorldBoss::ReqWorldBoassInfo() {
@@ -78,7 +80,8 @@ void SystemWorldBoss::OnResWorldBoassInfo(const Json& reply) {
 
 void SystemWorldBoss::PostOpenPanel() const {
     if (LevelComponentBase* level = LevelComponentBase::ActiveComponent())
-        level->SetRemoteAvatarData(Config().GetNPCData(GetBossId()), "", /*autoCombat=*/false, eAvatarType::npc);
+        level->SetRemoteAvatarData(Config().GetNPCData(GetBossId()), "", /*autoCombat=*/false,
+                                   eAvatarType::npc);
 }
 
 void SystemWorldBoss::SetFEData() const {

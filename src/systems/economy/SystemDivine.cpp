@@ -28,7 +28,8 @@ void SystemDivine::ReadSummonRecipes() {
         const Json piece = Config().GetItemData(spirit["needPieceId"].AsInt());
         if (!piece) continue;
         const std::string name = piece["name"].AsString();
-        if (!SpiritSummonDict.try_emplace(name, spirit["name"].AsString(), spirit["IntoPieceNum"].AsInt()).second)
+        if (!SpiritSummonDict.try_emplace(name, spirit["name"].AsString(), spirit["IntoPieceNum"].AsInt())
+                 .second)
             DebugManager::LogError("Duplicate key : " + name);
     }
 }
@@ -73,8 +74,8 @@ int SystemDivine::GetRemainSecondForFree(DivineType kind) const {
 
     if (kind == DivineType::pay1 && GetUsedFreeTimes(kind) >= GameManager::VipSys().GetDivineFreeTimes())
         return base::TruncateToInt((GetNextFreeResetTime() - ServerNow()).TotalSeconds());
-    const TimeSpan elapsed =
-        TimeSpan::FromMilliseconds(static_cast<double>(ServerMilliseconds()) - static_cast<double>(lastFreeDraw));
+    const TimeSpan elapsed = TimeSpan::FromMilliseconds(static_cast<double>(ServerMilliseconds()) -
+                                                        static_cast<double>(lastFreeDraw));
     const TimeSpan left = TimeSpan::FromMinutes(Column(kind, "freeCD")) - elapsed;
     return std::max(base::TruncateToInt(left.TotalSeconds()), 0);
 }
@@ -122,7 +123,8 @@ void SystemDivine::OnDivineDrawRefused(const Json&) {
 void SystemDivine::OnResDivineInfo(const Json& reply) {
     Me().UserDataUpdate(reply);
     HotSpiritList.clear();
-    for (const Json& id : Embedded(reply["data"]).Items()) HotSpiritList.push_back(Config().GetDivineHot(id.AsInt()));
+    for (const Json& id : Embedded(reply["data"]).Items())
+        HotSpiritList.push_back(Config().GetDivineHot(id.AsInt()));
     onDivineInfoEvent_.Fire({true});
 }
 
@@ -131,8 +133,8 @@ void SystemDivine::OnDivineMessage(const Json& push) {
         const Json spirit = Config().GetSpiritDataById(draw["spId"].AsInt());
         if (!spirit) continue;
         GameManager::NewsSys().AddMarquee(LocalizationInfo::getTextWithParam(
-            "UI.Divine.Message",
-            {draw["nickName"].AsString(), GetSpiritClass(spirit["mpCost"].AsInt()), AsLocalText(spirit["locName"])}));
+            "UI.Divine.Message", {draw["nickName"].AsString(), GetSpiritClass(spirit["mpCost"].AsInt()),
+                                  AsLocalText(spirit["locName"])}));
     }
 }
 

@@ -40,8 +40,8 @@ public:
     // The operation of the draw under way.
     DivineOpr opr() const { return isDivining() ? currentOpr : DivineOpr::invalid; }
     // Does nothing while another draw is under way.
-    void ReqDivineDraw(DivineType kind, DivineOpr operation, engine::Ref<engine::SceneObject> cell, Asker owner,
-                       Answer callback);
+    void ReqDivineDraw(DivineType kind, DivineOpr operation, engine::Ref<engine::SceneObject> cell,
+                       Asker owner, Answer callback);
     void ReqDivineInfo(Asker owner, Answer callback);
     void OnResDivineDraw(const base::Json& reply);
     void OnDivineDrawRefused(const base::Json& reply);

@@ -100,8 +100,9 @@ void SystemEnergy::StartReviveTimer() {
 
 void SystemEnergy::StartResetTimer() {
     const DateTime today = ServerNow().Date() + CfgData().resetPoint;
-    DebugManager::Log(base::Format("SystemEnergy::StartBackgroundJob: TodayRestTime is {0}. Last reset date is {1}",
-                                   Utility::GetTimeStr(today), Utility::GetTimeStr(lastResetTime_)));
+    DebugManager::Log(
+        base::Format("SystemEnergy::StartBackgroundJob: TodayRestTime is {0}. Last reset date is {1}",
+                     Utility::GetTimeStr(today), Utility::GetTimeStr(lastResetTime_)));
     const bool doneToday = Utility::FromUnixTime(lastResetTime_) >= today;
     resetEvent_ = TimedEventBehaviour::GetInstance().RegisterEvent(doneToday ? today + kDay : today, kDay,
                                                                    {this, &SystemEnergy::ResetBuyEnergy});
@@ -110,7 +111,8 @@ void SystemEnergy::StartResetTimer() {
 void SystemEnergy::ReviveEnergy() {
     if (energy_ >= CfgData().maxLimit) return;
     DebugManager::Log(base::Format(
-        "SystemEnergy::ReviveEnergy: Request revive time is {0}. lastReviveDate is {1}. lastReviveTime is {2}",
+        "SystemEnergy::ReviveEnergy: Request revive time is {0}. lastReviveDate is {1}. lastReviveTime is "
+        "{2}",
         Utility::GetTimeStr(ServerNow()), Utility::GetTimeStr(lastReviveTime_), lastReviveTime_));
     Server().ReqReviveEnergy();
 }
@@ -120,7 +122,8 @@ void SystemEnergy::ResetBuyEnergy() {
 }
 
 void SystemEnergy::OnReviveEnergy(const Json& reply) {
-    if (ApplyTimerReply(reply, reviveEvent_.get()) && reviveEvent_) reviveEvent_->AdjustNextTime(lastReviveTime_);
+    if (ApplyTimerReply(reply, reviveEvent_.get()) && reviveEvent_)
+        reviveEvent_->AdjustNextTime(lastReviveTime_);
 }
 
 void SystemEnergy::OnResetBuyEnergy(const Json& reply) {
@@ -145,7 +148,8 @@ std::shared_ptr<Item> SystemEnergy::GetEnergyPrice(int purchase) const {
 }
 
 void SystemEnergy::ShowBuyBox() {
-    notice_ = {.text = LocalizationInfo::getText("UI.Level.BuyEnergy"), .title = LocalizationInfo::getText("UI.Prompt")};
+    notice_ = {.text = LocalizationInfo::getText("UI.Level.BuyEnergy"),
+               .title = LocalizationInfo::getText("UI.Prompt")};
 }
 
 bool SystemEnergy::BuyEnergy() {

@@ -131,7 +131,8 @@ SystemStore::Stores SystemStore::InitStore() {
     for (const auto& [type, rows] : Config().GetStoreRefreshData().Members()) {
         Store& store = stores[type];
         store.storeType = type;
-        for (const auto& [number, row] : rows.Members()) ReadRefreshRow(store, Utility::ConvertToInt(number), row);
+        for (const auto& [number, row] : rows.Members())
+            ReadRefreshRow(store, Utility::ConvertToInt(number), row);
     }
     return stores;
 }
@@ -141,7 +142,8 @@ std::vector<const Store*> SystemStore::GetMallStoreList() {
     std::vector<const Store*> mall;
     for (const auto& [type, store] : StoreDict()) {
         if (!store.inMall) continue;
-        if (vipLevel >= store.reqVipLevel || (type == kMysteryDealer && shouldShowBlackStore())) mall.push_back(&store);
+        if (vipLevel >= store.reqVipLevel || (type == kMysteryDealer && shouldShowBlackStore()))
+            mall.push_back(&store);
     }
     std::ranges::stable_sort(mall, {}, &Store::priority);
     return mall;
@@ -200,7 +202,8 @@ void SystemStore::OnGetStoreInfo(const Json& reply) {
 
 void SystemStore::OnBuyGoods(const Json& reply) {
     Me().UserDataUpdate(reply);
-    if (Store* store = GetStore(reply["storeType"].AsString())) store->boughtSlotSet.insert(reply["slotId"].AsInt());
+    if (Store* store = GetStore(reply["storeType"].AsString()))
+        store->boughtSlotSet.insert(reply["slotId"].AsInt());
     onBuyFromMystEvent_.Fire({true});
 }
 
@@ -231,7 +234,8 @@ void SystemStore::OnShowBlackStore(bool shown) {
 void SystemStore::AddDisableMistDealerEvent() {
     const auto end = DealerTime("AddDisableMistDealerEvent", "blackStore.end");
     if (!end || ServerMilliseconds() > *end) return;
-    TimedEventBehaviour::GetInstance().RegisterEvent(Utility::FromUnixTime(*end), {this, &SystemStore::DisableMistDealer});
+    TimedEventBehaviour::GetInstance().RegisterEvent(Utility::FromUnixTime(*end),
+                                                     {this, &SystemStore::DisableMistDealer});
 }
 
 void SystemStore::DisableMistDealer() {

@@ -24,7 +24,8 @@ void ApplySpiritChange(const PlayerUpdateDataStruct& change) {
     SpiritBag* bag = Inventory::spiritBag();
     if (!bag || keys.size() < 2) return;
     if (keys[0] == "spirits") bag->AddSpirit(keys[1], /*refresh=*/true);
-    if (keys[0] == "magics") bag->SetMagic(Utility::ConvertToInt(keys[1]), Utility::ConvertToInt(change.Value));
+    if (keys[0] == "magics")
+        bag->SetMagic(Utility::ConvertToInt(keys[1]), Utility::ConvertToInt(change.Value));
 }
 
 }  // namespace
@@ -37,14 +38,16 @@ std::vector<std::shared_ptr<Item>> SystemItemBag::GetItemCategory(const std::str
     const ItemBag* bag = Inventory::itemBag();
     if (!bag) return {};
     ItemBag::Items items = bag->GetItem(category);
-    if (category == SubType::others) std::ranges::copy(bag->GetItem(SubType::consumable), std::back_inserter(items));
+    if (category == SubType::others)
+        std::ranges::copy(bag->GetItem(SubType::consumable), std::back_inserter(items));
     std::ranges::stable_sort(items, {}, &Item::ItemQuality);
     return items;
 }
 
 bool SystemItemBag::CanUpgrade(const Item& item) {
     const ItemBag* bag = Inventory::itemBag();
-    return item.updateData && std::ranges::all_of(item.updateData->materialList, [&](const Item::Material& needed) {
+    return item.updateData &&
+           std::ranges::all_of(item.updateData->materialList, [&](const Item::Material& needed) {
                return (bag ? bag->GetItemCounter(needed.name) : 0) >= needed.num;
            });
 }
@@ -72,7 +75,8 @@ std::optional<std::vector<ItemGainInfo>> SystemItemBag::GetItemGainInfo(int item
 
 void SystemItemBag::UpdateItem(const PlayerUpdateData& changes) {
     for (const std::string kind : {"item", "spirit", "magic", "rune"}) {
-        if (PlayerUpdateData::GetFieldKey(kind + "s").empty()) throw std::logic_error("Failed to find " + kind + " key");
+        if (PlayerUpdateData::GetFieldKey(kind + "s").empty())
+            throw std::logic_error("Failed to find " + kind + " key");
     }
     for (const PlayerUpdateDataStruct& change : changes.Datas) {
         if (change.eUpdateType == eDataUpdateType::invalid) {
@@ -89,7 +93,8 @@ void SystemItemBag::ApplyItemCount(const PlayerUpdateDataStruct& change) {
     const std::vector<std::string> keys = change.GetKeyArray();
     ItemBag* bag = Inventory::itemBag();
     if (!bag || keys.size() < 2 || keys[0] != "items") return;
-    const std::string& id = change.eUpdateType == eDataUpdateType::delete_ ? keys.back() : keys[keys.size() - 2];
+    const std::string& id =
+        change.eUpdateType == eDataUpdateType::delete_ ? keys.back() : keys[keys.size() - 2];
     bag->SetItemCounter(Utility::ConvertToInt(id), Utility::ConvertToInt(change.Value));
 }
 
@@ -135,7 +140,8 @@ void SystemItemBag::OnEquipUpdate(const Json& reply) {
 
 void SystemItemBag::OnUpdateWingStrengthen(const Json& reply) {
     Me().UserDataUpdate(reply);
-    if (Json record = Me().GetLocalHeroData()) record.Set("wingLevel", base::SaturatingAdd(Me().GetWingLevel(), 1));
+    if (Json record = Me().GetLocalHeroData())
+        record.Set("wingLevel", base::SaturatingAdd(Me().GetWingLevel(), 1));
     AnswerWingRequest();
 }
 

@@ -47,12 +47,14 @@ void SystemSkill::Init() {
     for (const auto& row : SkillInfo::GetSkillDataByType(eSkillType::summoner)) {
         if (!row->series().empty()) summonSkillDict_[row->series()].push_back(ReadSkill(*row));
     }
-    for (auto& [series, levels] : summonSkillDict_) std::ranges::stable_sort(levels, {}, &SummonSkill::skillLevel);
+    for (auto& [series, levels] : summonSkillDict_)
+        std::ranges::stable_sort(levels, {}, &SummonSkill::skillLevel);
 }
 
 std::vector<std::string> SystemSkill::GetSkillSeriesOrder() const {
     std::vector<std::string> order;
-    for (const std::string& name : base::Split(Config().GetHeroData(Me().GetAvatarId())["sskills"].Text(), '#')) {
+    for (const std::string& name :
+         base::Split(Config().GetHeroData(Me().GetAvatarId())["sskills"].Text(), '#')) {
         for (const auto& [series, levels] : summonSkillDict_) {
             if (std::ranges::find(levels, name, &SummonSkill::name) == levels.end()) continue;
             order.push_back(series);
@@ -118,13 +120,15 @@ std::optional<SystemSkill::Obstacles> SystemSkill::CanUpgrade(const std::string&
 
 // False while another operation is under way, or when the game client will not send.
 bool SystemSkill::Send(int skillId, eSkillOpr operation) {
-    if (!leisure() || !operation_.BeginIf(Server().ReqOprSkill(skillId, static_cast<int>(operation)))) return false;
+    if (!leisure() || !operation_.BeginIf(Server().ReqOprSkill(skillId, static_cast<int>(operation))))
+        return false;
     curSkillOpr_ = operation;
     return true;
 }
 
 bool SystemSkill::LearnSkill(Asker owner, Answer callback, const SummonSkill& skill) {
-    if (Me().GetHeroLevel() < skill.heroLevelMin || !Send(skill.skillId, eSkillOpr::learnOrUpgrade)) return false;
+    if (Me().GetHeroLevel() < skill.heroLevelMin || !Send(skill.skillId, eSkillOpr::learnOrUpgrade))
+        return false;
     onLearnSkillEvent_.Add(owner, std::move(callback));
     return true;
 }
@@ -132,7 +136,8 @@ bool SystemSkill::LearnSkill(Asker owner, Answer callback, const SummonSkill& sk
 bool SystemSkill::UpgradeSkill(Asker owner, Answer callback, const SummonSkill& skill) {
     if (!leisure()) return false;
     const std::vector<SummonSkill>* levels = summonSkillDict_.Find(skill.series);
-    if (levels && skill.skillLevel <= std::ssize(*levels)) return LearnSkill(owner, std::move(callback), skill);
+    if (levels && skill.skillLevel <= std::ssize(*levels))
+        return LearnSkill(owner, std::move(callback), skill);
     DebugManager::LogError(base::Format("SystemSkill::UpgradeSkill: Max level {0}", skill.skillLevel));
     return false;
 }

@@ -33,8 +33,10 @@ void SystemSpirit::LoadData() {
     SpiritSummonDict.clear();
     for (const Json& row : Config().GetSpiritArray().Items()) {
         const int piece = row["needPieceId"].AsInt();
-        if (SpiritSummonDict.try_emplace(piece, row["id"].AsInt(), row["needPieceNumber"].AsInt()).second) continue;
-        DebugManager::LogError(base::Format("SystemSpirit::LoadData: Two spirits need the piece {0}.", piece));
+        if (SpiritSummonDict.try_emplace(piece, row["id"].AsInt(), row["needPieceNumber"].AsInt()).second)
+            continue;
+        DebugManager::LogError(
+            base::Format("SystemSpirit::LoadData: Two spirits need the piece {0}.", piece));
         return;
     }
 }
@@ -46,7 +48,8 @@ int SystemSpirit::QualityToNum(int quality, int level) {
 
 std::pair<int, int> SystemSpirit::NumToQuality(int number) {
     number = std::clamp(number, kFirstNumbers.front(), kFirstNumbers.back());
-    const int quality = static_cast<int>(std::ranges::upper_bound(kFirstNumbers, number) - kFirstNumbers.begin());
+    const int quality =
+        static_cast<int>(std::ranges::upper_bound(kFirstNumbers, number) - kFirstNumbers.begin());
     return {quality, number - kFirstNumbers[quality - 1]};
 }
 
@@ -67,7 +70,8 @@ bool SystemSpirit::CanEquipMagic(const Spirit* spirit, const std::string& magicI
     if (!spirit) return false;
     const int id = RequireInt(magicId);
     const auto magic = GetSpiritBag() ? GetSpiritBag()->GetMagic(id) : nullptr;
-    return magic && spirit->Info.Level >= magic->ItemReqLevel && (!magic->NeedAwake() || spirit->AwakeTimes() > 0);
+    return magic && spirit->Info.Level >= magic->ItemReqLevel &&
+           (!magic->NeedAwake() || spirit->AwakeTimes() > 0);
 }
 
 bool SystemSpirit::NeedNotify() const {
@@ -76,7 +80,8 @@ bool SystemSpirit::NeedNotify() const {
     if (!spirits || !items) return false;
     for (const auto& [piece, recipe] : SpiritSummonDict) {
         const auto [spiritId, needed] = recipe;
-        if (items->GetItemCounter(piece) >= needed && !spirits->GetSpiritById(std::to_string(spiritId))) return true;
+        if (items->GetItemCounter(piece) >= needed && !spirits->GetSpiritById(std::to_string(spiritId)))
+            return true;
     }
     return std::ranges::any_of(spirits->GetSortedSpiritList(), CanImprove);
 }
@@ -95,7 +100,8 @@ void SystemSpirit::ReqBindSpirit(const std::string& spiritId, Asker owner, Answe
     Server().ReqBindSpirit(spiritId);
 }
 
-void SystemSpirit::ReqUseSpiritExpItem(std::shared_ptr<Spirit> spirit, int count1, int count2, int count3, int count4) {
+void SystemSpirit::ReqUseSpiritExpItem(std::shared_ptr<Spirit> spirit, int count1, int count2, int count3,
+                                       int count4) {
     CurSpirit = std::move(spirit);
     if (CurSpirit) Server().ReqUseSpiritExpItem(CurSpirit->ObjId, count1, count2, count3, count4);
 }

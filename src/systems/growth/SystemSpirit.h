@@ -14,8 +14,8 @@ class ItemBag;
 class Spirit;
 class SpiritBag;
 
-// Summoning spirits and making them grow. Without a spirit bag the requests still leave and their replies still
-// change the player's record; only the steps on the spirit itself are left out.
+// Summoning spirits and making them grow. Without a spirit bag the requests still leave and their replies
+// still change the player's record; only the steps on the spirit itself are left out.
 class SystemSpirit : public SystemBase {
 public:
     // Reads SpiritLevelNeedExp and SpiritSummonDict. A piece that two spirits name is an error, and ends it.
@@ -49,7 +49,8 @@ public:
     void ReqPromoteSpirit(const std::string& objId, Asker owner, Answer callback);
     // These two give whether the request was sent.
     bool ReqAutoEquipMagic(const std::string& objId, const std::string& magicId, int slot);
-    bool ReqEquipMagic(const std::string& objId, const std::string& magicId, int slot, Asker owner, Answer callback);
+    bool ReqEquipMagic(const std::string& objId, const std::string& magicId, int slot, Asker owner,
+                       Answer callback);
 
     void OnSummonSpirit(const base::Json& reply);
     void OnBindSpirit(const base::Json& reply);

@@ -22,8 +22,9 @@ bool SystemTotem::CheckCanReward(const Json& totem, const std::string& totemId) 
 }
 
 bool SystemTotem::CanTotemGetReward() {
-    return std::ranges::any_of(Me().GetTotemData().Members(),
-                               [](const Json::Member& totem) { return CheckCanReward(totem.second, totem.first); });
+    return std::ranges::any_of(Me().GetTotemData().Members(), [](const Json::Member& totem) {
+        return CheckCanReward(totem.second, totem.first);
+    });
 }
 
 void SystemTotem::ReqSetTotemSpirit(Asker owner, Answer callback, const std::string& totemId,

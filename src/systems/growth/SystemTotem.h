@@ -17,8 +17,8 @@ public:
     static bool CheckCanReward(const base::Json& totem, const std::string& totemId);
     static bool CanTotemGetReward();
 
-    void ReqSetTotemSpirit(Asker owner, Answer callback, const std::string& totemId, const std::string& slotId,
-                           const std::string& spiritId);
+    void ReqSetTotemSpirit(Asker owner, Answer callback, const std::string& totemId,
+                           const std::string& slotId, const std::string& spiritId);
     void ReqGetTotemReward(Asker owner, Answer callback, const std::string& totemId);
     void OnReqSetTotemSpirit(const base::Json& reply);
     void OnReqGetTotemReward(const base::Json& reply);

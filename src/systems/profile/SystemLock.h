@@ -9,8 +9,8 @@
 
 namespace Tavrin {
 
-// The buttons that the player has not reached yet. The server stores their ids as one text, joined by "#", and
-// gets the whole list after each change.
+// The buttons that the player has not reached yet. The server stores their ids as one text, joined by "#",
+// and gets the whole list after each change.
 class SystemLock : public SystemBase {
 public:
     void Reset() override;

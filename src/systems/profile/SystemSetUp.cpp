@@ -21,7 +21,8 @@ std::string Confirmed(const Json& reply, const std::string& member) {
 }  // namespace
 
 SystemSetUp::SystemSetUp() {
-    if (!engine::Preferences::HasKey(kPlayerNumKey)) engine::Preferences::SetInt(kPlayerNumKey, kDefaultPlayerNum);
+    if (!engine::Preferences::HasKey(kPlayerNumKey))
+        engine::Preferences::SetInt(kPlayerNumKey, kDefaultPlayerNum);
 }
 
 std::string SystemSetUp::GetHeadIconByAvatarId(int avatarId) {

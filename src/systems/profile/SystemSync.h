@@ -17,7 +17,8 @@ class SpiritBag;
 class SystemSync : public SystemBase {
 public:
     // The sync data knows them by their names.
-    BASE_NESTED_ENUM(SyncField, Level, HeadIcon, NickName, VipLevel, MoonSkillId, MoonSpirit, MoonSpiritPower, SpiritPower);
+    BASE_NESTED_ENUM(SyncField, Level, HeadIcon, NickName, VipLevel, MoonSkillId, MoonSpirit, MoonSpiritPower,
+                     SpiritPower);
 
     // From now on the check runs every ten minutes, on the main thread.
     void StartBackgroundJob();

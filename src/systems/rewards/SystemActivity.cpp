@@ -35,14 +35,16 @@ DateTime AsDate(const Json& text) {
 }
 
 // The last of the values before the first whose requirement the VIP level does not meet.
-int LastAllowed(const std::vector<int>& values, const std::vector<int>& requirements, int vipLevel, int otherwise) {
+int LastAllowed(const std::vector<int>& values, const std::vector<int>& requirements, int vipLevel,
+                int otherwise) {
     const auto unmet = std::ranges::find_if(requirements, [&](int required) { return vipLevel < required; });
     return unmet == requirements.begin() ? otherwise : values[unmet - requirements.begin() - 1];
 }
 
 int HighestReached(const Json& entry) {
     int highest = 0;
-    for (const std::string& key : entry["done"].Keys()) highest = std::max(highest, base::ParseInt(key).value_or(0));
+    for (const std::string& key : entry["done"].Keys())
+        highest = std::max(highest, base::ParseInt(key).value_or(0));
     return highest;
 }
 
@@ -112,7 +114,8 @@ SystemActivity::Progress SystemActivity::GetActivityUserData(const std::string& 
     }
     const bool hasNext = next < conds.size();
     if (hasNext) progress.toDoCond = conds[next];
-    if (!awards.empty()) progress.awardDtName = hasNext && next < awards.size() ? awards[next] : awards.back();
+    if (!awards.empty())
+        progress.awardDtName = hasNext && next < awards.size() ? awards[next] : awards.back();
     if (progress.toDoCond != 0) {
         progress.condGap = static_cast<int>(std::ranges::count_if(
             conds, [&](int cond) { return progress.toDoCond <= cond && cond <= progress.maxCondByVip; }));
@@ -126,7 +129,8 @@ int SystemActivity::GetJoinCost(const std::string& id) {
     const std::vector<std::string> costs = base::Split(row["joinCost"].Text(), '#');
     const int joins = GetDoneTimes(id);
     if (joins >= 0 && joins < std::ssize(costs)) return base::ParseInt(costs[joins]).value_or(0);
-    DebugManager::LogError(base::Format("get activity cost error for next done time : {0}, activityId: {1}", joins, id));
+    DebugManager::LogError(
+        base::Format("get activity cost error for next done time : {0}, activityId: {1}", joins, id));
     return 0;
 }
 

@@ -108,7 +108,9 @@ void SystemDaily::OrderDailyDict() {
     const auto displayOrder = {&HasCompleteList, &NotCompleteList, &HasAwardList};
     for (TaskList* list : displayOrder) list->clear();
     for (const auto& [id, task] : dailyDict_) {
-        TaskList& list = task->HasAward ? HasAwardList : task->HasComplete ? HasCompleteList : NotCompleteList;
+        TaskList& list = task->HasAward      ? HasAwardList
+                         : task->HasComplete ? HasCompleteList
+                                             : NotCompleteList;
         list.emplace_back(id, task);
     }
     dailyDict_.clear();
@@ -125,7 +127,8 @@ bool SystemDaily::NeedNotify() {
 void SystemDaily::OpenDaily(const Daily& task) {
     const engine::Ref<LevelBehaviour> driver = GameManager::GetInstance().LevelB;
     if (!driver) return;
-    const Callback<> open(this, [this, type = task.ParamType] { openedType_ = base::ParseEnum<DailyType>(type); });
+    const Callback<> open(this,
+                          [this, type = task.ParamType] { openedType_ = base::ParseEnum<DailyType>(type); });
     driver->Invoke(open, kOpenDelaySeconds);
 }
 

@@ -19,8 +19,9 @@ class PlayerUpdateData;
 class SystemDaily : public SystemBase {
 public:
     BASE_NESTED_ENUM(DailyType, MonthCard, VipLevel, Online, DrugTimes, FireTimes, GoldFinger, PassHardLevel,
-                     PassNormalLevel, EnterLevel, DivineTimes, FELevelTimes, TowerTimes, MoonTimes, ActiveTotem,
-                     GuildTreasureCave, GuildStoveFeed, EquipEnhance, RuneCombine, EnergyBuy, ChallengeWorldBoss);
+                     PassNormalLevel, EnterLevel, DivineTimes, FELevelTimes, TowerTimes, MoonTimes,
+                     ActiveTotem, GuildTreasureCave, GuildStoveFeed, EquipEnhance, RuneCombine, EnergyBuy,
+                     ChallengeWorldBoss);
 
     struct Daily {
         // No progress, and valid only inside its hours.

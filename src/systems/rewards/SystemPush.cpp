@@ -13,7 +13,9 @@ using enum SystemPush::ePushType;
 
 // By the name of the daily task.
 constexpr std::pair<const char*, SystemPush::ePushType> kMeals[] = {
-    {"Lunch", ePushType_lunch}, {"dinner", ePushType_dinner}, {"thefoodformidnight", ePushType_midnightsnack}};
+    {"Lunch", ePushType_lunch},
+    {"dinner", ePushType_dinner},
+    {"thefoodformidnight", ePushType_midnightsnack}};
 
 }  // namespace
 

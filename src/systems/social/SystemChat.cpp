@@ -44,8 +44,8 @@ std::string Word(const std::string& name) {
 
 }  // namespace
 
-SystemChat::ChatMsg::ChatMsg(Channel channel, std::string name, std::uint64_t time, int level, std::string message,
-                             std::string senderId)
+SystemChat::ChatMsg::ChatMsg(Channel channel, std::string name, std::uint64_t time, int level,
+                             std::string message, std::string senderId)
     : playerName(std::move(name)),
       sentTime(Utility::FromUnixTime(time).ToString("HH:mm:ss")),
       playerLevel(level),
@@ -148,7 +148,8 @@ void SystemChat::OnMute(const Json& push) {
 
 // The server does not echo private messages.
 void SystemChat::CreatePrivLocalMsg(const PeerInfo& peer, const std::string& text) {
-    const std::string line = base::Format("{0}[4AD3ED]{1}[-]{2}: {3}", Word("MeTo"), peer.nickName, Word("Say"), text);
+    const std::string line =
+        base::Format("{0}[4AD3ED]{1}[-]{2}: {3}", Word("MeTo"), peer.nickName, Word("Say"), text);
     AddNewMsgToList({Channel::priv, Me().GetNickName(), ServerMilliseconds(), Me().GetHeroLevel(), line,
                      GameManager::LoginSys().UserId()});
 }

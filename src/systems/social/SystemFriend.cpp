@@ -68,7 +68,8 @@ void SystemFriend::Init() {
 }
 
 void SystemFriend::Reset() {
-    for (List* list : {&myFriendList_, &myApproveList_, &myApplyList_, &toApplyListTotal_, &toApplyList_}) list->clear();
+    for (List* list : {&myFriendList_, &myApproveList_, &myApplyList_, &toApplyListTotal_, &toApplyList_})
+        list->clear();
 }
 
 const FriendInfo* SystemFriend::GetInfo(const List& list, const std::string& uid) {
@@ -196,7 +197,8 @@ void SystemFriend::OnResFriendDetail(const Json& reply) {
     levels.OpenMainPanel(eInstanceLevelType::friend_, -1, -1, static_cast<int>(LevelInfo::eDiff::normal));
     LevelComponentBase* component = LevelComponentBase::ActiveComponent();
     if (!component) return;
-    component->SetRemoteAvatarData(data, reply["__key__"].AsString(), /*autoCombat=*/true, eAvatarType::heroremote);
+    component->SetRemoteAvatarData(data, reply["__key__"].AsString(), /*autoCombat=*/true,
+                                   eAvatarType::heroremote);
     levels.OpenSelectEnter(kFriendLevel);
 }
 

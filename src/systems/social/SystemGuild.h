@@ -34,9 +34,21 @@ struct GuildMemberInfo {
 // One entry of a guild's history.
 struct GuildLog {
     enum class LogType {
-        quit_member, dismiss_member, join_member, appoint_chairman, appoint_elder, disappoint_elder, donate,
-        vitality_member, vitality_donate_real_money, vitality_donate_game_money, vitality_war_succeed,
-        vitality_war_failed, vitality_cave_sky, vitality_cave_earth, vitality_cave_human,
+        quit_member,
+        dismiss_member,
+        join_member,
+        appoint_chairman,
+        appoint_elder,
+        disappoint_elder,
+        donate,
+        vitality_member,
+        vitality_donate_real_money,
+        vitality_donate_game_money,
+        vitality_war_succeed,
+        vitality_war_failed,
+        vitality_cave_sky,
+        vitality_cave_earth,
+        vitality_cave_human,
     };
 
     std::uint64_t time = 0;

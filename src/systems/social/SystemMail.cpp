@@ -38,7 +38,8 @@ SystemMail::MailPtr ParseMailJson(const std::string& key, const Json& data) {
     mail->sentDate = AsTime(data["sent"]);
     mail->expireDate = AsTime(data["expire"]);
     mail->attachmentTaked = data["taken"].AsBool();
-    if (data["attachment"].IsString()) mail->attachmentDt = std::make_shared<DropTable>(data["attachment"].Text());
+    if (data["attachment"].IsString())
+        mail->attachmentDt = std::make_shared<DropTable>(data["attachment"].Text());
     ReadTexts(*mail, data);
     return mail;
 }
@@ -108,7 +109,8 @@ void SystemMail::AddNewMail(const Json& push) {
 void SystemMail::OnGetAttachment(const Json& reply) {
     Me().UserDataUpdate(reply);
     const std::string id = reply["mailId"].AsString();
-    if (!GetMailById(id)) DebugManager::LogError("SystemMail::OnGetAttachment: Failed to find mail " + id + ".");
+    if (!GetMailById(id))
+        DebugManager::LogError("SystemMail::OnGetAttachment: Failed to find mail " + id + ".");
 }
 
 // A mail that is listed already stays as it is.

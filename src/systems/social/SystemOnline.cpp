@@ -27,7 +27,7 @@ int WingOf(const AvatarBase& hero) {
 
 void SystemOnline::DoReport(const AvatarBase& hero) {
     reportTimer_ += engine::Time::Delta();
-    if (reportTimer_ < kReportIntervalSeconds) return;
+    if (reportTimer_ < kReportIntervalSeconds || !hero.Owner()) return;
     const UpdateFlags flags = CheckReportProperties(hero);
     if (!flags.NeedUpdate()) return;
     LoadAndReport(flags);
@@ -45,7 +45,8 @@ SystemOnline::UpdateFlags SystemOnline::CheckReportProperties(const AvatarBase& 
     const bool first = !playerInTown_;
     const UpdateFlags flags{
         .identity = first,
-        .updatePosition = first || engine::SqrLength(position - lastReportedPosition_) >= kSmallestMove * kSmallestMove,
+        .updatePosition =
+            first || engine::SqrLength(position - lastReportedPosition_) >= kSmallestMove * kSmallestMove,
         .updateRotation = first || engine::Quat::Dot(rotation, lastReportedRotation_) <= kSameRotationDot,
         .updateSpirit = first || spirit != lastReportedSpirit_,
         .updateWing = first || wing != lastReportedWingId_};
@@ -59,7 +60,8 @@ SystemOnline::UpdateFlags SystemOnline::CheckReportProperties(const AvatarBase& 
 
 void SystemOnline::LoadAndReport(const UpdateFlags& flags) const {
     Json report = Json::Object();
-    if (flags.identity) report.Set("avatarId", MyField("avatarId").AsString()).Set("level", Me().GetHeroLevel());
+    if (flags.identity)
+        report.Set("avatarId", MyField("avatarId").AsString()).Set("level", Me().GetHeroLevel());
     if (flags.updatePosition) {
         const engine::Vec3 at = lastReportedPosition_;
         report.Set("position", Json::Object({{"x", at.x}, {"y", at.y}, {"z", at.z}}));
@@ -70,7 +72,8 @@ void SystemOnline::LoadAndReport(const UpdateFlags& flags) const {
     }
     if (flags.updateSpirit) {
         report.Set("bindSpiritId", lastReportedSpirit_);
-        const Json spirit = lastReportedSpirit_.empty() ? Json() : Me().GetSpiritBySpiritId(lastReportedSpirit_);
+        const Json spirit =
+            lastReportedSpirit_.empty() ? Json() : Me().GetSpiritBySpiritId(lastReportedSpirit_);
         if (spirit) report.Set("spirits", Json::Object({{lastReportedSpirit_, spirit}}));
     }
     if (flags.updateWing) {

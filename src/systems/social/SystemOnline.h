@@ -29,7 +29,9 @@ public:
 private:
     // What goes into a report.
     struct UpdateFlags {
-        bool NeedUpdate() const { return identity || updatePosition || updateRotation || updateSpirit || updateWing; }
+        bool NeedUpdate() const {
+            return identity || updatePosition || updateRotation || updateSpirit || updateWing;
+        }
 
         // The avatar id, level and nickname.
         bool identity = false;

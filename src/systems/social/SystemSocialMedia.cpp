@@ -34,7 +34,8 @@ void SystemSocialMedia::BuildData() {
         } else if (type == "pvp") {
             configShowPvP = true;
         } else {
-            DebugManager::LogError("SystemSocialMedia::BuildData: Table SocialMedia contains bad data. Please check it.");
+            DebugManager::LogError(
+                "SystemSocialMedia::BuildData: Table SocialMedia contains bad data. Please check it.");
         }
     }
 }
@@ -75,8 +76,8 @@ void SystemSocialMedia::GetDataAfterCombat() {
     }
     shareInfo_.levelStars = levels.ResultInfo.stars;
     if (shareInfo_.showChapterResult) {
-        shareInfo_.chapterTotalStars =
-            levels.GetLevelStarsInChapter(static_cast<int>(shareLevelData->diff()), shareLevelData->chapterId());
+        shareInfo_.chapterTotalStars = levels.GetLevelStarsInChapter(static_cast<int>(shareLevelData->diff()),
+                                                                     shareLevelData->chapterId());
     }
 }
 

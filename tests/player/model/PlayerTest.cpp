@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Files.h"
+#include "core/GameManager.h"
 #include "core/LocalTimeBehaviour.h"
 #include "engine/platform/Application.h"
 #include "player/account/UserDataManager.h"
@@ -17,6 +18,8 @@ using testing::HasSubstr;
 class LocalPlayer : public BattleFixture {
 protected:
     std::shared_ptr<Player::UpdateData> Update(const std::string& changes) {
+        // The energy system looks at the game's own player after each change.
+        GameManager::GetInstance().LocalPlayer().DataVerify(R"({"energy": {}})");
         return player.UserDataUpdate(Json::Object({{"update", changes}}));
     }
 

@@ -12,12 +12,12 @@
 #include "net/login/SystemLogin.h"
 #include "net/platform/AnalyticsManager.h"
 #include "player/model/PlayerLocal.h"
+#include "systems/combat/SystemWorldBoss.h"
 #include "systems/economy/SystemEnergy.h"
+#include "systems/economy/SystemVip.h"
 #include "systems/growth/SystemOldData.h"
 #include "systems/growth/SystemRune.h"
 #include "systems/growth/SystemSpirit.h"
-#include "systems/economy/SystemVip.h"
-#include "systems/combat/SystemWorldBoss.h"
 
 namespace Tavrin {
 namespace {
