@@ -104,6 +104,9 @@ def add_common_piece(campaign, kind, grade):
     add_piece_attributes(campaign, kind, name, kind.slot, grade)
     if quality > 1:
         add_recipe(campaign, kind, name, quality, (f"{kind.main}_{quality}", 2), (f"{kind.trim}_{quality}", 1))
+    else:
+        # Nobody makes a first piece, but an icon shows the can-rank-up mark only for a piece with a row here.
+        campaign.add("EquipNeed", kind, name=name)
 
 
 def add_exclusive(campaign, hero, slot, name, kind):

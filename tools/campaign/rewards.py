@@ -31,8 +31,8 @@ def derive(campaign):
 
 
 def sure(name, least, most=None):
-    """A drop entry. The game leaves a range's upper end out."""
-    return f"{name}|{least}_{(most or least) + 1}"
+    """A drop entry. The game leaves a range's upper end out, yet previews it: a fixed count is an empty range."""
+    return f"{name}|{least}_{most + 1 if most else least}"
 
 
 def grade_at(level):

@@ -274,6 +274,7 @@ constexpr Command kCommands[] = {
     {"seed", "NUMBER", DoSeed},
     {"restart", "", DoRestart},
     {"give", "NAME [COUNT]", DoGive},
+    {"recruit", "CARD", DoRecruit},
     {"stock", "ITEM COUNT", DoStock},
     {"card", "NAME level|star|Hand|Head|Body|Foot VALUE", DoCard},
     {"win", "LEVEL [STARS]", DoWin},

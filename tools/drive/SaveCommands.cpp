@@ -51,6 +51,11 @@ void DoGive(VirtualGame& game, Words& words) {
     game.Wait(kNoticeSeconds);
 }
 
+void DoRecruit(VirtualGame& game, Words& words) {
+    if (!HeroInstInfo::AddNew(words.Word(), false)) throw std::runtime_error("that card cannot be gained");
+    game.Wait(kNoticeSeconds);
+}
+
 void DoStock(VirtualGame& game, Words& words) {
     const std::string name = ItemName(words.Word());
     const int lacking = WholeNumber(words) - ItemInstInfoBase::GetItemCount(name);

@@ -8,6 +8,7 @@ class VirtualGame;
 class Words;
 
 void DoGive(VirtualGame& game, Words& words);
+void DoRecruit(VirtualGame& game, Words& words);
 void DoStock(VirtualGame& game, Words& words);
 void DoCard(VirtualGame& game, Words& words);
 void DoWin(VirtualGame& game, Words& words);

@@ -201,7 +201,7 @@ void UIManager::back2Home() {
 }
 
 UIManager::Object UIManager::getPanel(PanelDef panel) {
-    const auto row = instance() ? PanelInfo::datas()[static_cast<int>(panel)] : nullptr;
+    const auto row = instance() ? PanelInfo::panels()[base::EnumName(panel)] : nullptr;
     return row ? instance()->stack_->Loaded(*row) : nullptr;
 }
 

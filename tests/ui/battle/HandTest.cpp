@@ -1,3 +1,4 @@
+#include "battle/units/components/ComponentAttribute.h"
 #include "systems/progress/GameEventMgr.h"
 #include "ui/battle/BattleScreenFixture.h"
 #include "ui/battle/hand/AutoCombatBehaviour.h"
@@ -27,6 +28,28 @@ protected:
         }
     }
 };
+
+TEST_F(HandTest, ACardsStarsMakeItsUnitStronger) {
+    Bring(4);
+    for (const auto& [name, star] : {std::pair("recruit", 0), std::pair("veteran", 1)}) {
+        BattleFixture::AddUnitRows(
+            eAvatarType::hero,
+            {.name = name, .attrs = R"({"t": 100, "hpMax": "t*10"})", .row = R"({"fei": 3})"});
+        HeroInstInfo::AddNew(name, true);
+        HeroInstInfo::byName(name)->SetStar(star);
+        SystemLevelInfo::self().CurHeroGroup()->AddCard(HeroInstInfo::byName(name));
+    }
+    Fight();
+    for (int slot = 0; slot < CombatHeroInfo::showCount; ++slot) {
+        SetEnergy(10);
+        Drag(OnSlot(slot), OnLane(2, kOwnHalf));
+        Pass(0.6f);
+    }
+    const auto health = [](const char* name) {
+        return Living(name).at(0)->GetAttrComponent()->GetAttr("hp");
+    };
+    EXPECT_GT(health("veteran"), health("recruit"));
+}
 
 TEST_F(HandTest, ACardDraggedToTheLeftHalfIsPaidForAndTheNextTakesItsSlot) {
     Bring(8);

@@ -132,12 +132,20 @@ void CardAttrPanel::RefreshHero() {
     sprJob_->SetSpriteName(info->jobIcon());
     if (const Object model = info->CreateMesh(goHero_, hii_->star(), kModelDepth))
         sa_ = model->GetComponent<kit::SkeletonAnimation>();
-    typeIcons_->Set(EquipAttrInfo::byName()[hii_->GetEquipName(eEquipPos::Hand)],
-                    EquipAttrInfo::byName()[hii_->GetEquipName(eEquipPos::Body)]);
+    ShowTypes();
     ShowLevel();
     sprRedPointExpUp_->SetActive(hii_->HeroCanLevelUp());
     sprRedPointRankUpEquipAll_->SetActive(
         std::ranges::any_of(kRedDotSlots, [this](eEquipPos pos) { return hii_->GetEquipCanRankUp(pos); }));
+}
+
+// The weapon and the armour give the two types. Where they name none, the hero's own hold.
+void CardAttrPanel::ShowTypes() {
+    const std::shared_ptr<TypedAttrInfo> own = HeroAttrInfo::byName()[hii_->name()];
+    const auto weapon = EquipAttrInfo::byName()[hii_->GetEquipName(eEquipPos::Hand)];
+    const auto armor = EquipAttrInfo::byName()[hii_->GetEquipName(eEquipPos::Body)];
+    typeIcons_->Set(weapon && weapon->AttackType() != EAttackType::none ? weapon : own,
+                    armor && armor->DefenseType() != EDefenseType::none ? armor : own);
 }
 
 void CardAttrPanel::ShowLevel() {

@@ -58,6 +58,7 @@ private:
     engine::Routine RankUpAll();
 
     void RefreshHero();
+    void ShowTypes();
     void ShowLevel();
     void RefreshAttributes();
 

@@ -1,0 +1,123 @@
+#include "MenuFixture.h"
+#include "core/GameBehaviour.h"
+#include "data/records/level/ChapterAwardInfo.h"
+#include "data/records/unit/HeroInfo.h"
+#include "player/records/EquipSmeltInstInfo.h"
+#include "player/records/HeroInstInfo.h"
+#include "player/records/ItemInstInfo.h"
+#include "player/records/TreasureInstInfo.h"
+#include "ui/framework/widgets/UIMesh.h"
+#include "ui/meta/awards/AwardPanel.h"
+#include "ui/meta/cards/CardAttrPanel.h"
+#include "ui/meta/cards/HeroDetailPanel.h"
+#include "ui/meta/cards/NewCardPanel.h"
+#include "ui/meta/equipment/EquipmentPanel.h"
+#include "ui/meta/equipment/TreasurePanel.h"
+
+namespace Tavrin::test {
+namespace {
+
+using engine::Vec3;
+using testing::ElementsAre;
+
+class CardScreenTest : public MenuFixture {
+protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        GameBehaviour::LoadLocalization();
+        for (const PanelDef panel : {Award, CardAttr, Equipment, HeroDetail, NewCard, Treasure})
+            AddPanel(panel, "UI/Panels/" + base::EnumName(panel) + "Panel");
+        AddRows("Hero",
+                R"([{"name": "archer", "subType": "yx", "quality": 3, "prefab": "Unit/huangzhong"}])");
+        AddRows("HeroAttr", R"([{"name": "archer", "z": 100, "w": 40, "m": 70, "t": 100}])");
+    }
+};
+
+TEST_F(CardScreenTest, TheRadarMarksOnlyFullValues) {
+    HeroDetailPanel::Show(HeroInfo::datasByName()["archer"]);
+    Pass(0.2f);
+    EXPECT_THAT(Node("ForYX/Attr/attr")->GetComponent<UIMesh>()->mesh.vertices,
+                ElementsAre(Vec3(-10, 0, 0), Vec3(0, -7, 0), Vec3(4, 0, 0), Vec3(0, 10, 0)));
+    EXPECT_TRUE(Shows("ForYX/Attr/zhip") && Shows("ForYX/Attr/tongp"));
+    EXPECT_FALSE(Shows("ForYX/Attr/wup") || Shows("ForYX/Attr/meip"));
+}
+
+TEST_F(CardScreenTest, LeavingANewCardCallsBackOnce) {
+    int exits = 0;
+    NewCardPanel::onExit() = [&exits] { ++exits; };
+    HeroInstInfo::AddNew("archer", false);
+    Click("bgCollider");
+    NewCardPanel::show(HeroInstInfo::byName("archer"));
+    ASSERT_TRUE(NewCardPanel::Inst());
+    Click("bgCollider");
+    EXPECT_FALSE(NewCardPanel::Inst());
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(CardScreenTest, KeepingANewRollReplacesTheOldBonuses) {
+    AddRows("Item", R"([{"name": "xilianshi"}])");
+    AddRows("Equipment", R"([{"name": "bow", "quality": 5, "subType": "weapon"}])");
+    AddRows("EquipPath", R"([{"name": "archer", "wHand": "bow"}])");
+    HeroInstInfo::AddNew("archer", true);
+    ItemInstInfo::SetCount("xilianshi", 4, false);
+    ItemInstInfo::SetCount("jinbi", 2000, false);
+    CardAttrPanel::show(std::make_shared<std::vector<std::shared_ptr<HeroInfo>>>(HeroInfo::datas().All()), 0);
+    Click("gridEquip/Item0000/Collider");
+    Click("goBtnEquipSmelt");
+    Click("goBtnEquipSmelt");
+
+    const auto smelted = EquipSmeltInstInfo::byName("archer", eEquipPos::Hand);
+    ASSERT_TRUE(smelted);
+    const std::pair rolled(smelted->smeltValue1toBe(), smelted->smeltValue2toBe());
+    ASSERT_NE(std::pair(smelted->smeltValue1(), smelted->smeltValue2()), rolled);
+    Click("goBtnEquipRankUpSave");
+    EXPECT_EQ(std::pair(smelted->smeltValue1(), smelted->smeltValue2()), rolled);
+    EXPECT_FALSE(Shows("goSaveOrGiveUp"));
+}
+
+TEST_F(CardScreenTest, TheEquipmentDialogFollowsItsStrip) {
+    AddRows("Equipment", R"([{"name": "bow", "icon": "bow_1"}, {"name": "cap", "icon": "hat_1"}])");
+    AddRows("EquipPath", R"([{"name": "archer", "wHand": "bow", "wHead": "cap"}])");
+    HeroInstInfo::AddNew("archer", true);
+    EquipmentPanel::show(HeroInstInfo::byName("archer"), eEquipPos::Hand);
+    EXPECT_EQ(SpriteOf("EquipCur/sprIcon"), "bow_1");
+    Click("gridEquipPos/Item0001/sprFrame");
+    EXPECT_EQ(SpriteOf("EquipCur/sprIcon"), "hat_1");
+}
+
+TEST_F(CardScreenTest, AMachineIsOfferedOnlyWhatFitsAndTakesItFromItsBearer) {
+    AddRows("Hero", R"([{"name": "ram", "subType": "gq"}])");
+    AddRows("Treasure", R"([{"name": "horse", "reqHeroType": "yx"}, {"name": "drum"}])");
+    for (const char* card : {"archer", "ram"}) HeroInstInfo::AddNew(card, true);
+    for (const char* treasure : {"horse", "drum"}) TreasureInstInfo::AddNewTreasure(treasure, false);
+    const auto drum = TreasureInstInfo::getInstInfo("drum");
+    drum->SetBelong("archer");
+
+    TreasurePanel::show(HeroInstInfo::byName("ram"));
+    EXPECT_FALSE(Shows("Grid/Item0001"));
+    Click("goBtnEquip");
+    EXPECT_EQ(drum->belong(), "ram");
+    Click("goBtnEquip");
+    EXPECT_EQ(drum->belong(), " ");
+}
+
+TEST_F(CardScreenTest, ABoxWithoutADropTableOffersNothingOfTheLastOne) {
+    constexpr auto kStory = AwardInstInfo::eAwardType::story;
+    constexpr auto kNormal = LevelInfo::eDiff::normal;
+    AddRows("ChapterAward",
+            R"([{"name": "shu_chapter1", "camp": "shu", "chapterId": 1, "diff1_award1": "purse"}])");
+    AddRows("DropTable", R"([{"name": "purse", "items100rate": "jinbi|5_5"}])");
+    const auto chapter = ChapterAwardInfo::getAwardInfo("shu", 1);
+    for (const int box : {1, 2})
+        AwardInstInfo::setAwardState(chapter, kStory, kNormal, box, AwardInstInfo::eAwardState::canGet);
+
+    AwardPanel::show(ECampType::shu, kNormal, 1, 1, kStory);
+    EXPECT_TRUE(Shows("awardGrid/Item0000"));
+    AwardPanel::show(ECampType::shu, kNormal, 1, 2, kStory);
+    EXPECT_FALSE(Shows("awardGrid/Item0000"));
+    Click("GetAwardBtn");
+    EXPECT_FALSE(AwardInstInfo::isAwardGot(chapter, kStory, kNormal, 2));
+}
+
+}  // namespace
+}  // namespace Tavrin::test
