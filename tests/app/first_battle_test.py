@@ -27,7 +27,8 @@ class FirstBattleTest(unittest.TestCase):
                        check=True)
         (save,) = folder.glob("data/*/tavrin")
         self.assertEqual(query(save, "SELECT name, star FROM LevelInst;"), ["shu1_1|3"])
-        self.assertEqual(query(save, "SELECT count FROM ItemInst WHERE name = 'jinbi';"), ["1220"])
+        # 1000 to start with and 220 won; the tutorial then spends 200 on a card's first star.
+        self.assertEqual(query(save, "SELECT count FROM ItemInst WHERE name = 'jinbi';"), ["1020"])
 
 
 if __name__ == "__main__":

@@ -89,6 +89,22 @@ TEST_F(BattleFlowTest, AWinGrantsItsDropWithTheTreasuresBonuses) {
     EXPECT_EQ(Node("awardGrid")->ChildCount(), 3);
 }
 
+TEST_F(BattleFlowTest, ADroppedHeroIsPresentedBeforeTheResultGrantsTheRest) {
+    AddPanel(NewCard, "NewCardPanel");
+    BattleFixture::AddUnitRows(eAvatarType::hero, {.name = "recruit", .row = R"({"quality": 3})"});
+    AddRow("DropTable", {{"name", "loot"}, {"hero", "recruit"}});
+    Fight({{"normalDrop", "loot"}, {"money", 100}});
+    Finish(1);
+    EXPECT_TRUE(HeroInstInfo::HasHero("recruit"));
+    ASSERT_EQ(UIManager::getTopPanel(), NewCard);
+
+    Pass(3);
+    Click(On("AutoBtn"));
+    Pass(1);
+    EXPECT_THAT(UIManager::OpenPanels(), ElementsAre(CombatBG, Combat, CombatResult));
+    EXPECT_EQ(Owned("jinbi"), 100);
+}
+
 TEST_F(BattleFlowTest, TheStarsShownAreThoseSavedWhateverIsWrittenAfterTheEnd) {
     Fight({{"money", 1}});
     Battle().updateLeftTime(-60);
