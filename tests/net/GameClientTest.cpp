@@ -9,6 +9,7 @@
 #include "net/game/ReplyStep.h"
 #include "net/login/SystemLogin.h"
 #include "support/GameServerFixture.h"
+#include "systems/social/SystemMail.h"
 
 namespace Tavrin::test {
 namespace {
@@ -117,8 +118,12 @@ TEST_F(GameClientTest, AReconnectResumesTheGameAndItsPushes) {
     ASSERT_TRUE(FireUntil([] { return !GameManager::GetInstance().Pause(); }));
     EXPECT_THAT(TakeRequests(), ElementsAre(StartsWith(kEntry), testing::EndsWith(R"("reconnect":1})")));
     EXPECT_EQ(Login().connectionStatus, SystemLogin::ConnectionStatus::connected);
-    Push("onKick", "{}");
-    EXPECT_TRUE(Kicked());
+
+    server.Push("onNewMail", R"({"m1":{"sent":3000}})");
+    ASSERT_TRUE(Eventually([&] { return Logged("GameClient::OnNewMail: json is "); }));
+    EXPECT_EQ(GameManager::MailSys().GetMailById("m1"), nullptr);
+    Settle();
+    EXPECT_NE(GameManager::MailSys().GetMailById("m1"), nullptr);
 }
 
 TEST_F(GameClientTest, AFailedReconnectDoesNotBarTheNext) {

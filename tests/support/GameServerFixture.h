@@ -10,10 +10,12 @@ namespace Tavrin::test {
 // A SaveFixture beside a loopback game server, which GameClient reaches over real sockets.
 //
 //     LogIn();
-//     server.Reply("area.mailHandler.getMail", R"({"code": 200, "mails": []})");
+//     server.Reply("area.mailHandler.getMail", R"({"code": 200, "mails": {}})");
 //     GameManager::MailSys().GetMail();
-//     EXPECT_THAT(TakeRequests(), ElementsAre("area.mailHandler.getMail {}"));  // The reply has been
-//     handled. Push("onNewMail", R"({"id": "m1"})");                                     // So has this.
+//     EXPECT_THAT(TakeRequests(), ElementsAre("area.mailHandler.getMail {}"));
+//     Push("onNewMail", R"({"m1": {"sent": 3000}})");
+//
+// The reply and the push have been handled when the last two calls return.
 class GameServerFixture : public SaveFixture {
 protected:
     static constexpr const char* kToken = "session-token";
