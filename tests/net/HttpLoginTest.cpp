@@ -107,6 +107,8 @@ TEST_F(HttpsLoginTest, SecretsReachTheServerButNeitherTheLogNorTheDisk) {
     EXPECT_THAT(Login().playerClusterIdList, ElementsAre(2, 4));
     EXPECT_TRUE(Login().UserRegistered());
     EXPECT_THAT(*base::ReadFile(UserDataManager::playerAccountFile()), testing::Not(HasSubstr(digest)));
+    EXPECT_EQ(std::filesystem::status(UserDataManager::playerAccountFile()).permissions(),
+              std::filesystem::perms{0600});
 
     Login().ReqQorvLogin("o1", "t0ps3cret", Answer());
     EXPECT_EQ(Await(), 200);

@@ -24,8 +24,11 @@ std::string InDataFolder(std::string_view name) {
     return base::JoinPath(engine::Application::DataFolder(), name);
 }
 
+// Only the user may read these files.
 void Write(const std::string& path, std::string_view bytes) {
+    using std::filesystem::perms;
     if (std::string error; !base::WriteFileAtomic(path, bytes, &error)) throw std::runtime_error(error);
+    std::filesystem::permissions(path, perms::owner_read | perms::owner_write);
 }
 
 // The device's id is sent to servers, so the password has a key of its own that only the user can read.
@@ -34,8 +37,6 @@ std::string DeviceKey() {
     if (const auto key = base::ReadFile(path); key && key->size() == kDeviceKeyBytes) return *key;
     const std::string key = base::SecureRandomBytes(kDeviceKeyBytes);
     Write(path, key);
-    std::filesystem::permissions(path,
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     return key;
 }
 
