@@ -29,7 +29,7 @@ class Difficulty(NamedTuple):
 
 FORTRESS = ("fucheng", "zhucheng", "fucheng")
 MODES = {
-    "gong": Mode("gong", "shou", 240, 15, enemy_buildings=FORTRESS),
+    "gong": Mode("gong", "shou", 210, 15, enemy_buildings=FORTRESS),
     "camp": Mode("gong", "shou", 180, 15, enemy_buildings=(None, "dazhang", None)),
     "shou": Mode("shou", "gong", 120, 15, own_buildings=FORTRESS),
     "duigong": Mode("gong", "gong", 240, 15, FORTRESS, FORTRESS),
@@ -37,8 +37,8 @@ MODES = {
 }
 DIFFICULTIES = (
     Difficulty(1, "", 0, 1, 1, 8),
-    Difficulty(2, "_hard", 16, 1.3, 1.08, 12),
-    Difficulty(3, "_nightmare", 36, 1.4, 1.16, 16),
+    Difficulty(2, "_hard", 16, 1.3, 1.25, 12),
+    Difficulty(3, "_nightmare", 36, 1.4, 1.5, 16),
 )
 MIDDLE_LANE = 2
 LEVELS_PER_STAR = 13
@@ -47,7 +47,7 @@ BOSS_DELAY = 35
 WORKS_POSITION = 0.25
 # The enemy's income rises by this share every half minute.
 ENERGY_RISE = 0.06
-UNIFY_ENERGY = 0.5
+UNIFY_ENERGY = 0.6
 ENDLESS_SECONDS = 3600
 ENDLESS_PERIODS = 24
 
@@ -173,16 +173,14 @@ def add_unify(campaign, difficulty):
     for stage, province in enumerate(campaign["provinces"][:stages], 1):
         energy = UNIFY_ENERGY * difficulty.energy
         battle = province.but(name=f"unify{difficulty.number}_{stage}", level=(first + last) // 2, energy=energy)
+        level = first + (last - first) * (stage - 1) // (stages - 1)
+        prize = rewards.trial_prize(campaign, battle.but(level=level), stage)
+        campaign.add("UnifyLevel", province, diff=difficulty.number, stage=stage, **strength(level, energy), **prize)
         add_level(
             campaign, battle, f"unify{stage}", type="unify", camp="all", chapter=difficulty.number, section=stage,
-            diff=difficulty.number,
+            diff=difficulty.number, **rewards.pay(battle.level),
         )
         add_army(campaign, battle)
-        level = first + (last - first) * (stage - 1) // (stages - 1)
-        campaign.add(
-            "UnifyLevel", province, diff=difficulty.number, stage=stage, **strength(level, energy),
-            **rewards.trial_prize(campaign, battle.but(level=level), stage),
-        )
 
 
 TRIAL_REST_MINUTES = 25

@@ -40,6 +40,11 @@ def grade_at(level):
     return min(2 + level // LEVELS_PER_GRADE, goods.TOP_QUALITY)
 
 
+def pay(level):
+    """A win is worth a little more than a level to heroes who are as strong as the enemy."""
+    return {"money": 180 + 40 * level, "exp": units.experience_to_leave(min(level + 2, units.MAX_LEVEL))}
+
+
 def prize(campaign, battle, turn, extras, **drops):
     """Adds a battle's drop table, and gives the columns of its prize. Materials take turns from battle to battle."""
     grade = grade_at(battle.level)
@@ -49,8 +54,7 @@ def prize(campaign, battle, turn, extras, **drops):
         sure(f"{('gear', 'scroll')[turn % 2]}_{grade}", 1), sure(DEWS[min(grade, 4)], 1), *extras,
     ]
     campaign.add("DropTable", battle, name=battle.name, items100rate=entries, **drops)
-    experience = units.experience_to_leave(min(battle.level + 2, units.MAX_LEVEL))
-    return {"normalDrop": battle.name, "money": 180 + 40 * battle.level, "exp": experience}
+    return {"normalDrop": battle.name} | pay(battle.level)
 
 
 def story_prize(campaign, battle, turn, difficulty):
@@ -58,8 +62,9 @@ def story_prize(campaign, battle, turn, difficulty):
     exclusives = [name for hero in goods.heroes(campaign) for name in goods.exclusives_of(hero).values()]
     share = exclusives[turn :: len(campaign["story"])] if difficulty > 1 else []
     treasures = [treasure.name for treasure in campaign["treasures"] if treasure.source == battle.name]
+    recruits = [card.name for card in campaign["cards"] if card.source == battle.name and not card.price]
     return prize(
-        campaign, battle, turn, [sure("baozi", 2 + 2 * difficulty)],
+        campaign, battle, turn, [sure("baozi", 2 + 2 * difficulty)], hero=recruits,
         exclusives=[f"{sure(name, 1, difficulty - 1)}-{EXCLUSIVE_RATE}" for name in share],
         treasures=[f"{sure(name, 1)}-{TREASURE_RATE}" for name in treasures],
     )

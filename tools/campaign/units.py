@@ -22,7 +22,7 @@ LOOKOUT = 1300
 ENEMY_TINT = "255#200#190"
 BOSS_SCALE = 1.25
 # A card that appears as a boss has this much more health.
-BOSS_HEALTH = 2
+BOSS_HEALTH = 1.7
 LANE_AI = "march#fight"
 STAR_MATERIALS = {"yx": "token", "gq": "gear", "zs": "scroll"}
 
@@ -140,6 +140,7 @@ def enemy_general(campaign, origin, name, boss=False):
     if name in campaign.by_name("foes"):
         return name
     card = origin.choose(campaign.by_name("cards"), name)
+    # In an army's list of heroes, an underscore would start a companion's name.
     monster = f"{'boss' if boss else 'foe'}{name.capitalize()}"
     if not campaign.has("Monster", monster):
         if boss:

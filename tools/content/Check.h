@@ -11,4 +11,8 @@ namespace Tavrin::Content {
 // in `tables`. Gives one line for each mistake, which starts with the file and the node path.
 std::vector<std::string> CheckTemplates(const SourceTables& tables);
 
+// Follows every name that a row gives to another row or to an asset, and applies the rules that the game
+// expects of its tables and of `config`. Gives one line for each mistake, which starts with the file and row.
+std::vector<std::string> CheckTables(const SourceTables& tables, const SourceRow& config);
+
 }  // namespace Tavrin::Content

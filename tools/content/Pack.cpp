@@ -39,14 +39,6 @@ std::string TableText(const std::vector<SourceRow>& rows) {
     return array.ToString();
 }
 
-std::string ConfigText(const std::string& path) {
-    base::JsonError error;
-    const std::optional<base::Json> config = base::Json::Parse(ReadSourceFile(path), error);
-    if (!config) throw ContentError(path, error.ToString());
-    if ((*config)["ver"].AsString().empty()) throw ContentError(path, "\"ver\" is missing");
-    return config->ToString();
-}
-
 // The JSON text of each file, by its name in the list.
 std::map<std::string, std::string> PlainFiles(const std::string& sourceFolder,
                                               const std::string& derivedFolder) {
@@ -58,7 +50,7 @@ std::map<std::string, std::string> PlainFiles(const std::string& sourceFolder,
         }
         files[name] = TableText(rows);
     }
-    files[TableFiles::kConfig] = ConfigText(base::JoinPath(sourceFolder, "config.json"));
+    files[TableFiles::kConfig] = ReadConfig(sourceFolder).cells.ToString();
     return files;
 }
 

@@ -90,6 +90,15 @@ std::vector<SourceRow> ParseTsv(std::string_view text, const std::string& file) 
     return rows;
 }
 
+SourceRow ReadConfig(const std::string& folder) {
+    const std::string path = base::JoinPath(folder, "config.json");
+    base::JsonError error;
+    const std::optional<base::Json> config = base::Json::Parse(ReadSourceFile(path), error);
+    if (!config) throw ContentError(path, error.ToString());
+    if ((*config)["ver"].AsString().empty()) throw ContentError(path, "\"ver\" is missing");
+    return {*config, path};
+}
+
 SourceTables ReadSourceTables(const std::string& folder, const std::string& derivedFolder) {
     SourceTables tables;
     for (const std::string& path : base::ListFiles(folder)) {

@@ -18,6 +18,9 @@ public:
 
 // One row of a source table. `cells` is an object of the texts that are not empty.
 struct SourceRow {
+    std::string operator[](std::string_view column) const { return cells[column].AsString(); }
+    float Number(std::string_view column) const { return cells[column].AsFloat(); }
+
     base::Json cells;
     // "file:line"; for a derived row, that of the row it was derived from.
     std::string place;
@@ -30,6 +33,8 @@ using SourceTables = std::map<std::string, std::vector<SourceRow>>;
 std::string ReadSourceFile(const std::string& path);
 // `file` is only for the messages.
 std::vector<SourceRow> ParseTsv(std::string_view text, const std::string& file);
+// The folder's config.json.
+SourceRow ReadConfig(const std::string& folder);
 // Every <Table>.tsv of the folder, and every <Table>/ with its files joined in name order.
 // The rows of `derivedFolder`, where one is given, follow those of the same table.
 SourceTables ReadSourceTables(const std::string& folder, const std::string& derivedFolder = {});

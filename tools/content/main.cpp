@@ -22,8 +22,10 @@ std::string DigestKey() {
 }
 
 void Check(const std::string& tables, const std::string& derived) {
-    const std::vector<std::string> problems =
-        Tavrin::Content::CheckTemplates(Tavrin::Content::ReadSourceTables(tables, derived));
+    using namespace Tavrin::Content;
+    const SourceTables rows = ReadSourceTables(tables, derived);
+    std::vector<std::string> problems = CheckTemplates(rows);
+    std::ranges::move(CheckTables(rows, ReadConfig(tables)), std::back_inserter(problems));
     engine::ResetEverything();
     for (const std::string& problem : problems) fmt::print(stderr, "error: {}\n", problem);
     if (!problems.empty()) throw ContentError("content", fmt::format("{} to mend", problems.size()));
@@ -47,7 +49,7 @@ int main(int argc, char** argv) {
     pack->add_option("--output", output, "Folder for the packed files")->capture_default_str();
     pack->callback([&] { Tavrin::Content::Pack(tables, output, DigestKey(), derived); });
 
-    CLI::App* check = app.add_subcommand("check", "Check every template and the assets that it names");
+    CLI::App* check = app.add_subcommand("check", "Check the templates, the tables and all that they name");
     check->callback([&] { Check(tables, derived); });
 
     try {

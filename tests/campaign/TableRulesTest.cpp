@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "content/Check.h"
+#include "engine/EngineTest.h"
+#include "engine/resources/Paths.h"
+
+namespace Tavrin::Content {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+
+// One cell of the campaign gone wrong, in the first row whose `keyColumn` reads `key`.
+struct Mistake {
+    const char* table;
+    const char* key;
+    const char* column;
+    const char* value;
+    const char* complaint;
+    const char* keyColumn = "name";
+};
+
+constexpr Mistake kMistakes[] = {
+    {"Hero", "machao", "skills", "thrust#no_such_skill", "no row of Skill with name \"no_such_skill\""},
+    {"Hero", "liubei", "icon", "nobody", "no sprite \"nobody\""},
+    {"Hero", "guanyu", "prefab", "Unit/nobody", "no template \"Prefab/Unit/nobody\""},
+    {"Monster", "fucheng", "prefab", "Unit/liubei", "has no clip \"weak\""},
+    {"Hero", "weiyan", "locName", "Unit.nobody", "no text \"Unit.nobody\""},
+    {"Hero", "xuchu", "skills", "bare_challenge", "needs a normal attack"},
+    {"Hero", "zhenji", "isOpen", "true", "isOpen is \"true\""},
+    {"HeroAttr", "lvbu", "atk", "w*q", "atk may use only"},
+    {"HeroAttr", "caocao", "t", "level*2", "t must be a plain number"},
+    {"MonsterAttr", "muniu", "hpMax", "0", "dies as it is made"},
+    {"Monster", "global", "lifeTime", "0", "lifeTime must be above 0"},
+    {"Faction", "other", "enemy", "player#evil#nobody", "no row of Faction"},
+    {"Skill", "slash", "lifeState", "", "corpses take"},
+    {"Skill", "roar", "targetDist", "c|360|300", "cover the whole field"},
+    {"Skill", "oath", "id", "1", "is also at"},
+    {"SkillEffect", "roar_target2", "deadEnd", "", "deadEnd is"},
+    {"SkillEffect", "slash_target1", "animation", "hit", "stuns it for ever"},
+    {"SkillEffect", "volley_launch", "durTime", "0.1", "whole volley"},
+    {"SkillState", "coma", "fear", "0", "fear is \"0\""},
+    {"Level", "shu1_1", "durTime", "0", "durTime must be above 0"},
+    {"Level", "shu1_4", "MaxScore", "999", "worth MaxScore"},
+    {"Level", "wu2_3", "section", "5", "\"story|wu|1|2|4\""},
+    {"TavrinSpawner", "shu1_1", "monsters", "huangjin_qi", "can fill no group", "levelName"},
+    {"TavrinSpawner", "shu1_2", "heros", "wei_dao", "no row of Monster with name \"dao\"", "levelName"},
+    {"SpawnerWave", "shu2_2", "durTime", "30", "the level's time does", "level"},
+    {"EquipNeed", "sword_2", "item2", "iron_2", "named twice"},
+    {"Equipment", "bow_3", "BuyGold", "49", "must be one of 50"},
+    {"Achievement", "100", "Award", "zhaoyun", "nothing to award", "TaskID"},
+    {"UIPanels", "Home", "Music", "Music/nowhere", "no sound \"Music/nowhere_day\"", "Name"},
+};
+
+class TableRulesTest : public engine::EngineTest {
+protected:
+    std::vector<std::string> Problems() const { return CheckTables(tables, ReadConfig(folder)); }
+
+    const std::string folder = engine::Paths::Content() / "tables";
+    SourceTables tables = ReadSourceTables(folder, TAVRIN_DERIVED_TABLES);
+};
+
+TEST_F(TableRulesTest, TheCampaignPasses) {
+    EXPECT_THAT(Problems(), testing::IsEmpty());
+}
+
+TEST_F(TableRulesTest, EachMistakeIsReportedAtItsSourceRow) {
+    std::vector<std::string> places;
+    for (const Mistake& mistake : kMistakes) {
+        std::vector<SourceRow>& rows = tables.at(mistake.table);
+        const auto row = std::ranges::find(rows, mistake.key,
+                                           [&](const SourceRow& row) { return row[mistake.keyColumn]; });
+        ASSERT_NE(row, rows.end()) << mistake.key;
+        row->cells.Set(mistake.column, mistake.value);
+        places.push_back(row->place);
+    }
+
+    const std::vector<std::string> problems = Problems();
+    for (size_t i = 0; i < places.size(); ++i) {
+        EXPECT_THAT(problems, Contains(AllOf(testing::StartsWith(places[i] + ": "),
+                                             HasSubstr(kMistakes[i].complaint))));
+    }
+    EXPECT_THAT(places.front(), testing::StartsWith("content/campaign/cards.tsv:"));
+}
+
+TEST_F(TableRulesTest, AMissingTableOrFixedRowIsReported) {
+    tables.erase("Spirit");
+    tables.at("Signin").pop_back();
+    EXPECT_THAT(Problems(), testing::ElementsAre(HasSubstr("no table Spirit"), HasSubstr("\"day31\"")));
+}
+
+}  // namespace
+}  // namespace Tavrin::Content
