@@ -130,6 +130,10 @@ def add_path(campaign, hero):
     campaign.add("EquipPath", hero, name=hero.name, **path)
 
 
+# The game makes a link of these two texts, to the shop and to the achievements.
+LINKED_SOURCES = {"shop": "item.hd.sc", "award": "item.hd.cj"}
+
+
 def add_treasure(campaign, treasure):
     cells = labels(campaign, treasure, treasure.name, treasure.text(), treasure.text("about"))
     does = campaign.say(f"Item.{treasure.name}.does", treasure.text("does"), treasure)
@@ -139,7 +143,8 @@ def add_treasure(campaign, treasure):
         "Treasure", treasure, **cells, type="treasure", subType="treasure", quality=treasure.quality, descFunc=does,
         reqHeroType="yx", reqHeroJob=treasure.job, extraFunction=treasure.function,
         skills=treasure.gains and skills.add_treasure_skill(campaign, treasure, cells["locName"], does),
-        getMode=known and campaign.say(f"Item.{where}", campaign.phrase(where), treasure),
+        getMode=LINKED_SOURCES.get(treasure.source)
+        or (known and campaign.say(f"Item.{where}", campaign.phrase(where), treasure)),
     )
 
 

@@ -117,7 +117,8 @@ def add_achievements(campaign, chain):
         task = int(chain.number("id")) + step
         title = campaign.phrase("step").format(chain.text(), NUMERALS[step]) if len(goals) > 1 else chain.text()
         campaign.add(
-            "Achievement", chain, TaskID=task, bShow=True, Award=award_cell(campaign, award), Icon="home_achievement",
+            "Achievement", chain, id=task, TaskID=task, bShow=True, Award=award_cell(campaign, award),
+            Icon="home_achievement",
             Name=campaign.say(f"Achievement.{task}", title, chain),
             desc=campaign.say(f"Achievement.{task}.about", chain.text("about").format(goal), chain),
             GenerateConditionType="TaskComplete" if step else "PlayerInit",

@@ -74,4 +74,7 @@ def draw():
         folder.describe("Tactics.")
         for picture, colour in tactics.TACTICS.items():
             _tactic(folder.sprite(picture.__name__ + suffix, *size), picture, colour, *size)
+    folder.describe("Cards as the award of an achievement.")
+    for name in [*cast.HEROES, *machines.MACHINES, *(picture.__name__ for picture in tactics.TACTICS)]:
+        folder.alias(name + "_a", name)
     return [folder]

@@ -1,15 +1,32 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "ui/framework/BasePanel.h"
-#include "ui/framework/UIManager.h"
 
 namespace Tavrin {
 
-// Lists the achievements and hands out their rewards.
-// TODO: the screen itself.
+class AchievementInstInfo;
+class UIScrollViewMgr;
+
+// Lists the achievements, the completed ones first, and hands out their awards.
 class AchievementPanel : public BasePanel {
 public:
-    static void Show() { UIManager::showPanel(PanelDef::Achievement); }
+    static void Show();
+
+    void Describe(engine::Fields& fields) override;
+
+protected:
+    void onShow(const PanelArgs& args) override { Refresh(true); }
+
+private:
+    class AchievementItem;
+
+    void Refresh(bool reposition);
+
+    engine::Ref<UIScrollViewMgr> scrollViewMgrAchievementItems_;
+    std::vector<std::shared_ptr<AchievementInstInfo>> listAchievements_;
 };
 
 }  // namespace Tavrin

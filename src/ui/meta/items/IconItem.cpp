@@ -5,6 +5,7 @@
 #include "data/records/item/EquipNeedInfo.h"
 #include "data/records/item/Items.h"
 #include "data/records/item/TreasureInfo.h"
+#include "data/records/unit/HeroInfo.h"
 #include "data/store/LocalizationInfo.h"
 #include "engine/resources/Fields.h"
 #include "kit/input/EventListener.h"
@@ -93,6 +94,17 @@ void IconItem::Set(std::shared_ptr<ItemInfo> info, int needCount, bool chosen, b
     bChoose_ = chosen;
     bCanRankUp_ = canRankUp;
     Refresh();
+}
+
+void IconItem::SetCard(const HeroInfo& card) {
+    info_ = nullptr;
+    Node().SetActive(true);
+    Fill::SetSprite(sprIcon_, card.icon() + "_a");
+    Fill::SetSprite(sprFrame_, ItemInfo::quality2BG(static_cast<eQuality>(card.quality())));
+    Fill::SetText(lblName_, card.locNameDone());
+    Fill::Show(sprFrame_treasure_, false);
+    Fill::Show(lblReqHero_, false);
+    Fill::Show(lblNeedCount_, false);
 }
 
 void IconItem::Refresh() {

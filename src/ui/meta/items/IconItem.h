@@ -12,6 +12,7 @@ class Sprite;
 
 namespace Tavrin {
 
+class HeroInfo;
 class ItemInfo;
 struct items;
 
@@ -23,6 +24,8 @@ public:
     void Set(const items& needed);
     void Set(std::shared_ptr<ItemInfo> info, int needCount);
     void Set(std::shared_ptr<ItemInfo> info, bool canRankUp, bool chosen);
+    // Shows a card that is given as an award, in place of an item.
+    void SetCard(const HeroInfo& card);
     void Refresh();
     void SetIconGray(bool gray);
     void SetTotalBuyPrice(int count);

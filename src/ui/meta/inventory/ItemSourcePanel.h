@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ui/framework/BasePanel.h"
+#include "ui/framework/lists/GridMgr.h"
+
+namespace Tavrin {
+
+class ItemInfo;
+
+// Lists where an item can be had: its own line of text, or the levels that drop it.
+class ItemSourcePanel : public BasePanel {
+public:
+    static void Show(const std::shared_ptr<ItemInfo>& item);
+
+    void Describe(engine::Fields& fields) override;
+
+protected:
+    void OnWake() override;
+    // [item]
+    void onShow(const PanelArgs& args) override;
+
+private:
+    struct SourceItem : GridItem {
+        void Set(const std::string& source, bool open);
+    };
+
+    engine::Ref<kit::Grid> gridSourceItems_;
+    GridMgr<SourceItem> gridMgrSourceItems_;
+};
+
+}  // namespace Tavrin
