@@ -25,6 +25,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/meta/awards/AwardPanel.h"
 #include "ui/meta/cards/CardScreens.h"
+#include "ui/meta/formation/UnifyFormationPanel.h"
 #include "ui/meta/items/Card.h"
 
 namespace Tavrin {
@@ -275,7 +276,7 @@ void UnifyLevelPanel::OnClickReset() {
 
 void UnifyLevelPanel::OnClickLevelInfo(std::shared_ptr<LevelInfo> level) {
     curLevelInfo_ = std::move(level);
-    UIManager::showPanel(PanelDef::UnifyFormation);
+    UnifyFormationPanel::show();
 }
 
 // The stage

@@ -1,0 +1,111 @@
+#include "ui/meta/formation/CardDrag.h"
+
+#include <cmath>
+
+#include "data/records/unit/HeroInfo.h"
+#include "engine/resources/Fields.h"
+#include "kit/input/Pointer.h"
+#include "kit/widgets/ScrollView.h"
+#include "kit/widgets/Widget.h"
+#include "player/records/HeroInstInfo.h"
+#include "ui/meta/formation/FormationPanel.h"
+#include "ui/meta/formation/GroupCard.h"
+#include "ui/meta/items/Card.h"
+
+namespace Tavrin {
+
+namespace {
+
+constexpr float kDeadZone = 10;
+
+engine::Ref<DragCard> Floating() {
+    const auto screen = FormationPanel::self();
+    return screen ? screen->dragCard() : nullptr;
+}
+
+}  // namespace
+
+ENGINE_COMPONENT(DragCard);
+ENGINE_COMPONENT(CardDrag);
+ENGINE_COMPONENT(GroupCardDrag);
+
+void DragCard::Describe(engine::Fields& fields) {
+    fields("goLine", goLine_);
+    fields("card", card_);
+    fields("groupCard", groupCard_);
+    fields("collidergGroup", collidergGroup_);
+}
+
+void DragCard::SetDragCard(std::shared_ptr<HeroInstInfo> hero, engine::Vec3 position) {
+    hii_ = std::move(hero);
+    card_->set(hii_);
+    groupCard_->set(hii_);
+    Node().SetPosition(position);
+}
+
+void DragCard::UpdatePos() {
+    Node().SetPosition(kit::Pointer::Get().WorldPosition(Node()));
+    const bool face = Node().LocalPosition().x < goLine_->LocalPosition().x;
+    card_->Node().SetActive(face);
+    groupCard_->Node().SetActive(!face);
+}
+
+void DragCard::OnDrop() {
+    Node().SetActive(false);
+    const bool onGroup = collidergGroup_->WorldRect().Contains(engine::Vec2(Node().Position()));
+    if (onGroup && !bIsGroupCard_) FormationPanel::self()->AddToCardGroup(hii_);
+    if (!onGroup && bIsGroupCard_) FormationPanel::self()->RemoveFromCardGroup(hii_);
+}
+
+void CardGesture::OnPress(bool pressed) {
+    if (pressed) scrollView_ = Node().GetComponentInParent<kit::ScrollView>();
+    if (scrollView_) scrollView_->Press(pressed);
+    if (const auto floating = Floating()) {
+        if (pressed) OnPressCard(*floating);
+        if (!pressed && dragState_ == eDragState::DragCard) floating->OnDrop();
+    }
+    vecMove_ = {0, 0};
+    dragState_ = eDragState::none;
+}
+
+void CardGesture::OnDrag(engine::Vec2 delta) {
+    const auto floating = Floating();
+    if (!floating || !MayDrag() || dragState_ == eDragState::DragScrollView) {
+        if (scrollView_) scrollView_->Drag();
+        return;
+    }
+    if (dragState_ == eDragState::none) {
+        vecMove_ += delta;
+        if (vecMove_.x * vecMove_.x + vecMove_.y * vecMove_.y <= kDeadZone * kDeadZone) return;
+        dragState_ = IsSideways(vecMove_) ? eDragState::DragCard : eDragState::DragScrollView;
+    }
+    if (dragState_ != eDragState::DragCard) return;
+    floating->Node().SetActive(true);
+    floating->UpdatePos();
+}
+
+void CardDrag::OnPressCard(DragCard& floating) {
+    const auto hero = Node().GetComponent<Card>()->GetHeroInstInfo();
+    floating.SetDragCard(hero, Node().Position());
+    floating.SetIsGroupCard(false);
+    bInHeroGroup_ = hero && FormationPanel::self()->cardIsInGroup(hero->name());
+}
+
+bool CardDrag::MayDrag() const {
+    return FormationPanel::self()->bInHeroGroup() && !bInHeroGroup_;
+}
+
+bool CardDrag::IsSideways(engine::Vec2 move) const {
+    return 3 * std::abs(move.x) > std::abs(move.y);
+}
+
+void GroupCardDrag::OnPressCard(DragCard& floating) {
+    floating.SetDragCard(Node().GetComponent<GroupCard>()->GetHeroInstInfo(), Node().Position());
+    floating.SetIsGroupCard(true);
+}
+
+bool GroupCardDrag::IsSideways(engine::Vec2 move) const {
+    return std::abs(move.x) > std::abs(move.y);
+}
+
+}  // namespace Tavrin
