@@ -5,8 +5,8 @@
 #include "battle/units/AvatarBase.h"
 #include "battle/units/AvatarManager.h"
 #include "battle/units/components/ComponentAttribute.h"
-#include "data/records/unit/MonsterInfo.h"
 #include "data/records/attr/MonsterAttrInfo.h"
+#include "data/records/unit/MonsterInfo.h"
 #include "drive/Commands.h"
 #include "drive/VirtualGame.h"
 #include "engine/render/Screen.h"
@@ -37,7 +37,8 @@ public:
 
 private:
     static void Enlist(int number) {
-        constexpr std::array kSoldiers = {"huangjin_dao", "huangjin_qiang", "huangjin_gong", "huangjin_qi", "huangjin_ce"};
+        constexpr std::array kSoldiers = {"huangjin_dao", "huangjin_qiang", "huangjin_gong", "huangjin_qi",
+                                          "huangjin_ce"};
         constexpr float kUndying = 1e7f;
         const bool ours = number % 2 == 0;
         const auto row = MonsterInfo::datasByName()[kSoldiers[number % kSoldiers.size()]];
@@ -50,7 +51,8 @@ private:
         const float x = engine::Random::Range(1.0f, 7.0f) * (ours ? -1 : 1);
         const float y = (soldier.wayId - 2) * kLaneHeight + engine::Random::Range(-1.0f, 0.0f);
         const auto harden = [=](AvatarBase* unit) {
-            for (const AttrKey key : {AttrKey("hpMax"), AttrKey("hp")}) unit->GetAttrComponent()->SetAttr(key, kUndying, eAttributeChangeType::init);
+            for (const AttrKey key : {AttrKey("hpMax"), AttrKey("hp")})
+                unit->GetAttrComponent()->SetAttr(key, kUndying, eAttributeChangeType::init);
         };
         AvatarManager::GetInstance().SpawnAvatar(harden, {x, y, 0}, row, soldier);
     }
