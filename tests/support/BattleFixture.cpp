@@ -78,41 +78,41 @@ void BattleFixture::PrepareField() {
     Units().Awake();
 }
 
-void BattleFixture::AddUnitRows(eAvatarType type, const UnitSpec& spec) {
+void BattleFixture::AddUnitRows(eAvatarType type, const UnitSpec& recipe) {
     const bool hero = IsHeroKind(type);
-    const Json row = Json::Object({{"name", spec.name},
+    const Json row = Json::Object({{"name", recipe.name},
                                    {"type", base::EnumName(type)},
                                    {"subType", hero ? "yx" : "normal"},
                                    {"faction", hero ? "player" : "evil"},
                                    {"prefab", kUnitTemplate},
-                                   {"skills", base::Join(spec.skills, "#")},
+                                   {"skills", base::Join(recipe.skills, "#")},
                                    {"scale", 1},
                                    {"size", 50},
                                    {"viewDist", 1000}});
     const Json attrs = Json::Object(
-        {{"name", spec.name}, {"hpMax", 100}, {"atkSpeed", 1}, {"atkDist", 200}, {"speed", 425.5}});
-    AddJsonRow(hero ? "Hero" : "Monster", Merged(row, spec.row));
-    AddJsonRow(hero ? "HeroAttr" : "MonsterAttr", Merged(attrs, spec.attrs));
+        {{"name", recipe.name}, {"hpMax", 100}, {"atkSpeed", 1}, {"atkDist", 200}, {"speed", 425.5}});
+    AddJsonRow(hero ? "Hero" : "Monster", Merged(row, recipe.row));
+    AddJsonRow(hero ? "HeroAttr" : "MonsterAttr", Merged(attrs, recipe.attrs));
 }
 
-AvatarPtr BattleFixture::Spawn(eAvatarType type, UnitSpec spec) {
-    if (spec.name.empty()) spec.name = base::EnumName(type) + std::to_string(++unnamedUnits_);
-    if (!FindRow(type, spec.name)) AddUnitRows(type, spec);
-    const std::shared_ptr<AvatarInfo> row = FindRow(type, spec.name);
+AvatarPtr BattleFixture::Spawn(eAvatarType type, UnitSpec recipe) {
+    if (recipe.name.empty()) recipe.name = base::EnumName(type) + std::to_string(++unnamedUnits_);
+    if (!FindRow(type, recipe.name)) AddUnitRows(type, recipe);
+    const std::shared_ptr<AvatarInfo> row = FindRow(type, recipe.name);
 
-    AvatarInstInfo& inst = spec.inst;
-    inst.wayId = spec.lane;
-    inst.faction = spec.faction.empty() ? row->faction() : spec.faction;
+    AvatarInstInfo& inst = recipe.inst;
+    inst.wayId = recipe.lane;
+    inst.faction = recipe.faction.empty() ? row->faction() : recipe.faction;
     if (IsHeroKind(type)) {
-        inst.attInfo = HeroAttrInfo::byName()[spec.name];
+        inst.attInfo = HeroAttrInfo::byName()[recipe.name];
     } else {
-        inst.attInfo = MonsterAttrInfo::byName()[spec.name];
+        inst.attInfo = MonsterAttrInfo::byName()[recipe.name];
     }
     inst.skills = std::make_shared<AvatarInstInfo::SkillList>(*inst.skills);
-    for (const std::string& skill : spec.skills) inst.skills->emplace_back(skill, 1);
+    for (const std::string& skill : recipe.skills) inst.skills->emplace_back(skill, 1);
 
     const auto source = engine::Resources::LoadTemplate(Utility::sPrefabsPath + row->path());
-    return Hold(Units().CreateAvatar(engine::Instantiate(source, {spec.x, 0, 0}, {}), row, inst));
+    return Hold(Units().CreateAvatar(engine::Instantiate(source, {recipe.x, 0, 0}, {}), row, inst));
 }
 
 std::shared_ptr<LevelInfo> BattleFixture::ActivateLevel(std::string_view jsonRow) {

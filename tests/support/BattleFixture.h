@@ -44,7 +44,7 @@ public:
     // Lays the battlefield out, for a fixture of another kind that has added the empty tables.
     static void PrepareField();
     // Adds only the unit's row and its attribute row, both under its name, for the game itself to spawn.
-    static void AddUnitRows(eAvatarType type, const UnitSpec& spec);
+    static void AddUnitRows(eAvatarType type, const UnitSpec& recipe);
 
 protected:
     // Values for a row's "prefab". The first has a skeleton (idle, run, weak, and an attack that fires at
@@ -55,10 +55,10 @@ protected:
     void SetUp() override;
 
     // These spawn at once, without a frame passing.
-    AvatarPtr Hero(UnitSpec spec = {}) { return Spawn(eAvatarType::hero, std::move(spec)); }
-    AvatarPtr Monster(UnitSpec spec = {}) { return Spawn(eAvatarType::monster, std::move(spec)); }
-    AvatarPtr Building(UnitSpec spec = {}) { return Spawn(eAvatarType::building, std::move(spec)); }
-    AvatarPtr Spawn(eAvatarType type, UnitSpec spec);
+    AvatarPtr Hero(UnitSpec recipe = {}) { return Spawn(eAvatarType::hero, std::move(recipe)); }
+    AvatarPtr Monster(UnitSpec recipe = {}) { return Spawn(eAvatarType::monster, std::move(recipe)); }
+    AvatarPtr Building(UnitSpec recipe = {}) { return Spawn(eAvatarType::building, std::move(recipe)); }
+    AvatarPtr Spawn(eAvatarType type, UnitSpec recipe);
 
     // Adds a "Level" row and makes it that of the active level component, without entering the level.
     static std::shared_ptr<LevelInfo> ActivateLevel(std::string_view jsonRow);

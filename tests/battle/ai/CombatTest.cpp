@@ -53,15 +53,15 @@ protected:
 
     // Entered by its conditions, or the default when it has none.
     AvatarPtr Fighter(const std::string& type, const std::string& conds, const std::string& stateData,
-                      UnitSpec spec) {
-        spec.inst.ai = type + std::to_string(++rows_);
-        AddRow("AI", {{"name", spec.inst.ai},
+                      UnitSpec recipe) {
+        recipe.inst.ai = type + std::to_string(++rows_);
+        AddRow("AI", {{"name", recipe.inst.ai},
                       {"type", type},
                       {"conds", conds},
                       {"stateData", stateData},
                       {"isDefault", conds.empty() ? 1 : 0},
                       {"actionsWaitCheckTime", 999}});
-        return Hero(spec);
+        return Hero(recipe);
     }
 
     static constexpr const char* kSeesEnemy = "t=0_EnemyFoundDist<9999";

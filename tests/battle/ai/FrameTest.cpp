@@ -8,11 +8,11 @@ namespace {
 class AIFrame : public AIFixture {
 protected:
     // A unit that idles until `conds` holds, and then retreats.
-    AvatarPtr Wary(const std::string& conds, UnitSpec spec = {}) {
+    AvatarPtr Wary(const std::string& conds, UnitSpec recipe = {}) {
         const std::string name = "wary" + std::to_string(++rows_);
         AddRow("AI", {{"name", name}, {"type", "retreat"}, {"prior", 2}, {"conds", conds}});
-        spec.inst.ai = "idle#" + name;
-        return Hero(spec);
+        recipe.inst.ai = "idle#" + name;
+        return Hero(recipe);
     }
 
 private:

@@ -58,13 +58,13 @@ TEST_F(Attributes, BaseValuesRoundUpInSinglePrecision) {
 
 TEST_F(Attributes, FormulasGrowAndFreeLevelsBoostEvilUnitsButNotHomes) {
     SystemLevelInfo::self().SetCurInstLevelType(eInstanceLevelType::free);
-    UnitSpec spec{.attrs = R"({"t": 1000, "w": 100, "hpMax": "t*2", "atk": "w+q"})",
-                  .inst = {.level = 50, .quality = 3}};
-    EXPECT_EQ(Attrs(Hero(spec)).GetAttr("atk"), 64);
-    EXPECT_EQ(Hp(Hero(spec)), 1200);
-    EXPECT_EQ(Hp(Monster(spec)), 1800);
-    spec.row = R"({"subType": "zhucheng"})";
-    EXPECT_EQ(Hp(Building(spec)), 1200);
+    UnitSpec recipe{.attrs = R"({"t": 1000, "w": 100, "hpMax": "t*2", "atk": "w+q"})",
+                    .inst = {.level = 50, .quality = 3}};
+    EXPECT_EQ(Attrs(Hero(recipe)).GetAttr("atk"), 64);
+    EXPECT_EQ(Hp(Hero(recipe)), 1200);
+    EXPECT_EQ(Hp(Monster(recipe)), 1800);
+    recipe.row = R"({"subType": "zhucheng"})";
+    EXPECT_EQ(Hp(Building(recipe)), 1200);
 }
 
 TEST_F(Attributes, LayersSumThenMultiplyAndTheLastTypeCodeWins) {

@@ -20,9 +20,9 @@ protected:
     }
 
     AvatarPtr Wearing(std::vector<std::string> pieces, const std::string& faction) {
-        UnitSpec spec{.name = "knight", .faction = faction, .attrs = R"({"atk": 100})"};
-        *spec.inst.equipments = std::move(pieces);
-        return Hero(spec);
+        UnitSpec recipe{.name = "knight", .faction = faction, .attrs = R"({"atk": 100})"};
+        *recipe.inst.equipments = std::move(pieces);
+        return Hero(recipe);
     }
 };
 
