@@ -17,6 +17,7 @@ protected:
         client = std::make_shared<RouteSocketClient>(kLoopback, server.Port());
         client->on("disconnect", Noting("lost"));
         client->on("onNews", Noting("news"));
+        client->on("onBag", Noting("bag"));
         ASSERT_TRUE(client->connect({}, Noting("accepted")));
     }
 
@@ -100,6 +101,52 @@ TEST_F(RouteSocketTest, MalformedMessagesAreDroppedAndTheConnectionGoesOn) {
                                              testing::Each(HasSubstr("Dropped a message"))));
 }
 
+TEST_F(RouteSocketTest, DescribedRoutesTravelInTheBinaryFormAndBadBodiesAreDropped) {
+    server.SetHandshake(R"({"code":200,"sys":{"dict":{"onBag":9},"protos":{
+        "client":{"area.bag.use":{"required uInt32 id":1,"optional sInt32 delta":2,"repeated string tags":3,
+                                  "optional Pos at":4,"repeated int32 steps":5,
+                                  "message Pos":{"required float x":1,"required double y":2}}},
+        "server":{"area.bag.use":{"required int32 code":1,"repeated uInt32 ids":2,"optional Item item":3},
+                  "onBag":{"repeated Item items":1},"onTree":{"optional Node root":1},
+                  "message Item":{"required string name":1,"optional int32 count":2},
+                  "message Node":{"optional Node next":1}}}}})");
+    server.Reply("area.bag.use", R"({"code":200,"ids":[1,300,4294967295],"item":{"name":"剑","count":-2}})");
+    Connect();
+
+    client->request("area.bag.use",
+                    Json::Parse(R"({"id":7,"delta":-2147483648,"tags":["甲","b"],"at":{"x":1.5,"y":-2.25},
+                                    "steps":[-1,0,65536],"unknown":1})"),
+                    Noting("used"));
+    ASSERT_TRUE(Hears("used"));
+    const Json sent = server.Received().back();
+    EXPECT_TRUE(sent["binary"].AsBool());
+    EXPECT_EQ(
+        sent["body"].ToString(),
+        R"({"id":7,"delta":-2147483648,"tags":["甲","b"],"at":{"x":1.5,"y":-2.25},"steps":[-1,0,65536]})");
+    EXPECT_THAT(heard.All().back(),
+                testing::Eq(R"(used {"code":200,"ids":[1,300,4294967295],"item":{"name":"剑","count":-2}})"));
+    EXPECT_THROW(client->request("area.bag.use", Json::Object({{"delta", 1}}), Noting("never")),
+                 ProtocolError);
+
+    std::string deep;  // Forty nodes inside each other.
+    for (int level = 0; level < 40; ++level) deep = fmt::format("0a{:02x}", deep.size() / 2) + deep;
+    const std::string bodies[] = {
+        "0a7f",            // a count past the end
+        "08",              // a message field as a number
+        "0affffffffff01",  // a count of six bytes
+        deep,
+    };
+    for (const std::string& body : bodies) {
+        const std::string message = (body == deep ? "0606" + base::ToHex("onTree") : "070009") + body;
+        server.SendRaw(fmt::format("04{:06x}{}", message.size() / 2, message));
+    }
+    server.Push("onBag", R"({"items":[{"name":"a"},{"name":"b","count":3}]})");
+    ASSERT_TRUE(Hears("bag"));
+    EXPECT_EQ(heard.All().back(), R"(bag {"items":[{"name":"a"},{"name":"b","count":3}]})");
+    EXPECT_THAT(TakeErrors(), testing::AllOf(testing::SizeIs(std::size(bodies)),
+                                             testing::Each(HasSubstr("Dropped a message"))));
+}
+
 TEST_F(RouteSocketTest, GarbageAndAHangUpMidFrameEndInOneLoss) {
     std::mt19937 random(1);
     std::string garbage;
@@ -120,7 +167,6 @@ TEST_F(RouteSocketTest, BadHandshakesAreRefused) {
         {R"({"code":200})", "refused or malformed"},
         {R"({"code":200,"sys":{"heartbeat":4294968}})", "refused or malformed"},
         {R"({"code":200,"sys":{"dict":{"a":65536}}})", "refused or malformed"},
-        {R"({"code":200,"sys":{"protos":{"server":{"onNews":{}}}}})", "binary message bodies"},
     };
     for (const auto& [reply, error] : cases) {
         const size_t before = log.CountWith(error);

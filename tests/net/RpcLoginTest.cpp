@@ -2,16 +2,21 @@
 #include "data/store/PlayerSave.h"
 #include "data/store/Record.h"
 #include "data/store/Tables.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
+#include "engine/resources/Resources.h"
 #include "engine/time/Clock.h"
 #include "engine/web/WebRequest.h"
+#include "kit/widgets/Label.h"
+#include "kit/widgets/UiRoot.h"
 #include "net/NetTest.h"
 #include "net/RpcPeer.h"
 #include "net/login/LoginGame.h"
 #include "net/login/NetMgr.h"
 #include "net/rpc/rpc.h"
+#include "ui/framework/UIManager.h"
 
 namespace Tavrin::test {
 namespace {
@@ -75,6 +80,48 @@ TEST_F(RpcLoginTest, FromTheLoginServerIntoTheGameAndBackAfterSilence) {
     game.Call("c_onPairFailed", {"elsewhere"});
     EXPECT_TRUE(Eventually(engine::Application::IsQuitting, [] { Step(4); }));
     rpc::Instance().disconnect();
+}
+
+TEST_F(RpcLoginTest, AnOutdatedClientIsSentToTheStoreAgainAndAgain) {
+    AddRow("UIPanels", {{"Index", static_cast<int>(PanelDef::MsgBoxOK)},
+                        {"Name", "MsgBoxOK"},
+                        {"Path", "UI/Panels/MsgBoxOK"},
+                        {"FullScreen", 0}});
+    const auto ui = engine::Instantiate(engine::Resources::LoadTemplate("parts/UIRoot"));
+    const std::string store = "https://store.example/tavrin";
+    engine::Settings::Set("storePage", store);
+    std::vector<std::string> opened;
+    engine::Application::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    const auto clickOk = [&] {
+        const auto button = ui->FindBelow("MsgBoxOK/btnOK");
+        ASSERT_TRUE(button && button->ActiveInHierarchy());
+        const auto point = ui->GetComponent<kit::UiRoot>()->WorldToScreen(button->Position());
+        for (const auto action :
+             {engine::PointerEvent::Action::Press, engine::PointerEvent::Action::Release}) {
+            engine::Input::Post(engine::PointerEvent{action, point});
+            Step();
+        }
+    };
+    const auto shown = [&] { return ui->FindBelow("MsgBoxOK/label")->GetComponent<kit::Label>()->Text(); };
+
+    RpcPeer login;
+    ConnectLoginServer(login);
+    EXPECT_TRUE(NetMgr::VerionCheckPass());
+    login.Call("c_checkClientVersionDone", {"http://ignored.example"});
+    ASSERT_TRUE(AwaitLog("need update client", Pump));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("need update client")));
+    EXPECT_FALSE(NetMgr::VerionCheckPass());
+    Step();
+    EXPECT_THAT(shown(), HasSubstr("UI.versionUpdate.apple"));
+
+    for (int round = 1; round <= 2; ++round) {
+        clickOk();
+        EXPECT_EQ(opened.size(), static_cast<size_t>(round));
+        EXPECT_THAT(shown(), EndsWith(store));
+    }
+    EXPECT_THAT(opened, testing::Each(store));
+    engine::Application::SetUrlOpener({});
+    rpc::LoginInstance().disconnect();
 }
 
 TEST_F(RpcLoginTest, DataBundlesComeOnlyFromTheWeb) {

@@ -1,6 +1,12 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "net/NetTest.h"
 #include "net/RpcPeer.h"
 #include "net/rpc/rpc.h"
+#include "net/tcp/TcpConnection.h"
 
 namespace Tavrin::test {
 namespace {
@@ -142,6 +148,78 @@ TEST_F(RpcTest, TheSocketPingsAndReportsAFailedAttempt) {
     socket->SendPing();
     socket->SendPing();
     EXPECT_TRUE(Logged("did not get ack for ping id"));
+}
+
+// A listener whose queue of connections is full, so that the next attempt gets no answer.
+class FullListener {
+public:
+    FullListener() {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        const auto named = reinterpret_cast<sockaddr*>(&address);
+        if (bind(listener_, named, length) != 0 || listen(listener_, 0) != 0 ||
+            getsockname(listener_, named, &length) != 0 || connect(filler_, named, length) != 0)
+            throw std::runtime_error("no listener");
+        port_ = ntohs(address.sin_port);
+    }
+    ~FullListener() {
+        close(filler_);
+        close(listener_);
+    }
+
+    int Port() const { return port_; }
+    // Takes the waiting connection in, which leaves room for one more.
+    void MakeRoom() { close(accept(listener_, nullptr, nullptr)); }
+
+private:
+    int listener_ = socket(AF_INET, SOCK_STREAM, 0);
+    int filler_ = socket(AF_INET, SOCK_STREAM, 0);
+    int port_ = 0;
+};
+
+struct LastPacket : Net::Handler {
+    void onPacket(Net::Packet::WorldPack& pack) override { last = pack.opcode(); }
+    Opcodes last = Opcodes::MSG_NONE;
+};
+
+TEST_F(RpcTest, AnAttemptThatTimesOutMayBeFollowedByOneThatConnects) {
+    using Outcome = TcpConnection::Attempt::Outcome;
+    FullListener listener;
+    TcpConnection connection;
+    const auto attempt = [&](std::chrono::milliseconds timeout) {
+        return connection.Connect(kLoopback, listener.Port(), TcpConnection::Family::IPv4,
+                                  TcpConnection::NameLookup::No, timeout);
+    };
+    EXPECT_EQ(attempt(std::chrono::milliseconds(300)).outcome, Outcome::TimedOut);
+    EXPECT_FALSE(connection.IsConnected());
+    listener.MakeRoom();
+    EXPECT_EQ(attempt(std::chrono::seconds(5)).outcome, Outcome::Connected);
+    EXPECT_TRUE(connection.Send("hello"));
+
+    LastPacket handler;
+    const auto socket = std::make_shared<Net::Socket>();
+    socket->setHandler(&handler);
+    FullListener silent;
+    const auto start = std::chrono::steady_clock::now();
+    socket->TryToConnect(kLoopback, silent.Port(), 300);
+    ASSERT_TRUE(
+        Eventually([&] { return handler.last == Opcodes::SMSG_CONNECT_FAILED; }, [&] { socket->update(); }));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+    EXPECT_FALSE(socket->connecting());
+}
+
+TEST_F(RpcTest, AServerOnlyOnIPv6IsReachedWithoutAReportedFailure) {
+    RpcPeer six("::1");
+    LastPacket handler;
+    const auto socket = std::make_shared<Net::Socket>();
+    socket->setHandler(&handler);
+    socket->TryToConnect("::1", six.Port(), 2000);
+    ASSERT_TRUE(Eventually([&] { return socket->connected(); }));
+    EXPECT_TRUE(Eventually([&] { return !six.Received().empty(); }, [&] { socket->SendPing(); }));
+    socket->update();
+    EXPECT_NE(handler.last, Opcodes::SMSG_CONNECT_FAILED);
 }
 
 }  // namespace

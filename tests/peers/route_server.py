@@ -6,6 +6,7 @@ with {"code": 200}.
 """
 
 import json
+import struct
 
 from socket_peer import SocketPeer, compact
 
@@ -36,6 +37,101 @@ def read_varint(data, position):
             return number, position
 
 
+PACKED_TYPES = {"uInt32": 0, "int32": 0, "sInt32": 0, "float": 5, "double": 1}
+
+
+class Described:
+    """Bodies in the binary form of docs/network.md, from the message descriptions of a handshake."""
+
+    def __init__(self, descriptions):
+        self.top = descriptions
+
+    @staticmethod
+    def fields(description):
+        for key, tag in description.items():
+            if not key.startswith("message "):
+                rule, kind, name = key.split(" ")
+                yield rule, kind, name, tag
+
+    def type_named(self, scopes, name):
+        return next(scope["message " + name] for scope in scopes + [self.top] if "message " + name in scope)
+
+    def encode(self, route, body):
+        return self.encode_message(body, [self.top[route]])
+
+    def encode_message(self, body, scopes):
+        out = b""
+        by_name = {name: (rule, kind, tag) for rule, kind, name, tag in self.fields(scopes[0])}
+        for name, value in body.items():
+            if name not in by_name:
+                continue
+            rule, kind, tag = by_name[name]
+            if rule == "repeated" and kind in PACKED_TYPES:
+                packed = b"".join(self.encode_value(kind, item, scopes) for item in value)
+                out += varint(tag << 3 | 2) + varint(len(packed)) + packed
+            else:
+                form = PACKED_TYPES.get(kind, 2)
+                for item in value if rule == "repeated" else [value]:
+                    out += varint(tag << 3 | form) + self.encode_value(kind, item, scopes)
+        return out
+
+    def encode_value(self, kind, value, scopes):
+        if kind in ("uInt32", "int32"):
+            return varint(value & 0xFFFFFFFF)
+        if kind == "sInt32":
+            return varint(value * 2 if value >= 0 else -value * 2 - 1)
+        if kind in ("float", "double"):
+            return struct.pack("<f" if kind == "float" else "<d", value)
+        if kind == "string":
+            data = value.encode()
+        else:
+            inner = self.type_named(scopes, kind)
+            data = self.encode_message(value, [inner] + scopes)
+        return varint(len(data)) + data
+
+    def decode(self, route, data):
+        return self.decode_message(data, [self.top[route]])
+
+    def decode_message(self, data, scopes):
+        by_tag = {tag: (rule, kind, name) for rule, kind, name, tag in self.fields(scopes[0])}
+        body, position = {}, 0
+        while position < len(data):
+            key, position = read_varint(data, position)
+            rule, kind, name = by_tag[key >> 3]
+            if rule == "repeated" and kind in PACKED_TYPES:
+                count, position = read_varint(data, position)
+                end, items = position + count, body.setdefault(name, [])
+                while position < end:
+                    item, position = self.decode_value(kind, data, position, scopes)
+                    items.append(item)
+            else:
+                value, position = self.decode_value(kind, data, position, scopes)
+                if rule == "repeated":
+                    body.setdefault(name, []).append(value)
+                else:
+                    body[name] = value
+        return body
+
+    def decode_value(self, kind, data, position, scopes):
+        if kind in ("uInt32", "int32", "sInt32"):
+            number, position = read_varint(data, position)
+            if kind == "int32" and number >= 1 << 31:
+                number -= 1 << 32
+            if kind == "sInt32":
+                number = number >> 1 if number % 2 == 0 else -(number >> 1) - 1
+            return number, position
+        if kind in ("float", "double"):
+            width = 4 if kind == "float" else 8
+            return struct.unpack("<f" if kind == "float" else "<d", data[position:position + width])[0], \
+                position + width
+        count, position = read_varint(data, position)
+        data, position = data[position:position + count], position + count
+        if kind == "string":
+            return data.decode(), position
+        inner = self.type_named(scopes, kind)
+        return self.decode_message(data, [inner] + scopes), position
+
+
 class RouteServer(SocketPeer):
     def __init__(self):
         super().__init__()
@@ -48,6 +144,14 @@ class RouteServer(SocketPeer):
     @property
     def codes(self):
         return self.handshake_reply.get("sys", {}).get("dict", {})
+
+    def described(self, side):
+        return Described(self.handshake_reply.get("sys", {}).get("protos", {}).get(side, {}))
+
+    def encode_body(self, route, body):
+        """What the client receives on a route."""
+        server = self.described("server")
+        return server.encode(route, body) if route in server.top else compact(body).encode()
 
     def read_frame(self, connection):
         header = connection.read(4)
@@ -73,13 +177,16 @@ class RouteServer(SocketPeer):
         else:
             end = position + 1 + data[position]
             route = data[position + 1:end].decode()
-        body = json.loads(data[end:])
-        self.note(connection, kind=["request", "notify"][kind], id=number, route=route, coded=coded, body=body)
+        client = self.described("client")
+        binary = route in client.top
+        body = client.decode(route, data[end:]) if binary else json.loads(data[end:])
+        self.note(connection, kind=["request", "notify"][kind], id=number, route=route, coded=coded, body=body,
+                  binary=binary)
 
         if route == "pvp.pvpHandler.onCommand":
             self.commands.append(body)
         if kind == REQUEST:
-            self.respond(connection, number, self.replies.get(route, self.usual_reply(connection, route)))
+            self.respond(connection, number, self.replies.get(route, self.usual_reply(connection, route)), route)
 
     def usual_reply(self, connection, route):
         if route != "gate.gateHandler.queryEntry":
@@ -87,18 +194,18 @@ class RouteServer(SocketPeer):
         host, port = connection.stream.getsockname()
         return {"code": 200, "host": host, "port": port, "time": NOON_ON_2026_01_03, "offsetHour": 0}
 
-    def respond(self, connection, number, body):
+    def respond(self, connection, number, body, route):
         if body is None:
-            self.withheld.append((connection, number))
+            self.withheld.append((connection, number, route))
         else:
-            connection.send(package(DATA, bytes([RESPONSE << 1]) + varint(number) + compact(body).encode()))
+            connection.send(package(DATA, bytes([RESPONSE << 1]) + varint(number) + self.encode_body(route, body)))
 
     def push_package(self, route, body):
         if route in self.codes:
             head = bytes([PUSH << 1 | 1]) + self.codes[route].to_bytes(2, "big")
         else:
             head = bytes([PUSH << 1, len(route.encode())]) + route.encode()
-        return package(DATA, head + compact(body).encode())
+        return package(DATA, head + self.encode_body(route, body))
 
     # Commands
 
@@ -111,7 +218,8 @@ class RouteServer(SocketPeer):
     def release(self, body):
         """Answers the oldest request whose reply was withheld."""
         with self.lock:
-            self.respond(*self.withheld.pop(0), body)
+            connection, number, route = self.withheld.pop(0)
+            self.respond(connection, number, body, route)
 
     def push(self, route, body):
         self.broadcast(self.push_package(route, body))

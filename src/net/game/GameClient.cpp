@@ -292,11 +292,21 @@ void GameClient::Disconnect() {
     if (SharedClient() == self) SharedClient().reset();
 }
 
+// False, with a logged error, for a message that the connection cannot carry.
+bool GameClient::Sent(const char* route, const std::function<void()>& send) {
+    try {
+        send();
+        return true;
+    } catch (const ProtocolError& error) {
+        DebugManager::LogError(fmt::format("GameClient: {} was not sent. {}", route, error.what()));
+        return false;
+    }
+}
+
 bool GameClient::Send(const char* route, const Json& request, const ReplyStep& step) {
     const std::shared_ptr<RouteSocketClient> connection = Connection();
     if (IsDisconnected() || !connection) return false;
-    connection->request(route, request, step.Into(cbHandler_));
-    return true;
+    return Sent(route, [&] { connection->request(route, request, step.Into(cbHandler_)); });
 }
 
 bool GameClient::Request(const char* route, Fields fields, const ReplyStep& step) {
@@ -306,8 +316,7 @@ bool GameClient::Request(const char* route, Fields fields, const ReplyStep& step
 bool GameClient::Notify(const char* route, const Json& message) {
     const std::shared_ptr<RouteSocketClient> connection = Connection();
     if (IsDisconnected() || !connection) return false;
-    connection->notify(route, message);
-    return true;
+    return Sent(route, [&] { connection->notify(route, message); });
 }
 
 }  // namespace Tavrin

@@ -217,6 +217,7 @@ private:
     void ReconnectOnLoginGameResult(const base::Json& reply);
     void BecomeLoggedIn();
 
+    static bool Sent(const char* route, const std::function<void()>& send);
     bool Send(const char* route, const base::Json& request, const ReplyStep& step);
     bool Request(const char* route, Fields fields, const ReplyStep& step);
     bool Notify(const char* route, const base::Json& message = {});

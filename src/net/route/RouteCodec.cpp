@@ -81,7 +81,8 @@ bool PackageReader::Collect(std::string_view& bytes, size_t wanted) {
     return collected_.size() == wanted;
 }
 
-MessageCodec::MessageCodec(const base::Json& dict) {
+MessageCodec::MessageCodec(const base::Json& dict, const base::Json& protos)
+    : sent_(protos["client"]), received_(protos["server"]) {
     for (const auto& [route, value] : dict.Members()) {
         if (route == "version") continue;
         const int code = base::ParseInt(value.Text()).value_or(-1);
@@ -104,16 +105,24 @@ std::string MessageCodec::Encode(const RouteMessage& message) const {
         AppendBigEndian(bytes, message.route.size(), 1);
         bytes += message.route;
     }
-    return bytes + message.body.ToString();
+    return bytes + (sent_.Describes(message.route) ? sent_.Encode(message.route, message.body)
+                                                   : message.body.ToString());
 }
 
-RouteMessage MessageCodec::Decode(std::string_view bytes) const {
+RouteMessage MessageCodec::Decode(std::string_view bytes, const RouteOfResponse& routeOfResponse) const {
     const unsigned flag = TakeBigEndian(bytes, 1);
     RouteMessage message;
     message.type = static_cast<MessageType>(flag >> 1 & kTypeMask);
     if (message.type > MessageType::MSG_PUSH) throw ProtocolError("The message is of no known type.");
     if (HasId(message.type)) message.id = TakeId(bytes);
     if (message.type != MessageType::MSG_RESPONSE) message.route = TakeRoute(bytes, flag & kRouteIsCode);
+    const std::string route = message.type == MessageType::MSG_RESPONSE && routeOfResponse
+                                  ? routeOfResponse(message.id)
+                                  : message.route;
+    if (received_.Describes(route)) {
+        message.body = received_.Decode(route, bytes);
+        return message;
+    }
     message.body = base::Json::Parse(bytes);
     if (!message.body.IsObject()) throw ProtocolError("The body is no JSON object.");
     return message;

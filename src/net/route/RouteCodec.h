@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "base/Json.h"
+#include "net/route/ProtosCodec.h"
 
 // The bytes of the route protocol; docs/network.md draws them. What breaks it throws ProtocolError.
 namespace Tavrin {
@@ -52,20 +54,26 @@ struct RouteMessage {
     base::Json body;
 };
 
-// Writes and reads messages, with the route codes that the server announced in its handshake.
+// Writes and reads messages, with the route codes and message descriptions that the server announced in its
+// handshake: "client" describes what the client sends, "server" what it receives. Other bodies are JSON text.
 class MessageCodec {
 public:
+    using RouteOfResponse = std::function<std::string(std::uint32_t id)>;
+
     MessageCodec() = default;
-    explicit MessageCodec(const base::Json& dict);
+    MessageCodec(const base::Json& dict, const base::Json& protos);
 
     std::string Encode(const RouteMessage& message) const;
-    RouteMessage Decode(std::string_view bytes) const;
+    // A response carries no route; `routeOfResponse` names that of its request.
+    RouteMessage Decode(std::string_view bytes, const RouteOfResponse& routeOfResponse = {}) const;
 
 private:
     std::string TakeRoute(std::string_view& bytes, bool asCode) const;
 
     std::map<std::string, std::uint16_t> codes_;
     std::map<std::uint16_t, std::string> routes_;
+    ProtosCodec sent_;
+    ProtosCodec received_;
 };
 
 }  // namespace Tavrin

@@ -91,7 +91,7 @@ void RouteSocketClient::request(const std::string& route, const Json& msg, Handl
     const std::lock_guard lock(mutex_);
     const Package package{PackageType::PKG_DATA,
                           codec_.Encode({MessageType::MSG_REQUEST, reqId_, route, ObjectOrEmpty(msg)})};
-    reqList_.push_back({reqId_, package.Encode(), msg[kEchoedKey].Clone(), std::move(callback)});
+    reqList_.push_back({reqId_, route, package.Encode(), msg[kEchoedKey].Clone(), std::move(callback)});
     if (++reqId_ == 0) reqId_ = 1;
     if (reqList_.size() == 1) continueReq();
 }
@@ -193,15 +193,11 @@ bool RouteSocketClient::FinishHandshake(const std::string& body) {
 
 bool RouteSocketClient::AcceptHandshake(const Json& reply) {
     const Json sys = reply["sys"];
-    if (sys["protos"]["server"].Size() > 0 || sys["protos"]["client"].Size() > 0) {
-        DebugManager::LogError("The server asks for binary message bodies, which are not supported.");
-        return false;
-    }
     try {
         if (CodeOf(reply) != kCodeOk || !sys.IsObject()) throw ProtocolError("The server did not accept it.");
         const std::lock_guard lock(mutex_);
         if (state_ != ProtocolState::handshaking) return false;
-        codec_ = MessageCodec(sys["dict"]);
+        codec_ = MessageCodec(sys["dict"], sys["protos"]);
         StartWatchdog(HeartbeatInterval(sys));
         socket_->Send(Package{PackageType::PKG_HANDSHAKE_ACK, {}}.Encode());
         state_ = ProtocolState::working;
@@ -216,13 +212,21 @@ bool RouteSocketClient::AcceptHandshake(const Json& reply) {
 void RouteSocketClient::Deliver(const std::string& body) {
     RouteMessage message;
     try {
-        message = codec_.Decode(body);  // Only this thread changes the codec.
+        // Only this thread changes the codec.
+        message = codec_.Decode(body, [this](std::uint32_t id) { return RouteOfRequest(id); });
     } catch (const ProtocolError& error) {
         DebugManager::LogError(fmt::format("RouteSocketClient: Dropped a message. {}", error.what()));
         return;
     }
     if (message.type == MessageType::MSG_RESPONSE) DeliverResponse(message.id, message.body);
     if (message.type == MessageType::MSG_PUSH) Raise(message.route, message.body);
+}
+
+// Empty unless the request is the one in flight.
+std::string RouteSocketClient::RouteOfRequest(std::uint32_t id) const {
+    const std::lock_guard lock(mutex_);
+    const bool inFlight = !reqList_.empty() && reqList_.front().sent && reqList_.front().reqId == id;
+    return inFlight ? reqList_.front().route : std::string();
 }
 
 // The request stays at the head of the list while its handler runs, so one made meanwhile has to wait.

@@ -43,7 +43,8 @@ public:
     bool connect(const base::Json& user = {}, Handler onAccepted = {}, std::function<void()> onRefused = {});
 
     // One request is in flight at a time; one that had to wait leaves at a later continueReq.
-    // These throw ProtocolError, and queue nothing, when the route or the body is too long.
+    // These throw ProtocolError, and queue nothing, when the route or the body is too long, or the body does
+    // not fit the route's message description.
     void request(const std::string& route, const base::Json& msg, Handler callback);
     void request(const std::string& route, Handler callback);
     void notify(const std::string& route, const base::Json& msg);
@@ -61,6 +62,7 @@ public:
 private:
     struct ClientReq {
         std::uint32_t reqId = 0;
+        std::string route;
         std::string package;
         base::Json echoedKey;
         Handler callback;
@@ -81,6 +83,7 @@ private:
     bool FinishHandshake(const std::string& body);
     bool AcceptHandshake(const base::Json& reply);
     void Deliver(const std::string& body);
+    std::string RouteOfRequest(std::uint32_t id) const;
     void DeliverResponse(std::uint32_t id, base::Json response);
     void Raise(const std::string& eventName, const base::Json& object);
     void CloseProtocol();
