@@ -25,8 +25,11 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Pair;
 
-// Asset X is the only file of the folder X.
+constexpr std::string_view kPackage = "Assets/Resources/Pack_pkg";
+
+// Asset X is the only file of the folder X, but P and Q share a package folder.
 std::string Asset(char letter) {
+    if (letter == 'P' || letter == 'Q') return base::Format("{0}/{1}.json", kPackage, letter);
     return base::Format("Assets/Resources/{0}/{0}.json", letter);
 }
 
@@ -41,9 +44,16 @@ public:
         return paths;
     }
 
+    std::string PackageOf(const std::string& asset) override {
+        return base::FolderOf(asset) == kPackage ? std::string(kPackage) : "";
+    }
+
+    // A bundle of several assets is noted in brackets.
     void BuildBundle(const std::string& file, const Paths& assets) override {
-        built_ += base::FileStem(assets.at(0));
-        ASSERT_TRUE(base::WriteFileAtomic(file, assets[0]));
+        std::string names;
+        for (const std::string& asset : assets) names += base::FileStem(asset);
+        built_ += assets.size() > 1 ? "[" + names + "]" : names;
+        ASSERT_TRUE(base::WriteFileAtomic(file, assets.at(0)));
     }
 
 private:
@@ -84,6 +94,30 @@ TEST_F(BundleBuildTest, ADiamondIsBuiltFromTheBottomAndItsManifestNamesOnlyDirec
     ASSERT_EQ(read.childLimbsABPathFileNameInfos.size(), 2u);
     EXPECT_EQ(read.childLimbsABPathFileNameInfos[0].curABFullPathFileName,
               QorvPathManager::AssetsPathToLoadRootMd5Path(Asset('B')) + ".assetbundle");
+}
+
+TEST_F(BundleBuildTest, APackageFolderIsOneNodeThatIgnoresItsOwnFiles) {
+    UseAssets({{'A', "P"}, {'P', "Q"}, {'Q', "D"}, {'D', ""}});
+    QorvDependencesManager::CreateNodeTree({Asset('A')}, true, false);
+    EXPECT_EQ(built, "D[PQ]A");
+
+    const std::string package = QorvManifestManager::PackageBundlePathOf(std::string(kPackage));
+    const auto limbs = QorvManifestManager::LoadManifestObj(
+        *base::ReadFile(QorvManifestManager::BundlePathOf(Asset('A')) + ".txt"), "", "");
+    ASSERT_EQ(limbs.childLimbsABPathFileNameInfos.size(), 1u);
+    EXPECT_EQ(limbs.childLimbsABPathFileNameInfos[0].pkgABFullPathFileName,
+              QorvPathManager::AssetBundleLoadFullPath_RootData() + "/" + base::FileName(package));
+
+    // Each file of the package has its block: P needs only Q, which lies in the package itself.
+    const std::string blocks = *base::ReadFile(package + ".txt");
+    const auto read = [&](char letter) {
+        const std::string bundle = QorvPathManager::AssetBundleLoadFullPath_RootData() + "/" +
+                                   base::FileName(QorvManifestManager::BundlePathOf(Asset(letter)));
+        return QorvManifestManager::LoadManifestObj(blocks, bundle, package);
+    };
+    EXPECT_TRUE(read('P').childLeafsABPathFileNameInfos.empty());
+    ASSERT_EQ(read('Q').childLeafsABPathFileNameInfos.size(), 1u);
+    EXPECT_THAT(read('Q').childLeafsABPathFileNameInfos[0].curABFullPathFileName, HasSubstr("_D.json"));
 }
 
 TEST_F(BundleBuildTest, APackageManifestKeepsItsLimbsAndDropsNamesThatLeaveTheFolder) {

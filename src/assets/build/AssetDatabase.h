@@ -18,6 +18,9 @@ public:
     virtual ~AssetDatabase() = default;
     // The assets that this one names.
     virtual Paths ReferencesOf(const std::string& assetPath) { return {}; }
+    // The package folder that holds the asset, whose files make one bundle together; empty for none. The
+    // game's projects switch package folders off.
+    virtual std::string PackageOf(const std::string& assetPath) { return {}; }
     virtual void BuildBundle(const std::string& bundleFile, const Paths& assets) {}
 };
 

@@ -83,12 +83,12 @@ void QorvDependencesManager::CreateNodeTreeHead(const std::string& head, bool on
 }
 
 node& QorvDependencesManager::GetaNewNode(const std::string& assetPath) {
-    const bool packaged = QorvPathManager::IsPKGPath(assetPath);
-    std::shared_ptr<node>& known =
-        totalNodes_[packaged ? QorvPathManager::ToPackagePath(assetPath) : assetPath];
-    if (!known)
-        known =
-            packaged ? std::make_shared<nodePkg>(*this, assetPath) : std::make_shared<node>(*this, assetPath);
+    const std::string package = AssetDatabase::Current().PackageOf(assetPath);
+    std::shared_ptr<node>& known = totalNodes_[package.empty() ? assetPath : package];
+    if (!known) {
+        known = package.empty() ? std::make_shared<node>(*this, assetPath)
+                                : std::make_shared<nodePkg>(*this, assetPath, package);
+    }
     return *known;
 }
 

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "assets/QorvPathManager.h"
 #include "assets/build/AssetDatabase.h"
 #include "assets/build/QorvDependencesManager.h"
 #include "assets/bundles/QorvManifestManager.h"
 #include "assets/bundles/QorvNABUtility.h"
-#include "base/Files.h"
 #include "core/DebugManager.h"
 
 namespace Tavrin {
@@ -54,8 +52,8 @@ bool node::IsThePkgNodeExistInParents(const std::string& pkgPath) const {
 node::Paths node::DependenciesOf(const std::string& assetPath) const {
     Paths children = QorvDependencesManager::GetDirectDependenceFilePathName(assetPath);
     std::erase_if(children, [this](const std::string& child) {
-        return QorvPathManager::IsPKGPath(child) &&
-               IsThePkgNodeExistInParents(QorvPathManager::ToPackagePath(child));
+        const std::string package = AssetDatabase::Current().PackageOf(child);
+        return !package.empty() && IsThePkgNodeExistInParents(package);
     });
     return children;
 }
@@ -63,25 +61,21 @@ node::Paths node::DependenciesOf(const std::string& assetPath) const {
 node::Paths nodePkg::WriteManifest() {
     base::OrderedMap<std::string, Paths> byFile;
     base::OrderedMap<std::string, bool> children;
-    for (const std::string& file : QorvNABUtility::GetSubDirFileAssetPathName(base::FolderOf(assetPath_))) {
+    for (const std::string& file : QorvNABUtility::GetSubDirFileAssetPathName(pkgAssetPath_)) {
         for (const std::string& child : byFile[file] = DependenciesOf(file)) children.try_emplace(child);
     }
-    if (!children.empty() &&
-        tree_.AddPKGFolderManifestToWrittenList(QorvPathManager::ToPackagePath(assetPath_))) {
-        QorvManifestManager::CreatePKGManifestFile(assetPath_, byFile);
-    }
+    if (!children.empty() && tree_.AddPKGFolderManifestToWrittenList(pkgAssetPath_))
+        QorvManifestManager::CreatePKGManifestFile(pkgAssetPath_, byFile);
     return children.Keys();
 }
 
 void nodePkg::RealPushBuild() {
-    const std::string folder = base::FolderOf(assetPath_);
-    AssetDatabase::Current().BuildBundle(
-        QorvPathManager::pkgAssetsPathToBuildRootMd5Path(folder) + QorvPathManager::abExtension,
-        QorvNABUtility::GetSubDirFileAssetPathName(folder));
+    AssetDatabase::Current().BuildBundle(QorvManifestManager::PackageBundlePathOf(pkgAssetPath_),
+                                         QorvNABUtility::GetSubDirFileAssetPathName(pkgAssetPath_));
 }
 
 bool nodePkg::IsThePkgNodeExistInParents(const std::string& pkgPath) const {
-    return pkgPath == QorvPathManager::ToPackagePath(assetPath_) || node::IsThePkgNodeExistInParents(pkgPath);
+    return pkgPath == pkgAssetPath_ || node::IsThePkgNodeExistInParents(pkgPath);
 }
 
 }  // namespace Tavrin

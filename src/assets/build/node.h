@@ -42,15 +42,19 @@ private:
     bool builded_ = false;
 };
 
-// A package folder, which makes one bundle.
+// A package folder, which makes one bundle of all its files. It stands for whichever of them was met first.
 class nodePkg : public node {
 public:
-    using node::node;
+    nodePkg(QorvDependencesManager& tree, std::string assetPath, std::string pkgAssetPath)
+        : node(tree, std::move(assetPath)), pkgAssetPath_(std::move(pkgAssetPath)) {}
 
 protected:
     Paths WriteManifest() override;
     void RealPushBuild() override;
     bool IsThePkgNodeExistInParents(const std::string& pkgPath) const override;
+
+private:
+    std::string pkgAssetPath_;
 };
 
 }  // namespace Tavrin

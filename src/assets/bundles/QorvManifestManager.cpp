@@ -2,6 +2,7 @@
 
 #include "assets/QorvAssetBundleUtility.h"
 #include "assets/QorvPathManager.h"
+#include "assets/build/AssetDatabase.h"
 #include "assets/build/QorvDependencesManager.h"
 #include "assets/bundles/QorvNABUtility.h"
 #include "base/Files.h"
@@ -24,8 +25,9 @@ std::string Block(const QorvManifestManager::Paths& dependencies) {
     for (const std::string& path : dependencies) {
         std::string& lines = QorvDependencesManager::IsLeafFilePath(path) ? leaves : limbs;
         lines += RelativeName(path);
-        if (QorvPathManager::IsPKGPath(path))
-            lines += ":" + QorvPathManager::ToPackageMD5Path(path) + QorvPathManager::abExtension;
+        const std::string package = AssetDatabase::Current().PackageOf(path);
+        if (!package.empty())
+            lines += ":" + base::FileName(QorvManifestManager::PackageBundlePathOf(package));
         lines += "\n";
     }
     return "childLeaf:\n" + leaves + "childLimb:\n" + limbs + "nodeEnd";
@@ -55,6 +57,12 @@ std::string QorvManifestManager::BundlePathOf(const std::string& assetPath) {
            QorvPathManager::abExtension;
 }
 
+std::string QorvManifestManager::PackageBundlePathOf(const std::string& packagePath) {
+    return QorvPathManager::ConvertAssetFolderPathFileNameToMD5(
+               QorvPathManager::AssetBundleBuildFullPath_RootData(), packagePath) +
+           QorvPathManager::abExtension;
+}
+
 bool QorvManifestManager::CreateManifestFile(const std::string& bundlePath, const Paths& directDependencies) {
     if (bundlePath.empty() || directDependencies.empty()) return false;
     Toolbox::WriteFileAtEnd(ToManifestExtension(bundlePath), Block(directDependencies), true);
@@ -62,13 +70,11 @@ bool QorvManifestManager::CreateManifestFile(const std::string& bundlePath, cons
 }
 
 void QorvManifestManager::CreatePKGManifestFile(
-    const std::string& assetPath, const base::OrderedMap<std::string, Paths>& dependenciesByFile) {
+    const std::string& packagePath, const base::OrderedMap<std::string, Paths>& dependenciesByFile) {
     std::string text;
     for (const auto& [file, dependencies] : dependenciesByFile)
         text += "parent:" + RelativeName(file) + "\n" + Block(dependencies) + "\n";
-    const std::string bundle = QorvPathManager::pkgAssetsPathToBuildRootMd5Path(base::FolderOf(assetPath)) +
-                               QorvPathManager::abExtension;
-    Toolbox::WriteFileAtEnd(ToManifestExtension(bundle), text, true);
+    Toolbox::WriteFileAtEnd(ToManifestExtension(PackageBundlePathOf(packagePath)), text, true);
 }
 
 QorvManifestManager::ManifestObject QorvManifestManager::LoadManifestObj(

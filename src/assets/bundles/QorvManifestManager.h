@@ -27,11 +27,13 @@ public:
     static std::string ToManifestExtension(const std::string& filePath) { return filePath + ".txt"; }
     // Where the build puts an asset's bundle.
     static std::string BundlePathOf(const std::string& assetPath);
+    // Where the build puts the one bundle of a package folder.
+    static std::string PackageBundlePathOf(const std::string& packagePath);
 
     // False when there is nothing to write.
     static bool CreateManifestFile(const std::string& bundlePath, const Paths& directDependencies);
     // One block for each file of a package folder.
-    static void CreatePKGManifestFile(const std::string& assetPath,
+    static void CreatePKGManifestFile(const std::string& packagePath,
                                       const base::OrderedMap<std::string, Paths>& dependenciesByFile);
 
     // With a package bundle, only the block of the current bundle is read. A name that leaves the data folder
