@@ -16,8 +16,8 @@
 #include "data/gamedata/GameDataManager.h"
 #include "engine/EngineTest.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Settings.h"
 #include "engine/resources/Resources.h"
-#include "engine/web/WebRequest.h"
 #include "kit/input/EventListener.h"
 #include "kit/widgets/Label.h"
 #include "support/PeerProcess.h"
@@ -130,7 +130,8 @@ TEST_F(UpdateTest, DeletingNeverLeavesTheDownloadFolder) {
 
 class UpdateScreenTest : public UpdateTest {
 protected:
-    // Runs the screen against a login server that announces the package, and agrees to download it.
+    // Runs the screen against a login server that announces the package on the file server, and agrees to
+    // download it.
     void RunUpdate(const std::string& announcedMd5) {
         const std::string shipped = engine::Application::DataFolder() + "/shipped";
         ASSERT_TRUE(
@@ -147,8 +148,10 @@ protected:
                                          {"downloadUrl", peer->Address() + "/the%20pack"},
                                          {"md5", announcedMd5},
                                          {"size", "60"}});
-        engine::WebRequest::Serve("https://",
-                                  [reply](const auto&) { return engine::HttpReply::Ok(reply.ToString()); });
+        loginServer.emplace("login_server.py", std::vector{engine::Application::DataFolder()});
+        loginServer->Ask({"set_replies", Json::Array({reply.ToString()})});
+        engine::Settings::Set("caFile", engine::Application::DataFolder() + "/peer.pem");
+        engine::Settings::Set("externalLoginServer", "https://127.0.0.1:" + loginServer->Address() + "/");
 
         ui = engine::Instantiate(engine::Resources::LoadTemplate("parts/UIRoot"));
         screen =
@@ -156,10 +159,12 @@ protected:
         screen->Init();
         screen->ChangeToStep(QorvUpdateManager::UpdateStep::STEP_INIT);
         StepUntil([] { return UIManager::getTopPanel() == PanelDef::MsgBoxOKCancel; });
+        EXPECT_EQ(loginServer->Ask({"received"})[0]["path"].Text(), "/getServerList");
         Step();
         ui->FindBelow("btnOK")->GetComponent<kit::EventListener>()->onClick(nullptr);
     }
 
+    std::optional<test::PeerProcess> loginServer;
     engine::Ref<engine::SceneObject> ui;
     engine::Ref<QorvUpdateManager> screen;
 };
