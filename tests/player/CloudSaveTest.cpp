@@ -2,12 +2,15 @@
 
 #include <thread>
 
+#include "assets/UpdateChecker.h"
 #include "base/Files.h"
+#include "data/store/EncryptUtils.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
 #include "engine/web/WebRequest.h"
 #include "player/SmallGame.h"
 #include "player/records/ItemInstInfo.h"
+#include "player/save/DBManager.h"
 #include "player/save/DataService.h"
 #include "player/save/SQLiteConnection.h"
 #include "support/PeerProcess.h"
@@ -61,6 +64,20 @@ protected:
         EXPECT_FALSE(Client().IsDownloadingFile() || engine::Application::IsBusy());
     }
 
+    // What the game's own start reads, where AfterLogin opens the save.
+    void WriteConfigFile() const {
+        const std::string path =
+            base::JoinPath(UpdateUtility::UpdateChecker::DataPath(), "HotUpdate/config.tavrin");
+        ASSERT_TRUE(base::WriteFileAtomic(path, EncryptUtils::EncryptByte(config.ToString())));
+    }
+
+    static void ForgetTheAccount() {
+        base::RemoveFile(TavrinClientManager::accountFilePath());
+        Client().account().reset();
+    }
+
+    static std::string OpenSavePath() { return DBManager::GetDataService()->DbFilePath(); }
+
     std::optional<PeerProcess> peer;
 };
 
@@ -104,6 +121,44 @@ TEST_F(CloudSave, ASpoiledDownloadChangesNothingAndPlayGoesOn) {
     Download();
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("not a save")));
     EXPECT_FALSE(base::FileExists(DataService::BackupFilePathAfterDownload()));
+}
+
+// The first WeChat sign-in of a device plays on a new save; the transfer download then brings in the save
+// that another device sent, and a spoiled one leaves the player where they were.
+TEST_F(CloudSave, AWechatNewcomerStartsAfreshAndCanTakeInAnotherDevicesSave) {
+    WriteConfigFile();
+    ForgetTheAccount();
+    TavrinClientManager::VerifyWechatAuthResult(
+        {{"openid", "wx7"}, {"unionid", "un7"}, {"accessToken", "at7"}, {"screen_name", "Wu"}});
+    Settle();
+    Client().LoadAccount();
+    ASSERT_TRUE(Client().account());
+    EXPECT_EQ(Client().account()->type, EAccountType::wechat);
+    EXPECT_EQ(Client().account()->unionid, "un7");
+    EXPECT_EQ(Client().GetAccountKey(), "wx7");
+    ASSERT_TRUE(DBManager::IsOpen());
+    EXPECT_EQ(OpenSavePath(), DataService::DBFilePathOfAccount("wx7"));
+    EXPECT_EQ(ItemInstInfo::GetItemCount("jinbi"), 1000);
+
+    AskPeer("/peer/sql", "sql", "UPDATE ItemInst SET count = 777 WHERE name = 'jinbi'");
+    const AccountInfo elsewhere{.type = EAccountType::wechat, .accessToken = "at1", .openid = kUser};
+    AskPeer("/peer/fault", "kind", "half");
+    Client().StartRoutine(Client().DownloadTransferSave(elsewhere));
+    Settle();
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(Client().GetAccountKey(), "wx7");
+    EXPECT_TRUE(DBManager::IsOpen() && ItemInstInfo::AddGold(1));
+
+    const auto newcomersSave = base::ReadFile(DataService::DBFilePathOfAccount("wx7"));
+    const auto oldSave = base::ReadFile(DataService::DBFilePathOfAccount(kUser));
+    Client().StartRoutine(Client().DownloadTransferSave(elsewhere));
+    Settle();
+    EXPECT_FALSE(Client().IsDownloadingFile());
+    EXPECT_EQ(Client().GetAccountKey(), kUser);
+    EXPECT_EQ(OpenSavePath(), DataService::DBFilePathOfAccount(kUser));
+    EXPECT_EQ(ItemInstInfo::GetItemCount("jinbi"), 777);
+    EXPECT_TRUE(base::ReadFile(DataService::BackupAfterDownloadOfAccount(kUser)) == oldSave);
+    EXPECT_TRUE(base::ReadFile(DataService::DBFilePathOfAccount("wx7")) == newcomersSave);
 }
 
 TEST_F(CloudSave, ACertificateOfAnotherAuthorityIsRefused) {
