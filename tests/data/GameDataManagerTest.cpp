@@ -38,9 +38,8 @@ TEST_F(GameDataManagerTest, LoadingFinishesOnceThoughAFileIsMissing) {
 
     EXPECT_EQ(finishes, 1);
     EXPECT_THAT(TakeErrors(), ElementsAre("error : load config file failed : Vip"));
-    // The two characters are U+5173 and U+7FBD; each is folded into an accumulator of its own.
-    const uint32_t hash = ((5381u * 33) ^ 0x5173) + ((5381u * 33) ^ 0x7fbd) * 1566083941u;
-    EXPECT_EQ(Data().GetNPCData(4)["nameHash"].AsInt(), static_cast<int>(hash));
+    // U+5173 and U+7FBD, each folded into an accumulator of its own, worked out apart from the game.
+    EXPECT_EQ(Data().GetNPCData(4)["nameHash"].AsInt(), -1256740786);
     EXPECT_THAT(Data().GetSpiritFormulaList("b"), Pointee(ElementsAre(1, 2)));
     EXPECT_THAT(Data().GetSpiritFormulaNameList(1), Pointee(ElementsAre("a", "b")));
 }
