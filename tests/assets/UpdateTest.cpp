@@ -12,6 +12,7 @@
 #include "base/Files.h"
 #include "base/Process.h"
 #include "base/Text.h"
+#include "core/GameManager.h"
 #include "core/Messenger.h"
 #include "data/gamedata/GameDataManager.h"
 #include "engine/EngineTest.h"
@@ -20,6 +21,7 @@
 #include "engine/resources/Resources.h"
 #include "kit/input/EventListener.h"
 #include "kit/widgets/Label.h"
+#include "net/login/SystemLogin.h"
 #include "support/PeerProcess.h"
 #include "support/TableRows.h"
 #include "ui/framework/UIManager.h"
@@ -133,6 +135,15 @@ protected:
     // Runs the screen against a login server that announces the package on the file server, and agrees to
     // download it.
     void RunUpdate(const std::string& announcedMd5) {
+        Open(Json::Object({{"code", 1005},
+                           {"downloadUrl", peer->Address() + "/the%20pack"},
+                           {"md5", announcedMd5},
+                           {"size", "60"}}));
+        Agree();
+    }
+
+    // Starts the whole check, with the login server's answer to every request.
+    void Open(const Json& reply) {
         const std::string shipped = engine::Application::DataFolder() + "/shipped";
         ASSERT_TRUE(
             base::WriteFileAtomic(shipped + "/gameVersion.txt.assetbundle", R"({"version": "1.0.0"})"));
@@ -141,13 +152,11 @@ protected:
         for (const auto kind : base::EnumValues<GameDataManager::eConfigFile>())
             engine::Resources::AddText("ConfigFiles/" + base::EnumName(kind), "[]");
         test::AddText("UI.UpData.DownloadError", "failed");
+        test::AddText("UI.UpData.connectError", "no connection");
+        test::AddText("UI.UpData.UpDating", "updating ");
         test::AddRow("UIPanels",
                      {{"Index", 3}, {"Name", "MsgBoxOKCancel"}, {"Path", "UI/Panels/MsgBoxOkCancel"}});
 
-        const Json reply = Json::Object({{"code", 1005},
-                                         {"downloadUrl", peer->Address() + "/the%20pack"},
-                                         {"md5", announcedMd5},
-                                         {"size", "60"}});
         loginServer.emplace("login_server.py", std::vector{engine::Application::DataFolder()});
         loginServer->Ask({"set_replies", Json::Array({reply.ToString()})});
         engine::Settings::Set("caFile", engine::Application::DataFolder() + "/peer.pem");
@@ -158,10 +167,18 @@ protected:
             UIManager::instance()->loadPanel("UI/Common/UpdateScreen")->GetComponent<QorvUpdateManager>();
         screen->Init();
         screen->ChangeToStep(QorvUpdateManager::UpdateStep::STEP_INIT);
+    }
+
+    // Waits for the download question, and says yes.
+    void Agree() {
         StepUntil([] { return UIManager::getTopPanel() == PanelDef::MsgBoxOKCancel; });
         EXPECT_EQ(loginServer->Ask({"received"})[0]["path"].Text(), "/getServerList");
         Step();
         ui->FindBelow("btnOK")->GetComponent<kit::EventListener>()->onClick(nullptr);
+    }
+
+    std::string Notice() const {
+        return ui->FindBelow("completeSizelabel")->GetComponent<kit::Label>()->Text();
     }
 
     std::optional<test::PeerProcess> loginServer;
@@ -185,11 +202,34 @@ TEST_F(UpdateScreenTest, APackageIsFetchedUnpackedAndFollowedByTheConfiguration)
 TEST_F(UpdateScreenTest, APackageWithTheWrongDigestIsFetchedTwiceAndNeverInstalled) {
     Serve("tampered");
     RunUpdate(std::string(32, '0'));
-    StepUntil([this] {
-        return ui->FindBelow("completeSizelabel")->GetComponent<kit::Label>()->Text() == "failed";
-    });
+    StepUntil([this] { return Notice() == "failed"; });
     EXPECT_EQ(Requests().size(), 2u);
     EXPECT_FALSE(base::FileExists(QorvDownloader::PackageFile()));
+}
+
+TEST_F(UpdateScreenTest, ExtraDataComesFromItsAddressAndThenTheCheckStartsAgain) {
+    const std::string a(10, 'a'), b = "twenty bytes of file";
+    Serve(Pack("a:x|10\nb:x|20\n", a + b), {"--stall-at", "33"});
+    Open(Json::Object({{"code", 500}}));
+    StepUntil([this] { return Notice() == "no connection"; });
+
+    GameManager::LoginSys().extendInfoFilePost = {{"url", peer->Address() + "/the pack"},
+                                                  {"size", "5242880"}};
+    screen->ExtenDataReqCallBack(200);
+    Agree();
+    StepUntil([] { return base::FileExists(Stored("a")); });
+    EXPECT_EQ(Notice(), "updating 2.50MB/5.00MB");
+    StepUntil([this] { return loginServer->Ask({"received"}).Size() == 2; });
+
+    EXPECT_EQ(base::ReadFile(Stored("b")), b);
+    EXPECT_EQ(base::ReadFile(Stored("extendVersion.info")), "1.0.0");
+    EXPECT_THAT(Requests(), ElementsAre("/the%20pack bytes=0-", "/the%20pack bytes=28-"));
+}
+
+TEST(UpdateSizeTest, ASizeReadsInTheUnitThatKeepsItBelowAThousand) {
+    const std::pair<std::int64_t, std::string_view> cases[] = {
+        {999, "B"}, {1000, "KB"}, {5 << 20, "MB"}, {1000ll << 20, "GB"}, {5000ll << 30, "GB"}};
+    for (const auto& [bytes, unit] : cases) EXPECT_EQ(QorvUpdateManager::SizeUnit(bytes).name, unit) << bytes;
 }
 
 }  // namespace
