@@ -2,6 +2,7 @@
 
 #include "assets/AsyncLoad.h"
 #include "assets/CSVReader.h"
+#include "assets/QorvAssetLoadManager.h"
 #include "assets/bundles/BundleManager.h"
 #include "engine/EngineTest.h"
 #include "engine/resources/Resources.h"
@@ -44,6 +45,36 @@ TEST_F(SmallLoadersTest, OnlyACachedVersionOfABundleOpens) {
     Step(3);
     EXPECT_TRUE(BundleManager::isLoadBundleEnd());
     EXPECT_FALSE(BundleManager::getBundle());
+}
+
+TEST_F(SmallLoadersTest, SelfActingComponentsKeepTheirTimes) {
+    engine::Resources::AddTemplate("Scenes/Extra", base::Json::Parse(R"({"children": [{"name": "extra"}]})"));
+    engine::Resources::AddTemplate("Timed",
+                                   base::Json::Parse(R"({"children": [{"name": "released", "AutoRelease": {}},
+                                       {"name": "adder", "AutoLoadScence": {"Name": "Extra", "Delay": 2}}]})"));
+    const engine::Ref<engine::SceneObject> timed =
+        engine::Instantiate(engine::Resources::LoadTemplate("Timed"));
+    timed->MakePersistent();
+    std::optional<bool> loaded;
+    QorvAssetLoadManager::instance().LoadScene(
+        "Extra", [&](engine::RoutineHandle load) { loaded = load.IsRunning(); }, false);
+
+    Pass(0.15f);
+    EXPECT_FALSE(loaded);
+    Pass(0.1f);
+    EXPECT_EQ(loaded, false) << "a load at once has no handle";
+    Pass(0.7f);
+    EXPECT_TRUE(timed->Find("released"));
+    Pass(0.1f);
+    EXPECT_FALSE(timed->Find("released"));
+
+    engine::Destroy(engine::Scene::Get().Find("extra"));
+    Pass(0.9f);
+    EXPECT_FALSE(engine::Scene::Get().Find("extra"));
+    Pass(0.2f);
+    EXPECT_TRUE(engine::Scene::Get().Find("extra")) << "added two seconds after the start";
+    Pass(1);
+    EXPECT_TRUE(timed->Find("adder")) << "no login screen yet";
 }
 
 }  // namespace
