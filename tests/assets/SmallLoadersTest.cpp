@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "assets/AsyncLoad.h"
 #include "assets/CSVReader.h"
 #include "assets/QorvAssetLoadManager.h"
+#include "assets/bundles/ABCachBehaviour.h"
 #include "assets/bundles/BundleManager.h"
 #include "engine/EngineTest.h"
 #include "engine/resources/Resources.h"
@@ -45,6 +46,25 @@ TEST_F(SmallLoadersTest, OnlyACachedVersionOfABundleOpens) {
     Step(3);
     EXPECT_TRUE(BundleManager::isLoadBundleEnd());
     EXPECT_FALSE(BundleManager::getBundle());
+}
+
+TEST_F(SmallLoadersTest, TheBundleCacheKeepsTheFirstOfANameAndMovesNothingWithoutAScene) {
+    const auto bundle = [](const char* text) {
+        return std::make_shared<engine::AssetBundle>(*engine::AssetBundle::FromBytes(text));
+    };
+    ABCachBehaviour& cache = ABCachBehaviour::instance();
+    const auto first = bundle(R"({"note": "first"})");
+    cache.CachAB("x", first, "");
+    cache.CachAB("x", bundle(R"({"note": "second"})"), "cachSceneName");
+    cache.CachAB("empty", nullptr, "");
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre("CachAB error-- key: cachSceneName   _   x already cached!",
+                                     "null ab while CachAB with key: empty"));
+
+    cache.cachSceneName = "";
+    EXPECT_EQ(cache.getAB("x"), first);
+    cache.ReleaseABWithSceneName("cachSceneName");
+    EXPECT_FALSE(cache.getAB("x")) << "it stayed with the scene that cached it";
 }
 
 TEST_F(SmallLoadersTest, SelfActingComponentsKeepTheirTimes) {
