@@ -161,6 +161,31 @@ TEST_F(CloudSave, AWechatNewcomerStartsAfreshAndCanTakeInAnotherDevicesSave) {
     EXPECT_TRUE(base::ReadFile(DataService::DBFilePathOfAccount("wx7")) == newcomersSave);
 }
 
+// Support receives every file of the account's folder by its place in it, and can send a save back.
+TEST_F(CloudSave, SupportGetsTheWholeFolderAndCanSendASaveBack) {
+    Client().UploadDBFileDir(nullptr, nullptr);
+    Settle();
+    std::vector<std::string> names;
+    for (const Json& request : AskPeer("/peer/requests").Items()) {
+        if (request["route"].Text() == "/save/support/upload")
+            names.push_back(request["fields"]["filename"].Text());
+    }
+    EXPECT_THAT(names, ElementsAre("backup", "tavrin", "tavrin.tmp", "daily/20260103"));
+    EXPECT_EQ(AskPeer("/peer/sql", "sql", "PRAGMA user_version").ToString(), "[[0]]");
+    EXPECT_THAT(base::ListFiles(engine::Application::DataFolder(), true),
+                testing::Each(testing::Not(testing::HasSubstr(".upload"))));
+    EXPECT_FALSE(Client().InProgress());
+
+    AskPeer("/peer/sql", "sql", "UPDATE ItemInst SET count = 555 WHERE name = 'jinbi'");
+    const auto old = base::ReadFile(DataService::DBFilePath());
+    Client().DownloadSupportSave(nullptr);
+    Settle();
+    EXPECT_FALSE(Client().InProgress() || Client().IsDownloadingFile());
+    EXPECT_TRUE(base::ReadFile(DataService::BackupFilePathAfterDownload()) == old);
+    ASSERT_TRUE(OpenSave());
+    EXPECT_EQ(ItemInstInfo::GetItemCount("jinbi"), 555);
+}
+
 TEST_F(CloudSave, ACertificateOfAnotherAuthorityIsRefused) {
     engine::Settings::Set("caFile", PeerFolder() + "/stranger.pem");
     SignIn("u2002");
