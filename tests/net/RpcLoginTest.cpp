@@ -14,6 +14,7 @@
 #include "net/NetTest.h"
 #include "net/RpcPeer.h"
 #include "net/login/LoginGame.h"
+#include "net/login/ModalMsg.h"
 #include "net/login/NetMgr.h"
 #include "net/rpc/rpc.h"
 #include "ui/framework/UIManager.h"
@@ -82,17 +83,25 @@ TEST_F(RpcLoginTest, FromTheLoginServerIntoTheGameAndBackAfterSilence) {
     rpc::Instance().disconnect();
 }
 
-TEST_F(RpcLoginTest, AnOutdatedClientIsSentToTheStoreAgainAndAgain) {
-    AddRow("UIPanels", {{"Index", static_cast<int>(PanelDef::MsgBoxOK)},
-                        {"Name", "MsgBoxOK"},
-                        {"Path", "UI/Panels/MsgBoxOK"},
-                        {"FullScreen", 0}});
-    const auto ui = engine::Instantiate(engine::Resources::LoadTemplate("parts/UIRoot"));
-    const std::string store = "https://store.example/tavrin";
-    engine::Settings::Set("storePage", store);
-    std::vector<std::string> opened;
-    engine::Application::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
-    const auto clickOk = [&] {
+// With the OK box of the real interface.
+class LoginBoxTest : public RpcLoginTest {
+protected:
+    void SetUp() override {
+        RpcLoginTest::SetUp();
+        AddRow("UIPanels", {{"Index", static_cast<int>(PanelDef::MsgBoxOK)},
+                            {"Name", "MsgBoxOK"},
+                            {"Path", "UI/Panels/MsgBoxOK"},
+                            {"FullScreen", 0}});
+        ui = engine::Instantiate(engine::Resources::LoadTemplate("parts/UIRoot"));
+    }
+
+    std::string Shown() const {
+        Step();
+        const auto label = ui->FindBelow("MsgBoxOK/label");
+        return label && label->ActiveInHierarchy() ? label->GetComponent<kit::Label>()->Text() : "";
+    }
+
+    void ClickOk() const {
         const auto button = ui->FindBelow("MsgBoxOK/btnOK");
         ASSERT_TRUE(button && button->ActiveInHierarchy());
         const auto point = ui->GetComponent<kit::UiRoot>()->WorldToScreen(button->Position());
@@ -101,8 +110,16 @@ TEST_F(RpcLoginTest, AnOutdatedClientIsSentToTheStoreAgainAndAgain) {
             engine::Input::Post(engine::PointerEvent{action, point});
             Step();
         }
-    };
-    const auto shown = [&] { return ui->FindBelow("MsgBoxOK/label")->GetComponent<kit::Label>()->Text(); };
+    }
+
+    engine::Ref<engine::SceneObject> ui;
+};
+
+TEST_F(LoginBoxTest, AnOutdatedClientIsSentToTheStoreAgainAndAgain) {
+    const std::string store = "https://store.example/tavrin";
+    engine::Settings::Set("storePage", store);
+    std::vector<std::string> opened;
+    engine::Application::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
 
     RpcPeer login;
     ConnectLoginServer(login);
@@ -111,17 +128,29 @@ TEST_F(RpcLoginTest, AnOutdatedClientIsSentToTheStoreAgainAndAgain) {
     ASSERT_TRUE(AwaitLog("need update client", Pump));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("need update client")));
     EXPECT_FALSE(NetMgr::VerionCheckPass());
-    Step();
-    EXPECT_THAT(shown(), HasSubstr("UI.versionUpdate.apple"));
+    EXPECT_THAT(Shown(), HasSubstr("UI.versionUpdate.apple"));
 
     for (int round = 1; round <= 2; ++round) {
-        clickOk();
+        ClickOk();
         EXPECT_EQ(opened.size(), static_cast<size_t>(round));
-        EXPECT_THAT(shown(), EndsWith(store));
+        EXPECT_THAT(Shown(), EndsWith(store));
     }
     EXPECT_THAT(opened, testing::Each(store));
     engine::Application::SetUrlOpener({});
     rpc::LoginInstance().disconnect();
+}
+
+TEST_F(LoginBoxTest, TheModalMessageUsesTheCommonBoxAndHidesOnlyARegisteredOne) {
+    ModalMsg::hideMessage();
+    ModalMsg::showMessage("请稍候");
+    EXPECT_EQ(Shown(), "请稍候");
+    ClickOk();
+    EXPECT_EQ(Shown(), "");
+
+    const auto own = engine::SceneObject::Create("Waiting");
+    ModalMsg::registered() = own->AddComponent<ModalMsg>();
+    ModalMsg::hideMessage();
+    EXPECT_FALSE(own->ActiveSelf());
 }
 
 TEST_F(RpcLoginTest, DataBundlesComeOnlyFromTheWeb) {
