@@ -5,6 +5,7 @@
 #include "battle/units/components/ComponentFaction.h"
 #include "battle/units/components/ComponentState.h"
 #include "data/records/skill/SkillEffectInfo.h"
+#include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "kit/animation/SkeletonAnimation.h"
 #include "support/BattleFixture.h"
@@ -30,6 +31,37 @@ TEST_F(SkillStates, TheTableDecidesWhatReplacesAndWhatRefuses) {
     EXPECT_TRUE(state.IsInSkillState(fear));
     state.RemoveSkillState(retreat);
     EXPECT_FALSE(state.IsInSkillState(fear));
+}
+
+TEST_F(SkillStates, AShownStateHandsTheUnitToItsAIUntilItEnds) {
+    using Type = AIBase::eAIType;
+    AddRows("AI", R"([{"name": "fight", "type": "tavrinCombat", "isDefault": 1, "prior": 1}])");
+    engine::Resources::AddTemplate("Prefab/Effect/fear", base::Json::Object());
+    AddRows("Skill", R"([{"name": "poke", "type": 1, "targetDist": "x", "factionAssist": "enemy"}])");
+    const auto unit = Monster({.skills = {"poke"}, .inst = {.ai = "fight"}});
+    const ComponentAI& ai = *unit->GetAIComponent();
+    ComponentState& state = *unit->GetStateComponent();
+    const engine::Ref<engine::SceneObject> title = unit->Owner()->FindBelow("title");
+    ASSERT_EQ(ai.ActiveAI()->AIType(), Type::tavrinCombat);
+
+    const auto expect = [&](Type active, int effects) {
+        Step();
+        EXPECT_EQ(ai.ActiveAI()->AIType(), active);
+        EXPECT_EQ(title->ChildCount(), effects);
+    };
+    // A retreat is fear that nothing shows; ending it leaves the effect of a fear shown before.
+    state.AddSkillState(retreat, nullptr);
+    expect(Type::retreat, 0);
+    state.RemoveSkillState(retreat);
+    expect(Type::tavrinCombat, 0);
+    state.AddSkillState(fear, nullptr);
+    expect(Type::retreat, 1);
+    state.RemoveSkillState(retreat);
+    expect(Type::tavrinCombat, 1);
+    state.AddSkillState(fear, nullptr);
+    expect(Type::retreat, 1);
+    state.RemoveSkillState(fear);
+    expect(Type::tavrinCombat, 0);
 }
 
 TEST_F(SkillStates, OnlyADirectHitWakesASleeper) {

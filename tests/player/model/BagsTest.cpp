@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/units/components/ComponentInventory.h"
+#include "battle/units/skills/ComponentSkill.h"
 #include "data/gamedata/GameDataManager.h"
 #include "player/model/EquipmentBag.h"
 #include "player/model/ItemBag.h"
@@ -61,6 +62,42 @@ TEST_F(Bags, ASmeltAddsToTheEquipLayerOfAHeroButNotOfAnEvilUnit) {
 
     hero->GetInventoryComponent()->EquipBag()->UpdateSlotExProp("weapon", {{"atk", 20}});
     EXPECT_EQ(Attrs(hero).GetAttr("atk"), 126);
+}
+
+TEST_F(Bags, AWingPairHangsAtTheWearersSocketAndIsReplacedWhole) {
+    AddRows("Equipment", R"([{"name": "feathers", "subType": "wing", "prefab": "Test/bare"}])");
+    Configure("WingAttach", R"([{"id": 1, "name": "knight", "apDouble": "targetSlot",
+                                 "wingwingLeft": "1|0|0#1|1|1#0|0|0", "wingwingRight": "-1|0|0#1|1|1#0|180|0"},
+                                {"id": 2, "name": "squire", "apDouble": "targetSlot", "wingwingLeft": "1|0"}])");
+    const auto hero = Wearing({"feathers"}, "player");
+    const engine::Ref<engine::SceneObject> socket = hero->Owner()->FindBelow("targetSlot");
+    const auto wingsAt = [&] {
+        Step();
+        std::vector<float> xs;
+        for (const auto& wing : socket->Children()) xs.push_back(wing->LocalPosition().x);
+        return xs;
+    };
+    EXPECT_THAT(wingsAt(), ElementsAre(1, -1));
+    hero->GetInventoryComponent()->EquipBag()->PutOnWing(hero->Owner(), "");
+    EXPECT_THAT(wingsAt(), ElementsAre(1, -1)) << "the old pair is taken off first";
+
+    hero->GetInventoryComponent()->EquipBag()->PutOnWing(hero->Owner(), "squire");
+    EXPECT_THAT(wingsAt(), ElementsAre());
+    EXPECT_THAT(TakeErrors(), ElementsAre("Wing attach data is incorrect : squire"));
+}
+
+TEST_F(Bags, AnItemCastsTheSkillItsRecordNames) {
+    Configure("Item", R"([{"id": 5, "name": "bomb", "skills": "blast"}, {"id": 6, "name": "rock"}])");
+    AddRows("Skill", R"([{"name": "blast", "type": 1, "flag": 1, "cooldown": 9, "targetDist": "x",
+                          "factionAssist": "self", "maxTargets": 1, "afterTime": 1}])");
+    const auto hero = Hero();
+    const ComponentSkill& skills = *hero->GetSkillComponent();
+    for (const char* item : {"rock", "unknown"}) {
+        hero->GetInventoryComponent()->UseItemSkill(item);
+        EXPECT_FALSE(skills.IsSkillUsing()) << item;
+    }
+    hero->GetInventoryComponent()->UseItemSkill("bomb");
+    EXPECT_EQ(skills.GetUsingSkillName(), "blast");
 }
 
 TEST_F(Bags, EnhancingReadsNewValuesUntilTheLastStep) {

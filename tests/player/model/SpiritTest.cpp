@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle/units/components/ComponentEvent.h"
 #include "battle/units/components/ComponentInventory.h"
 #include "battle/units/components/ComponentSpirit.h"
 #include "battle/units/skills/ComponentSkill.h"
@@ -99,12 +100,18 @@ TEST_F(Spirits, AwakeningNeedsItsMaterialsAndHasALimit) {
 TEST_F(Spirits, AFormBringsItsAttributesAndElementAndThenCoolsDownInItsSlot) {
     ComponentSpirit& forms = *hero->GetSpiritComponent();
     const ComponentSkill& skills = *hero->GetSkillComponent();
+    std::vector<bool> transforms;
+    hero->GetEventComponent()->AddListener<eLocalEvent::transform>(
+        {this, [&](bool entered, Spirit*) { transforms.push_back(entered); }});
     forms.EnterSpirit("fox");
+    EXPECT_THAT(transforms, IsEmpty()) << "the form is told once its model has come";
     Step(3);
+    EXPECT_THAT(transforms, ElementsAre(true));
     EXPECT_EQ(Attrs(hero).GetAttr("atk"), 7);
     EXPECT_EQ(Attrs(hero).FiveElement(), eFiveElement::fire);
     EXPECT_FALSE(skills.IsSkillLearned("own"));
     forms.LeaveSpirit();
+    EXPECT_THAT(transforms, ElementsAre(true, false));
     EXPECT_EQ(Attrs(hero).GetAttr("atk"), 0);
     EXPECT_TRUE(skills.IsSkillLearned("own"));
 
