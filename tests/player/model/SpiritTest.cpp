@@ -4,6 +4,7 @@
 #include "battle/units/components/ComponentInventory.h"
 #include "battle/units/components/ComponentSpirit.h"
 #include "battle/units/skills/ComponentSkill.h"
+#include "core/util/Utility.h"
 #include "data/gamedata/GameDataManager.h"
 #include "engine/resources/Resources.h"
 #include "player/model/Character.h"
@@ -138,6 +139,29 @@ TEST_F(Spirits, ATransformEffectHoldsTheSelectedFormAndFiresItsTrigger) {
     EXPECT_EQ(hero->GetSkillComponent()->GetSelectedSkillName(), "roar");
     Pass(1);
     EXPECT_FALSE(forms.IsInSpirit());
+}
+
+TEST_F(Spirits, AReplacingEffectSwapsTheFormsModelUntilItEnds) {
+    AddRow("SkillEffect", {{"name", "disguise"}, {"replaceAvatar", "wolf"}, {"durTime", 1}});
+    AddRows("Skill", R"([{"name": "mask", "type": 1, "flag": 1, "targetDist": "x", "maxTargets": 1,
+                          "factionAssist": "self", "fireEffectNamesCaster": "disguise", "afterTime": 0.2}])");
+    engine::Resources::AddTemplate(Utility::GetAvatarPrefabPath("Avatar/wolf"), Json::Object());
+    ComponentSpirit& forms = *hero->GetSpiritComponent();
+    ComponentSkill& skills = *hero->GetSkillComponent();
+
+    ASSERT_TRUE(skills.UseSkill("mask"));
+    Pass(0.5f);
+    EXPECT_EQ(forms.CurrentReplacedSpiritName(), "") << "only a form can be replaced";
+    Pass(1);
+
+    forms.EnterSpirit("fox");
+    Step(3);
+    ASSERT_TRUE(skills.UseSkill("mask"));
+    Pass(0.5f);
+    EXPECT_EQ(forms.CurrentReplacedSpiritName(), "wolf");
+    Pass(1);
+    EXPECT_EQ(forms.CurrentReplacedSpiritName(), "");
+    EXPECT_EQ(forms.CurrentSpiritName(), "fox");
 }
 
 TEST_F(Spirits, ComposingCountsWhatIsMissingDownTheTree) {

@@ -1,9 +1,12 @@
 #include "base/FirstUse.h"
+#include "battle/scene/effects/Effect2dBehaviour.h"
 #include "battle/scene/summon/SummonBehaviourBase.h"
+#include "battle/scene/view/PhysicsBehaviour.h"
 #include "battle/units/components/ComponentAction.h"
 #include "battle/units/skills/SkillFixture.h"
 #include "engine/resources/Fields.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
 
 namespace Tavrin::test {
 namespace {
@@ -200,6 +203,45 @@ TEST_F(EffectColumns, AShoveCancelsTheSkillOfAnEnemyButNotOfAFriend) {
         }
         Pass(0.5f);
     }
+}
+
+TEST_F(EffectColumns, AFlingCarriesItsTargetThroughTheAirButNeverABoss) {
+    const auto boss = Monster({.x = 1, .row = R"({"subType": "boss"})"});
+    for (const auto& unit : {enemy, boss}) {
+        unit->Owner()->AddComponent<PhysicsBehaviour>();
+        // Two entries are neither a knock nor a fling.
+        On(unit, {{"force", "x|0#y|1"}});
+        On(unit, {{"force", "x|0#y|1#z|0#v|2"}});
+    }
+    float highest = 0;
+    for (int frame = 0; frame < 36; ++frame) {
+        Step();
+        highest = std::max(highest, enemy->position().y);
+    }
+    // Halfway along the curve, half the height of its control point.
+    EXPECT_NEAR(highest, 0.5f, 0.01f);
+    EXPECT_LT(enemy->position().x, 0.1f) << "it lands where the caster stands";
+    EXPECT_EQ(boss->position(), engine::Vec3(1, 0, 0));
+}
+
+TEST_F(EffectColumns, AFlatParticleLastsAsLongAsItsEffect) {
+    engine::Resources::AddTemplate("Prefab/Effect/spark", base::Json::Object());
+    const auto sparks = [] { return engine::Scene::Get().FindComponents<Effect2dBehaviour>().size(); };
+    On(enemy, {{"particle", "active"}});
+    On(enemy, {{"particle", "name|spark#scale|2#noAttached"}, {"durTime", 1}});
+    Step();
+    EXPECT_EQ(sparks(), 1u);
+    Pass(1.1f);
+    EXPECT_EQ(sparks(), 0u);
+}
+
+TEST_F(EffectColumns, ASoundIsPickedFromItsListAndHangsUnderTheSoundRoot) {
+    engine::Resources::AddTemplate("Sound/ping", base::Json::Object());
+    On(enemy, {{"sound", "Sound/ping"}});
+    On(enemy, {{"sound", "#"}});
+    Step();
+    EXPECT_EQ(Units().SoundRoot->ChildCount(), 1);
+    EXPECT_THAT(TakeErrors(), ElementsAre("error sound data: #"));
 }
 
 TEST_F(EffectColumns, AFanLeavesAtOnceFromLeftToRight) {
