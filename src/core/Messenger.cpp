@@ -72,6 +72,14 @@ void Messenger::Dispatch(eEvent key, const std::type_info& signature, const void
     for (const auto& listener : snapshot) listener->Call(arguments);
 }
 
+size_t Messenger::ListenerCount() {
+    size_t count = 0;
+    for (const auto& [key, chain] : Table::Get().chains) {
+        count += std::ranges::count_if(chain, [](const auto& listener) { return listener->Alive(); });
+    }
+    return count;
+}
+
 void Messenger::Cleanup() {
     Table& table = Table::Get();
     std::erase_if(table.chains, [&](const auto& entry) { return !table.permanent.contains(entry.first); });

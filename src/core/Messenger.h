@@ -90,6 +90,8 @@ public:
         Send<Payload<Args>...>(key, args...);
     }
 
+    // The listeners whose owners are still there, over all keys.
+    static size_t ListenerCount();
     // Drops every key that was not marked as permanent.
     static void Cleanup();
     static void MarkAsPermanent(eEvent key);

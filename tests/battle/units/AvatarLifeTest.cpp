@@ -3,6 +3,7 @@
 #include "battle/units/components/ComponentEvent.h"
 #include "battle/units/components/ComponentState.h"
 #include "battle/units/components/MovementAgent.h"
+#include "battle/units/skills/ComponentSkill.h"
 #include "core/GameManager.h"
 #include "data/records/attr/MonsterAttrInfo.h"
 #include "data/records/unit/AvatarInfo.h"
@@ -199,9 +200,19 @@ TEST_F(AvatarLife, AChangeOfFormKillsOnlyTheSummonsMarkedForIt) {
 }
 
 TEST_F(AvatarLife, BattlesResetInMidFightLeaveNothingBehind) {
+    AddRows("SkillEffect", R"([{"name": "poison", "damage": 1, "intervalTime": 1, "durTime": 100,
+                               "factionAssist": "enemy"}])");
+    AddRows("Skill", R"([{"name": "stab", "type": 1, "flag": 1, "targetDist": "x", "useRange": 9000,
+                          "maxTargets": 1, "factionAssist": "enemy", "fireEffectNamesTarget": "poison",
+                          "beforeTime": 0.1, "afterTime": 5},
+                         {"name": "riposte", "type": 2, "triggerType": "dodgeAttack"}])");
+    const size_t listeners = Messenger::ListenerCount();
     std::vector<std::weak_ptr<AvatarBase>> everyone;
     for (int battle = 0; battle < 20; ++battle) {
-        const auto hero = Hero({.name = "hero"});
+        const auto hero = Hero({.name = "hero", .skills = {"stab", "riposte"}});
+        const auto foe = Monster({.name = "foe", .x = 1});
+        everyone.push_back(foe);
+        EXPECT_TRUE(hero->GetSkillComponent()->UseSkill("stab"));
         const auto pet = Monster({.name = "pet"});
         const auto corpse = Monster({.name = "pet"});
         everyone.insert(everyone.end(), {hero, pet, corpse});
@@ -213,10 +224,13 @@ TEST_F(AvatarLife, BattlesResetInMidFightLeaveNothingBehind) {
         SetHp(corpse, 0);
         engine::SceneObject::Create("arrow", Units().BulletRoot);
         Step(battle);
+        ASSERT_GT(Messenger::ListenerCount(), listeners) << "the trigger listens on the bus";
+        EXPECT_LT(Hp(foe), 100);
 
         Units().Reset();
         EXPECT_TRUE(Units().GetAvatarList().empty());
         EXPECT_EQ(Units().AvatarRoot->ChildCount() + Units().BulletRoot->ChildCount(), 0);
+        EXPECT_EQ(Messenger::ListenerCount(), listeners) << "battle " << battle;
     }
     Step();
     EXPECT_TRUE(std::ranges::all_of(everyone, &std::weak_ptr<AvatarBase>::expired));

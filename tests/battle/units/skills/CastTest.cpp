@@ -103,6 +103,29 @@ TEST_F(Casts, WithoutTargetsACastFailsYetReportsItsEnd) {
     EXPECT_TRUE(Skills(Monster({.lane = 1, .row = R"({"subType": "zs"})"})).UseSkill("slash")) << "a tactic";
 }
 
+TEST_F(Casts, ACastCancelledBeforeItsFireReportsItsEndAndTheNextOneHits) {
+    AddEffect("swing", {{"animation", "attack"}});
+    AddSkill("slash", {{"fireEffectNamesCaster", "swing"}, {"hitEffectNamesTarget", "hit"}});
+    const auto hero = Hero();
+    const auto enemy = Monster({.x = 1});
+    std::vector<std::string> ended;
+    hero->GetEventComponent()->AddListener<eLocalEvent::skillEnd>(
+        {this, [&](const std::string& name) { ended.push_back(name); }});
+
+    ASSERT_TRUE(Skills(hero).UseSkill("slash"));
+    Pass(0.1f);
+    Skills(hero).CancelSkill();
+    EXPECT_THAT(ended, ElementsAre("slash"));
+    Pass(1);
+    EXPECT_EQ(Hp(enemy), 100);
+    EXPECT_THAT(ended, ElementsAre("slash")) << "a cancelled cast ends once";
+
+    ASSERT_TRUE(Skills(hero).UseSkill("slash"));
+    Pass(1);
+    EXPECT_LT(Hp(enemy), 100);
+    EXPECT_THAT(ended, ElementsAre("slash", "slash"));
+}
+
 TEST_F(Casts, UseFactionWithholdsOnlyTheTargetEffects) {
     AddEffect("pride", {{"attribute", "atk|a_5"}});
     AddSkill("picky",
