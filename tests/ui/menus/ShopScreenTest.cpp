@@ -6,6 +6,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/web/WebRequest.h"
 #include "kit/widgets/Button.h"
+#include "player/records/ConfigInstInfo.h"
 #include "player/records/EquipInstInfo.h"
 #include "player/records/HeroInstInfo.h"
 #include "player/records/ItemInstInfo.h"
@@ -109,6 +110,22 @@ TEST_F(ShopScreenTest, AnItemsOwnTextIsItsOnlySource) {
     EXPECT_TRUE(Shows("gridSourceItems/Item0000"));
     ItemSourcePanel::Show(FindItemRow("iron"));
     EXPECT_FALSE(Shows("gridSourceItems/Item0000"));
+}
+
+TEST_F(ShopScreenTest, ANewHeroIsMarkedUntilItsCardIsLookedAt) {
+    AddPanel(HeroShop, "UI/Panels/HeroShopPanel", true);
+    AddRows("Hero", R"([{"name": "machao", "subType": "yx"}, {"name": "caocao", "subType": "yx"}])");
+    AddRows("HeroShop", R"([{"name": "machao", "moneyType": "baozi", "price": 5},
+                            {"name": "caocao", "moneyType": "baozi", "price": 5}])");
+    ConfigInstInfo::setNewShopHero("machao", true);
+    UIManager::showPanel(HeroShop);
+    Step(3);
+    EXPECT_TRUE(Shows("Item0000/labelTitle/rp"));
+    EXPECT_FALSE(Shows("Item0001/labelTitle/rp"));
+
+    Click("Item0000/labelTitle/detailBtn");
+    EXPECT_FALSE(Shows("Item0000/labelTitle/rp"));
+    EXPECT_FALSE(ConfigInstInfo::IsNewHero("machao"));
 }
 
 TEST_F(ShopScreenTest, AnUploadWaitsAFullHour) {
