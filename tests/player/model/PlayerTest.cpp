@@ -6,6 +6,7 @@
 #include "engine/platform/Application.h"
 #include "player/account/UserDataManager.h"
 #include "player/model/PlayerLocal.h"
+#include "player/model/PlayerRemote.h"
 #include "support/BattleFixture.h"
 
 namespace Tavrin::test {
@@ -103,6 +104,25 @@ TEST_F(LocalPlayer, ALoginNameCannotLeadOutOfTheDataFolder) {
     player.SetTowerOppData(1);
     EXPECT_FALSE(base::FileExists(ClientFile()));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("login name")));
+}
+
+using RemotePlayer = BattleFixture;
+
+TEST_F(RemotePlayer, APushMovesTurnsAndLevelsTheUnitOfAnotherPlayer) {
+    // A remote hero has no attributes outside the town, so a monster stands in for it.
+    const auto unit = Monster();
+    PlayerRemote remote;
+    remote.Initialize(unit.get());
+    const Json push = Json::Parse(R"({"level": 7, "bindSpiritId": 0, "equipments": {"wing": {"id": 0}},
+        "position": {"x": 2, "y": 0, "z": 0}, "rotation": {"x": 0, "y": 1, "z": 0, "w": 0}})");
+    remote.Update(push);
+    EXPECT_EQ(Attrs(unit).GetAttr("level"), 7);
+    EXPECT_EQ(unit->Owner()->Rotation(), engine::Quat()) << "a turn is gentle at the start of the game";
+    Pass(10);
+    EXPECT_EQ(unit->position().x, 2);
+
+    remote.Update(Json::Object({{"rotation", push["rotation"]}}));
+    EXPECT_EQ(unit->Owner()->Rotation(), (engine::Quat{0, 1, 0, 0}));
 }
 
 }  // namespace
