@@ -53,6 +53,29 @@ TEST_F(SimpleBehaviours, AFollowerKeepsUpWithItsMaster) {
     EXPECT_NEAR(X(pet), 0, 0.05f);
 }
 
+TEST_F(SimpleBehaviours, APauseStopsTheWalkAndTheChecksAndTheWalkGoesOnAfterIt) {
+    AddRows("AI", R"([{"name": "heel", "type": "follow", "prior": 2, "conds": "t=0_NoCondition",
+                       "stateData": "followDistance|425.5"},
+                      {"name": "flee", "type": "retreat", "prior": 3, "conds": "t=0_HPPercentLost>=30"}])");
+    const auto master = Hero({.x = 3});
+    const auto pet = Hero({.inst = {.ai = "idle#heel#flee"}});
+    pet->masterAvatar = master;
+    Pass(0.5f);
+    const float walked = X(pet);
+    ASSERT_GT(walked, 0.2f);
+
+    AI(pet).PauseAI(true);
+    SetHp(pet, 50);
+    Pass(1);
+    EXPECT_NEAR(X(pet), walked, 0.05f);
+    EXPECT_EQ(Active(pet), Type::follow);
+
+    SetHp(pet, 100);
+    AI(pet).PauseAI(false);
+    Pass(3);
+    EXPECT_NEAR(X(pet), 2, 0.05f);
+}
+
 TEST_F(SimpleBehaviours, AWoundedMonsterChangesTheElementOfItsWholeSide) {
     AddRows("AI", R"([{"name": "shift", "type": "changeFiveElement", "prior": 2,
                        "conds": "t=0_HPPercentLost>=30"}])");

@@ -93,6 +93,30 @@ TEST_F(Waves, OptionalSpawnersAreThinnedADeadLaneStallsAndAGapHidesAWave) {
     EXPECT_THAT(ended, IsEmpty());
 }
 
+TEST_F(Waves, AWaveThatOutlastsItsTimeLimitLosesAnAttackAndOnlyWhileItRuns) {
+    AddSpawner("camp", 1, 1, -1);
+    AddRow("SpawnerWave",
+           {{"level", "field"}, {"wave", 1}, {"wavedelay", 1}, {"durTime", 3}, {"spawners", "camp|0.5|1"}});
+    Play("field");
+    Pass(2.1f);
+    ASSERT_TRUE(Level().Waving);
+    Pass(2.8f);
+    EXPECT_THAT(results, IsEmpty());
+    Pass(0.2f);
+    EXPECT_THAT(results, ElementsAre(0));
+
+    // A wave that has ended stops its clock.
+    AddLevel("calm");
+    AddRow("SpawnerWave",
+           {{"level", "calm"}, {"wave", 1}, {"wavedelay", 1}, {"durTime", 3}, {"spawners", "camp|0.5|1"}});
+    results.clear();
+    Play("calm");
+    EXPECT_EQ(Slaughter(4), 1);
+    EXPECT_THAT(ended, ElementsAre(1));
+    Pass(3);
+    EXPECT_THAT(results, IsEmpty());
+}
+
 class Budget : public LevelFixture {
 protected:
     static TavrinSpawnerBehaviour& Enemy() { return *SpawnerMgrTavrinBehaviour::tavrinSpawner(); }

@@ -83,6 +83,38 @@ TEST_F(OnlineUnits, TheAIChangesIntoASuitableSpiritOnceThereIsOne) {
     EXPECT_EQ(ai.ActiveAI(), ai.FindAI(AIBase::eAIType::idle));
 }
 
+// What a form has lost since it was taken, counted only against an enemy that stands to it as the condition
+// says: the form overcomes it (ke), is overcome by it (beike), or neither.
+TEST_F(OnlineUnits, EnergyConditionsMeasureTheLossInAFormAgainstTheEnemyItFaces) {
+    using Condition = AIConditionData::eAIConditionType;
+    using enum Tavrin::eFiveElement;
+    ActivateLevel("{}");
+    // Some other form must suit the enemy, too.
+    ComponentSpirit& spirits = HeroWithSpirits({"wood", "fire", "water"});
+    hero->GetAIComponent()->SetTempAI("idle");
+    AIBase& idle = *hero->GetAIComponent()->FindAI(AIBase::eAIType::idle);
+    const auto measure = [&](Condition type) { return idle.GetRealValueForAICondition(type); };
+    EnemyOf(metal);
+    EXPECT_EQ(measure(Condition::KeEnergyLostPercent), -1) << "outside a form";
+
+    spirits.EnterSpirit("fire");
+    ASSERT_TRUE(spirits.IsInSpirit());
+    Attrs(hero).ResetFiveElement(fire, false);
+    SetHp(hero, Hp(hero) - 0.4f * Attrs(hero).GetAttrMax("hp"));
+    const std::tuple<eFiveElement, float, float, float> cases[] = {// enemy, none, ke, beike
+                                                                   {metal, -1, 40, -1},
+                                                                   {water, -1, -1, 40},
+                                                                   {earth, 40, -1, -1}};
+    for (const auto& [element, none, ke, beike] : cases) {
+        for (const AvatarPtr& unit : std::vector(Units().GetAvatarList()))
+            if (unit != hero) unit->KillSelf(0);
+        EnemyOf(element);
+        EXPECT_NEAR(measure(Condition::NoneEnergyLostPercent), none, 0.01) << base::EnumName(element);
+        EXPECT_NEAR(measure(Condition::KeEnergyLostPercent), ke, 0.01) << base::EnumName(element);
+        EXPECT_NEAR(measure(Condition::BeiKeEnergyLostPercent), beike, 0.01) << base::EnumName(element);
+    }
+}
+
 TEST_F(OnlineUnits, AnOvercomingSpiritHasItsOwnTransformSkill) {
     Configure("Setting", R"([{"id": 1, "name": "transformSkill1", "value": "plain"},
                              {"id": 2, "name": "transformSkill2", "value": "grand"}])");

@@ -44,8 +44,9 @@ bool MovementAgent::MoveTo(engine::Vec3 dest, float nearDist) {
     return true;
 }
 
+// A stopped unit stands even while its run animation plays on: a pause of its animations stops it so.
 void MovementAgent::DoMove() {
-    if (lastAnimName_ != kRun || Unit().IsDead()) return;
+    if (!isMoving_ || lastAnimName_ != kRun || Unit().IsDead()) return;
     if (!AvatarBase::IsValid(&Unit())) return StopMove();
 
     // A step never passes the destination, or a fast unit would jump to and fro across it.
