@@ -66,6 +66,23 @@ TEST_F(GameClientTest, GoesThroughTheGateToTheConnector) {
     EXPECT_EQ(LocalTimeBehaviour::GetInstance().GetServerMillisecond(), 1234000u);
 }
 
+TEST_F(GameClientTest, ARequestThatDoesNotFitItsDescriptionIsRefusedAndTheNextOneGoes) {
+    server.SetHandshake(R"({"code":200,"sys":{"protos":{"client":{
+        "area.mailHandler.getMail":{"required uInt32 page":1},
+        "area.mailHandler.readMail":{"required string mailId":1}}}}})");
+    LogIn();
+    EXPECT_FALSE(Game().ReqGetMail());
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("GameClient: area.mailHandler.getMail was not sent.")));
+    EXPECT_TRUE(Game().ReqReadMail("m7"));
+    Settle();
+    EXPECT_THAT(TakeRequests(), ElementsAre(R"(area.mailHandler.readMail {"mailId":"m7"})"));
+    const std::vector<Json> frames = server.Received();
+    const auto read = std::ranges::find_if(
+        frames, [](const Json& frame) { return frame["route"].Text() == "area.mailHandler.readMail"; });
+    ASSERT_NE(read, frames.end());
+    EXPECT_TRUE((*read)["binary"].AsBool());
+}
+
 TEST_F(GameClientTest, RefusesUnusableAddressesAndCanJoinAfterwards) {
     Game().Initialize(kUser, kLoopback, 1025, kToken);
     Game().Initialize(kUser, "", 3000, kToken);

@@ -67,6 +67,20 @@ TEST_F(PvPRoomTest, EachMatchBeginsFromItsSeedAndStepZero) {
     EXPECT_FALSE(Logged("r00mkey"));
 }
 
+TEST_F(PvPRoomTest, ACommandThatDoesNotFitItsDescriptionIsLoggedAndNotSent) {
+    room.SetHandshake(R"({"code":200,"sys":{"protos":{"client":{
+        "pvp.pvpHandler.onCommand":{"required string c":1,"required string uid":2,"required float z":3}}}}})");
+    Pair();
+    ASSERT_TRUE(UpdateUntil([] { return PvP().Client()->connected(); }));
+    PvP().OnStart({});
+    room.TakeRequests();
+    PvP().Client()->NotifyJoyStickCommand({0.5f, -1});
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("PvPClient::NotifyJoyStickCommand: The command was not sent.")));
+    PvP().OnLevelEnd();
+    EXPECT_THAT(room.TakeRequests(), IsEmpty());
+}
+
 TEST_F(PvPRoomTest, BothPlayersGetTheSameCommandsAndNoneGoOutBeforeTheStart) {
     Pair();
     PvPClient other(kLoopback, room.Port());

@@ -80,8 +80,14 @@ bool PvPClient::SendCommand(const char* operation, const char* letter,
     }
     Json command = Json::Object({{"c", letter}, {"uid", uid_}});
     for (const auto& [name, value] : fields) command.Set(name, value);
-    routeSocketClient_->notify("pvp.pvpHandler.onCommand", command);
-    return true;
+    try {
+        routeSocketClient_->notify("pvp.pvpHandler.onCommand", command);
+        return true;
+    } catch (const ProtocolError& error) {
+        DebugManager::LogError(
+            fmt::format("PvPClient::{}: The command was not sent. {}", operation, error.what()));
+        return false;
+    }
 }
 
 void PvPClient::NotifyOpenCurHeroAutoAICommand(int openFlag) {
