@@ -109,11 +109,11 @@ void GameBehaviour::AfterLogin() {
     // When the save does not open, the player has been told why and stays on the login screen.
     if (!DBManager::GetInstance().InitDataService()) return;
     DbData::LoadData();
+    SDK::AnalyticsManager::OnStart();
 
     GameManager::GetInstance();
     AvatarManager::GetInstance().Awake();
     SDK::PlatformManager::Init(&Node());
-    SDK::AnalyticsManager::OnStart();
     GuideMgr::inst();
     StatisticsMgr::inst().Check();
     AchievementMgr::inst();
@@ -172,7 +172,6 @@ void GameBehaviour::OnAppQuit() {
     engine::DestroyImmediate(this);
     ViAsynExecer::ClearAll();
     GameManager::GetInstance().OnAppQuit();
-    SDK::AnalyticsManager::OnEnd();
 }
 
 void GameBehaviour::OnDestroy() {

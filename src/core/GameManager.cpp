@@ -10,6 +10,7 @@
 #include "data/store/Tables.h"
 #include "engine/time/Time.h"
 #include "net/login/SystemLogin.h"
+#include "net/platform/AnalyticsManager.h"
 #include "net/platform/PlatformManager.h"
 #include "player/model/PlayerLocal.h"
 #include "player/save/DBManager.h"
@@ -126,6 +127,7 @@ void GameManager::Update() {
 }
 
 void GameManager::OnAppQuit() {
+    SDK::AnalyticsManager::OnEnd();
     pvpSys().OnAppQuit();
 }
 

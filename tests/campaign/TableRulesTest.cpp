@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/Files.h"
 #include "content/Check.h"
 #include "engine/EngineTest.h"
 #include "engine/resources/Paths.h"
@@ -88,6 +89,15 @@ TEST_F(TableRulesTest, AMissingTableOrFixedRowIsReported) {
     tables.erase("Spirit");
     tables.at("Signin").pop_back();
     EXPECT_THAT(Problems(), testing::ElementsAre(HasSubstr("no table Spirit"), HasSubstr("\"day31\"")));
+}
+
+TEST_F(TableRulesTest, ASettingGivenTwiceIsReported) {
+    const std::string shipped = engine::Paths::Content() / "appconfig.ini";
+    EXPECT_THAT(CheckSettings(base::ReadFile(shipped).value_or(""), shipped), testing::IsEmpty());
+
+    const std::string text = "; page=comment\n[links]\npage=a\nother=b=c\n[online]\n page = d\n";
+    EXPECT_THAT(CheckSettings(text, "app.ini"),
+                testing::ElementsAre("app.ini:6: page is also set at line 3, which this line overrides"));
 }
 
 }  // namespace

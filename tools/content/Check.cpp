@@ -1,6 +1,12 @@
 #include "Check.h"
 
+#include <fmt/core.h>
+
+#include <map>
+
 #include "AssetChecker.h"
+#include "base/Text.h"
+#include "base/Utf8.h"
 #include "rules/Rules.h"
 #include "rules/TableChecker.h"
 
@@ -22,6 +28,22 @@ std::vector<std::string> CheckTables(const SourceTables& tables, const SourceRow
     TableChecker checker(tables, config, problems);
     for (const auto apply : {CheckReferences, CheckUnits, CheckSkills, CheckLevels, CheckProgress})
         apply(checker);
+    return problems;
+}
+
+std::vector<std::string> CheckSettings(std::string_view text, std::string_view file) {
+    std::vector<std::string> problems;
+    std::map<std::string, int, std::less<>> firstLines;
+    int number = 0;
+    for (const std::string& line : base::SplitLines(base::WithoutByteOrderMark(text))) {
+        ++number;
+        const size_t equals = line.find('=');
+        if (equals == std::string::npos || line.starts_with('[') || line.starts_with(';')) continue;
+        const auto [first, added] = firstLines.try_emplace(base::Trim(line.substr(0, equals)), number);
+        if (!added)
+            problems.push_back(fmt::format("{}:{}: {} is also set at line {}, which this line overrides",
+                                           file, number, first->first, first->second));
+    }
     return problems;
 }
 

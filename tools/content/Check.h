@@ -15,4 +15,7 @@ std::vector<std::string> CheckTemplates(const SourceTables& tables);
 // expects of its tables and of `config`. Gives one line for each mistake, which starts with the file and row.
 std::vector<std::string> CheckTables(const SourceTables& tables, const SourceRow& config);
 
+// The settings file `text`, read from `file`: a key given twice is a mistake, as only its last value counts.
+std::vector<std::string> CheckSettings(std::string_view text, std::string_view file);
+
 }  // namespace Tavrin::Content

@@ -6,6 +6,7 @@
 #include "Pack.h"
 #include "TableSource.h"
 #include "base/Encoding.h"
+#include "base/Files.h"
 #include "data/store/TableFiles.h"
 #include "engine/platform/Settings.h"
 #include "engine/resources/Paths.h"
@@ -26,6 +27,9 @@ void Check(const std::string& tables, const std::string& derived) {
     const SourceTables rows = ReadSourceTables(tables, derived);
     std::vector<std::string> problems = CheckTemplates(rows);
     std::ranges::move(CheckTables(rows, ReadConfig(tables)), std::back_inserter(problems));
+    const std::string settings = engine::Paths::Content() / "appconfig.ini";
+    std::ranges::move(CheckSettings(base::ReadFile(settings).value_or(""), settings),
+                      std::back_inserter(problems));
     engine::ResetEverything();
     for (const std::string& problem : problems) fmt::print(stderr, "error: {}\n", problem);
     if (!problems.empty()) throw ContentError("content", fmt::format("{} to mend", problems.size()));

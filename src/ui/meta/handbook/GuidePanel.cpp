@@ -63,7 +63,7 @@ void GuidePanel::onClose() {
 }
 
 void GuidePanel::OnClickSubPanelBtn(eSubPanel page) {
-    if (page == eSubPanel::More) return engine::Application::OpenUrl(engine::Settings::Get("storePage"));
+    if (page == eSubPanel::More) return engine::Application::OpenUrl(engine::Settings::Get("moreGamesPage"));
     if (page == eSubPanel::Hero) return CardsPanel::Show();
     ShowPage(page);
 }
