@@ -10,6 +10,7 @@
 #include "core/GameBehaviour.h"
 #include "core/GameManager.h"
 #include "core/Messenger.h"
+#include "core/Trace.h"
 #include "core/debug/GeneratePolygon.h"
 #include "core/debug/OutLogBehaviour.h"
 #include "data/records/level/LevelInfo.h"
@@ -158,6 +159,24 @@ TEST_F(AppRootTest, AnUnwritableLogIsReportedOnceAndBounded) {
     Step();
     const std::string log = *base::ReadFile(LogFile());
     EXPECT_THAT(std::ranges::count(log, '\n'), testing::AllOf(testing::Ge(1000), testing::Le(2100)));
+}
+
+TEST_F(AppRootTest, TraceWritesOnlyItsChannelsAndMarksTheirLevels) {
+    std::vector<std::string> log;
+    engine::Log::Listen({this, [&](const engine::LogEntry& entry) { log.push_back(entry.message); }});
+    Trace::setUseText(true);
+    Trace::Log("before any channel");
+    Trace::addMask(1);
+    Trace::Log("plain");
+    Trace::LogWarning("warned", 2);
+    Trace::LogWarning("careful");
+    Trace::LogError("wrapped", 33);
+    TakeErrors();
+
+    EXPECT_THAT(log, testing::ElementsAre("plain", "careful", "wrapped"));
+    EXPECT_EQ(Trace::text(), "plain\n[ffff00]careful[-]\n[ff0000]wrapped[-]\n");
+    Trace::Clear();
+    EXPECT_EQ(Trace::text(), "");
 }
 
 TEST_F(AppRootTest, SettingsAreLoggedWithoutTheirSecrets) {
