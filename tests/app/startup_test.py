@@ -2,6 +2,7 @@
 loaded, also after an interrupted copy or a damaged table.
 Usage: startup_test.py TAVRIN_DRIVE SHIPPED_TABLE_FOLDER APPCONFIG_INI"""
 
+import json
 import subprocess
 import sys
 import tempfile
@@ -12,6 +13,7 @@ DRIVE, SHIPPED, APPCONFIG = sys.argv[1], Path(sys.argv[2]), Path(sys.argv[3])
 TO_LOGIN = "until LoginPanel 10\n"
 # The logo shows for 3 s and its cover for 0.2 s; then one table is copied a frame.
 DURING_THE_COPY = "wait 3.3\n"
+SIGN_IN = Path(__file__).parents[1] / "play/steps/sign-in.play"
 
 
 def setting(name):
@@ -81,6 +83,13 @@ class StartupTest(unittest.TestCase):
         # The table cannot be read, which is logged, and the game goes on without it.
         self.start(f"allow {file.name}\n" + TO_LOGIN)
         self.assertEqual(file.read_bytes(), damaged)
+
+    def test_the_account_file_opens_with_the_standard_cipher(self):
+        self.start(f"include {SIGN_IN}\n")
+        key = setting("accountFileKey").encode().hex()
+        command = ["openssl", "enc", "-d", "-aes-192-ecb", "-K", key, "-in", str(self.data / "account.json")]
+        account = json.loads(subprocess.run(command, capture_output=True, check=True).stdout)
+        self.assertEqual(account["screen_name"], "Guest")
 
 
 if __name__ == "__main__":
