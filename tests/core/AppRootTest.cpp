@@ -15,6 +15,7 @@
 #include "core/debug/OutLogBehaviour.h"
 #include "data/records/level/LevelInfo.h"
 #include "data/store/Tables.h"
+#include "data/store/XlsxData.h"
 #include "engine/EngineTest.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
@@ -193,6 +194,26 @@ TEST_F(AppRootTest, SettingsAreLoggedWithoutTheirSecrets) {
     for (const char* secret : {"accountFileKey", "tableDigestKey", "saveKeyPhrase"}) {
         EXPECT_THAT(log, testing::Not(HasSubstr(engine::Settings::Get(secret)))) << secret;
     }
+}
+
+TEST_F(AppRootTest, TheStartSceneLoadsOneTableAFrameAndThenOpensTheLogin) {
+    ASSERT_TRUE(Scene::Get().Load("Start"));
+    for (int frame = 0; frame < 36 * 10 && !GameBehaviour::GetInstance().DataLoaded(); ++frame) Step();
+    ASSERT_TRUE(GameBehaviour::GetInstance().DataLoaded());
+
+    const std::vector<std::string> names = XlsxData::FilesToLoad();
+    const auto loaded = [&] {
+        return std::ranges::count_if(names, [](const auto& name) { return !!Tables::getTable(name); });
+    };
+    ASSERT_EQ(names.size(), 39u);
+    EXPECT_LE(loaded(), 1);
+    for (long before = loaded(); before < static_cast<long>(names.size()); before = loaded()) {
+        EXPECT_FALSE(Scene::Get().Find("LoginPanel"));
+        Step();
+        ASSERT_EQ(loaded(), before + 1);
+    }
+    Step();
+    EXPECT_TRUE(Scene::Get().Find("LoginPanel"));
 }
 
 TEST_F(AppRootTest, SoundSwitchedOffStaysOffAtTheNextStart) {
