@@ -3,8 +3,12 @@
 #include "base/Encoding.h"
 #include "base/Files.h"
 #include "battle/scene/level/PvPRandom.h"
+#include "core/debug/StackTest.h"
+#include "core/util/BitMask.h"
 #include "core/util/CTools.h"
 #include "core/util/CoreTools.h"
+#include "core/util/RandomIndex.h"
+#include "core/util/ScriptsAnalysisTool.h"
 #include "core/util/Utility.h"
 #include "engine/EngineTest.h"
 #include "engine/platform/Application.h"
@@ -17,6 +21,7 @@ namespace {
 using base::DateTime;
 using engine::SceneObject;
 using engine::Vec3;
+using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::Pair;
 using UtilityTest = engine::EngineTest;
@@ -73,6 +78,49 @@ TEST_F(UtilityTest, ReadsConditionsRangesAndNumbers) {
         EXPECT_EQ(Utility::ConvertToInt(text), number);
     }
     EXPECT_EQ(Utility::String2Color32("1#2#3", 300), engine::Color::FromBytes(1, 2, 3, 44));
+}
+
+TEST_F(UtilityTest, TheSmallToolsKeepTheirRules) {
+    BitMask mask;
+    mask.set(63);
+    const BitMask copy = mask;
+    mask.clear(63);
+    EXPECT_EQ(copy.getInt(1), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(copy.getInt(0), 0);
+    EXPECT_FALSE(mask.check(63));
+    EXPECT_THROW(mask.set(64), std::out_of_range);
+
+    RandomIndex pair(2);
+    RandomIndex three(3);
+    for (int i = 0, last = 0; i < 40; ++i) {
+        EXPECT_EQ(pair.getRandomIndex(), 1 - i % 2);
+        const int next = three.getRandomIndex();
+        EXPECT_NE(next, last);
+        last = next;
+    }
+    EXPECT_EQ(RandomIndex(1).getRandomIndex(), 0);
+
+    std::string mark;
+    for (const auto& [text, senior, junior] : {std::tuple{"a/b*c", "*", "null"},
+                                               {"a*b/c-d", "/", "-"},
+                                               {"a+b", "null", "+"},
+                                               {"a-b+c", "null", "+"}}) {
+        EXPECT_EQ(ScriptsAnalysisTool::GetSeniorCalculateMark(text, mark), senior != "null"s) << text;
+        EXPECT_EQ(mark, senior) << text;
+        EXPECT_EQ(ScriptsAnalysisTool::GetJuniorCalculateMark(text, mark), junior != "null"s) << text;
+        EXPECT_EQ(mark, junior) << text;
+    }
+    EXPECT_TRUE(ScriptsAnalysisTool::IsString("a9"));
+    EXPECT_FALSE(ScriptsAnalysisTool::IsString("9a"));
+
+    StackTest stack("cast");
+    stack.add("fire");
+    stack.remove("fire");
+    stack.add("ice");
+    stack.add("ice");
+    stack.remove("wind");
+    EXPECT_THAT(TakeErrors(), ElementsAre("Stack(cast) error, add key: ice, count: 2",
+                                          "Stack(cast) error, remove not have key"));
 }
 
 TEST_F(UtilityTest, ShapesTouchAtTheirEdges) {
