@@ -3,6 +3,7 @@
 #include "assets/QorvPathManager.h"
 #include "base/Files.h"
 #include "battle/scene/level/LevelComponentBase.h"
+#include "battle/scene/level/SystemLevel.h"
 #include "battle/units/CombatInstInfo.h"
 #include "core/AppConfig.h"
 #include "core/AudioMgr.h"
@@ -99,11 +100,13 @@ TEST_F(AppRootTest, UnpausingRestoresTheBattlesSpeed) {
     EXPECT_EQ(Time::Scale(), 2);
 }
 
-TEST_F(AppRootTest, LoggingOutDropsEveryListener) {
+TEST_F(AppRootTest, LoggingOutDropsEveryListenerAndResetsTheSystems) {
     Messenger::AddListener(Messenger::eEvent::Marquee,
                            Callback<>([] { ADD_FAILURE() << "still listening"; }));
+    GameManager::LevelSys().AutoCombat = true;
     GameManager::GetInstance().LogOut();
     Messenger::Broadcast(Messenger::eEvent::Marquee);
+    EXPECT_FALSE(GameManager::LevelSys().AutoCombat);
 }
 
 TEST_F(AppRootTest, TheDesignResolutionAlternatesAndNeverEnlarges) {
