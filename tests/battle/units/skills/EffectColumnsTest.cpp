@@ -1,4 +1,5 @@
 #include "base/FirstUse.h"
+#include "battle/ai/ComponentAI.h"
 #include "battle/scene/effects/Effect2dBehaviour.h"
 #include "battle/scene/summon/SummonBehaviourBase.h"
 #include "battle/scene/view/PhysicsBehaviour.h"
@@ -105,6 +106,17 @@ TEST_F(EffectColumns, HealReviveKillAndTaunt) {
     EXPECT_TRUE(enemy->IsAlive()) << "the revival is armed first";
     On(enemy, {{"quickKill", 1}});
     EXPECT_TRUE(enemy->IsDead());
+}
+
+TEST_F(EffectColumns, ATauntStateMarksItsCasterUntilItEnds) {
+    engine::Resources::AddTemplate("Prefab/Effect/taunt", base::Json::Object());
+    const AIUserData& blackboard = enemy->GetAIComponent()->UserData();
+    On(enemy, {{"skillState", "taunt"}, {"durTime", 1}});
+    EXPECT_TRUE(IsIn(enemy, State::taunt));
+    EXPECT_EQ(blackboard.SneeredEnemy(), hero.get());
+    Pass(1.1f);
+    EXPECT_FALSE(IsIn(enemy, State::taunt));
+    EXPECT_EQ(blackboard.SneeredEnemy(), nullptr);
 }
 
 TEST_F(EffectColumns, CloseEffectEndsOthersByNameAndEvenItself) {
