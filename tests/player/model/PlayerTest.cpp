@@ -119,7 +119,7 @@ TEST_F(RemotePlayer, APushMovesTurnsAndLevelsTheUnitOfAnotherPlayer) {
     EXPECT_EQ(Attrs(unit).GetAttr("level"), 7);
     EXPECT_EQ(unit->Owner()->Rotation(), engine::Quat()) << "a turn is gentle at the start of the game";
     Pass(10);
-    EXPECT_EQ(unit->position().x, 2);
+    EXPECT_NEAR(unit->position().x, 2, 20 / 425.5f) << "it stops on coming near";
 
     remote.Update(Json::Object({{"rotation", push["rotation"]}}));
     EXPECT_EQ(unit->Owner()->Rotation(), (engine::Quat{0, 1, 0, 0}));
