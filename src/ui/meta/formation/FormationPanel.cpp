@@ -306,7 +306,12 @@ void FormationPanel::OnBtnNewCardGroupClick() {
 }
 
 void FormationPanel::CreateNewCardGroup(ECampType camp) {
-    OnCardGroupClick(HeroGroupInstInfo::AddNewGroup(HeroGroupInstInfo::kNewGroupName, camp));
+    const auto group = HeroGroupInstInfo::AddNewGroup(HeroGroupInstInfo::kNewGroupName, camp);
+    // The stored default is Chinese; a player of another language gets it in theirs.
+    const auto named =
+        LocalizationInfo::getTextWithParam("UI.formation.defaultName", {std::to_string(group->id())});
+    if (named != group->groupName()) group->Rename(named);
+    OnCardGroupClick(group);
     OnBtnRenameCardGroupClick();
 }
 
