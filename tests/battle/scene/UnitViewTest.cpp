@@ -73,6 +73,15 @@ TEST_F(UnitView, OnlyTheEnemyIsTintedAndMirroredAndTheLowerRowIsInFront) {
     for (const float x : {-4.0f, 0.0f}) EXPECT_LT(green(x, -0.1f), 240) << "the shadow at " << x;
 }
 
+TEST_F(UnitView, HeroesAndMonstersCastAShadowButBuildingsPaintTheirOwn) {
+    EXPECT_TRUE(Hero({})->shadowBehaviour);
+    EXPECT_TRUE(Monster({})->shadowBehaviour);
+    EXPECT_FALSE(Monster({.row = R"({"isShadowShow": 1})"})->shadowBehaviour);
+    const auto building = Building({.row = R"({"subType": "bingqiku"})"});
+    EXPECT_FALSE(building->shadowBehaviour);
+    EXPECT_FALSE(building->Owner()->GetComponent<ShadowBehaviour>());
+}
+
 TEST_F(UnitView, ATacticCardHandsItsSkillToAHiddenGhost) {
     StartCarrier();
     AddUnitRows(eAvatarType::monster, {.name = "zsghost", .row = R"({"isShadowShow": 1})"});

@@ -54,7 +54,8 @@ def _sweeping():
         "wave": {"ThroughBehaviour": {}} | looping(0.3, picture("wave", scaleX={0: 0.9, 0.5: 1.1, 1: 0.9}),
                                                    _wake("glint", 0.3, ICE, area=[0.4, 2]),
                                                    sound="Battle/sweep"),
-        "boulder": {"ThroughBehaviour": {"noNeedChangeDir": True}} | looping(
+        # Mirrored on its way left, so that it rolls forward on both sides.
+        "boulder": {"ThroughBehaviour": {}} | looping(
             0.7, on_ground("glow", 2, INK + "a0", (0, -0.3)), picture("stone", (0, 0.5), 1.3,
                                                                       rotation=TURNING),
             _wake("puff", 0.7, "#e8d8b8", 16, at=(0, -0.15), randomRotation=True), sound="Battle/rumble"),

@@ -16,6 +16,9 @@ from .rig import Clip, Move, Puppet, Rig, cycle
 SIDES = {"": "#2a8a78", "_evil": "#b8302a"}
 STRAW = "#d8b05a"
 _FLAG_X, _FLAG_HEIGHT = -112, 262
+# The picture stands this far in front of the foot, so that a building at the end of a lane keeps its back and
+# its flag on the screen.
+_FORWARD = 30
 
 
 def _plinth(s, width):
@@ -153,7 +156,7 @@ def _pose(flag, droop=0, shake=0, ruin=0):
 
 
 _RIG = Rig("building",
-           {"root": (None, 0, 0), "body": ("root", 0, 0), "flag": ("body", _FLAG_X + 2, 6 - _FLAG_HEIGHT),
+           {"root": (None, 0, 0), "body": ("root", _FORWARD, 0), "flag": ("body", _FLAG_X + 2, 6 - _FLAG_HEIGHT),
             "ruin": ("body", 0, 0)},
            {"flag": "flag", "pole": "body", "body": "body", "ruin": "ruin"},
            {"idle": cycle(1.6, _pose(-2), _pose(4)),
@@ -175,4 +178,4 @@ def puppet(name, colour):
     if name not in ("jianta", "qizi", "xian"):
         parts |= {"flag": partial(pennant, colour=colour),
                   "pole": lambda s: flagpole(s, _FLAG_X, -4, _FLAG_HEIGHT - 4)}
-    return Puppet(_RIG, parts, 250, (50, -190))
+    return Puppet(_RIG, parts, 250, (50 + _FORWARD, -190), centre_x=_FORWARD)

@@ -73,8 +73,8 @@ class _Exporter:
             "MeshRenderer": {},
             "SkeletonAnimation": {"skeleton": f"units/{name}", "animation": "idle", "loop": True},
             **_sounds(puppet.rig), **components,
-            "children": [_socket("title", puppet, 0, -puppet.height),
-                         _socket("targetSlot", puppet, 0, -puppet.height * 0.45),
+            "children": [_socket("title", puppet, puppet.centre_x, -puppet.height),
+                         _socket("targetSlot", puppet, puppet.centre_x, -puppet.height * 0.45),
                          _socket("fireSlot", puppet, *puppet.muzzle)]}
 
     def _skin(self, name, puppet):

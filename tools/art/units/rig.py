@@ -43,6 +43,7 @@ class Puppet:
     muzzle: tuple
     size: float = 1
     worn: dict = field(default_factory=dict)  # slot: part, where the two names differ
+    centre_x: float = 0  # where the HP bar and the aim point stand, from the feet
 
     def part_in(self, slot):
         part = self.worn.get(slot, slot)

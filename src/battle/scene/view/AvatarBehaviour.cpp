@@ -83,8 +83,9 @@ void AvatarBehaviour::SetAvatar(AvatarPtr theAvatar) {
         unit.viewBehaviour->avatar = &unit;
     }
 
-    // Despite its name, the column marks the monsters that have no shadow.
-    const bool shadowless = unit.IsMonster() && unit.Data()->isShadowShow();
+    // Despite its name, the column marks the monsters that have no shadow. A building's picture paints its
+    // own, far wider than a unit's.
+    const bool shadowless = (unit.IsMonster() && unit.Data()->isShadowShow()) || unit.IsBuilding();
     unit.shadowBehaviour =
         shadowless ? GetComponent<ShadowBehaviour>() : Node().GetOrAddComponent<ShadowBehaviour>();
     if (unit.shadowBehaviour) unit.shadowBehaviour->myBaseAvatar = &unit;
