@@ -1,3 +1,4 @@
+#include "battle/ai/ComponentAI.h"
 #include "battle/scene/ViewFixture.h"
 #include "battle/scene/view/AnimationEventBehaviour.h"
 
@@ -70,6 +71,23 @@ TEST_F(CastTiming, ACancelledCastLeavesNothingBehindForTheNext) {
         Pass(0.2f);
         EXPECT_FALSE(Skills(hero).IsSkillUsing()) << cancelled;
     }
+}
+
+TEST_F(CastTiming, ACastCutShortBeforeItsFireStillTellsTheAIItsAnimationEnded) {
+    AddRows("AI", R"([{"name": "polite", "type": "idle", "isDefault": 1, "stateData": "leaveAnim|attack"},
+                      {"name": "flee", "type": "retreat", "prior": 2, "conds": "t=0_NoCondition"}])");
+    const auto unit =
+        Hero({.x = -1, .row = R"({"prefab": "slow"})", .skills = {"free"}, .inst = {.ai = "polite#flee"}});
+    Step(2 * ComponentAI::tickRate);
+    ASSERT_EQ(unit->GetAIComponent()->ActiveAI()->AIType(), AIBase::eAIType::idle);
+
+    // The idle behaviour waits for the end of its leave animation, which a cut-short cast stands in for.
+    ASSERT_TRUE(Skills(unit).UseSkill("free"));
+    Step(2);
+    Skills(unit).CancelSkill();
+    EXPECT_EQ(unit->GetAIComponent()->ActiveAI()->AIType(), AIBase::eAIType::idle);
+    Step();
+    EXPECT_EQ(unit->GetAIComponent()->ActiveAI()->AIType(), AIBase::eAIType::retreat);
 }
 
 TEST_F(CastTiming, AStrayTimerBlocksNothingAndAHitMayDestroyItsCaster) {

@@ -154,6 +154,7 @@ private:
     engine::Routine CheckSkillState(std::shared_ptr<Skill> skill, std::shared_ptr<CastTimer> timer);
     void FitAnimationTo(float coolDown, CastTimer& timer);
     void AbandonCastTimer();
+    void ReportCutShortCast();
 
     AvatarPtr pAvatar_;
     bool bInitialize_ = false;

@@ -29,8 +29,18 @@ void AvatarBehaviour::StartUseSkillTimer() {
 void AvatarBehaviour::OnCastEnded() {
     if (!castTimer_) return;
     castTimer_->castEnded = true;
-    // The animation has been cut short, so its "fire" would never come.
-    if (castTimer_->waitsForFire) AbandonCastTimer();
+    // The animation has been cut short, so its "fire" would never come. Its end is still told, once the
+    // skill has finished ending.
+    if (castTimer_->waitsForFire) {
+        AbandonCastTimer();
+        Invoke(&AvatarBehaviour::ReportCutShortCast, 0);
+    }
+}
+
+void AvatarBehaviour::ReportCutShortCast() {
+    // A cast begun since reports its own end.
+    if (castTimer_ || ending_) return;
+    if (const AvatarPtr unit = pAvatar_; unit && unit->IsAlive()) unit->GetAIComponent()->OnAnimEnd();
 }
 
 void AvatarBehaviour::AbandonCastTimer() {
