@@ -9,6 +9,7 @@
 #include "battle/scene/level/LevelBehaviour.h"
 #include "battle/units/components/ComponentAction.h"
 #include "battle/units/components/ComponentController.h"
+#include "data/records/skill/SkillInfo.h"
 
 namespace Tavrin::test {
 namespace {
@@ -213,6 +214,17 @@ TEST_P(ComboFighter, OpensWithItsBestSkillAndThenRunsItsCombo) {
         CastsOf(Fighter(GetParam(), "", "", {.skills = {"two", "one", "special", "costly"}}));
     ASSERT_TRUE(Until([&] { return casts.size() == 4; }, 10));
     EXPECT_EQ(casts, (Names{"special", "one", "two", "one"}));
+}
+
+TEST_F(Combat, AHeroWalksToAStandingPointWithinReachAndCastsFromThere) {
+    AddSkill("jab", 0);
+    const auto enemy = Monster({.x = 4});
+    const auto hero = Fighter("heroCombatAndMove", "", "", {.skills = {"jab"}});
+    const Names& casts = CastsOf(hero);
+    ASSERT_TRUE(Until([&] { return !casts.empty(); }, 10));
+    const float reach = SkillInfo::GetUseRange(SkillInfo::byName()["jab"].get(), hero.get());
+    EXPECT_GT(X(hero), 2);
+    EXPECT_LT(DistanceBetween(*hero, *enemy), reach);
 }
 
 TEST_F(Combat, AHeroStandsBackWhileThePlayerSteers) {

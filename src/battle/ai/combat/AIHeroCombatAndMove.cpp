@@ -5,6 +5,7 @@
 #include "battle/scene/level/PvPRandom.h"
 #include "battle/units/AvatarBase.h"
 #include "battle/units/AvatarManager.h"
+#include "battle/units/BattleEnums.h"
 #include "battle/units/components/ComponentController.h"
 #include "battle/units/components/MovementAgent.h"
 #include "battle/units/skills/ComponentSkill.h"
@@ -118,20 +119,23 @@ void AIHeroCombatAndMove::CheckEnemyInRange() {
     Approach(*target);
 }
 
-// The hero walks only to a standing point from which the skill reaches. The points take the range as a length
-// in the world, though reach is tested in battle distance.
+// The hero walks only to a standing point from which the skill reaches. Reach is battle distance, so the
+// point is placed at the range turned into world units: taken as a length in the world, it would always lie
+// out of reach, and the hero would never set out.
 void AIHeroCombatAndMove::Approach(const AvatarBase& target) {
     PvPRandom& random = PvPRandomList::GetInst(kHeroStream);
     const float range = fight_.SkillRange;
+    const float worldRange = range / kBattleDistancePerUnit;
     fight_.isEnemyInTargetPosRange =
         ComponentSkill::IsTargetInPosRange(target.position(), fight_.targetPos, range);
     if (!fight_.isEnemyInTargetPosRange) {
-        fight_.targetPos = target.position() - range * RandomShareOfRange(random) * Direction(Unit(), target);
+        fight_.targetPos =
+            target.position() - worldRange * RandomShareOfRange(random) * Direction(Unit(), target);
         return;
     }
 
     if (walker_.IsStuck()) {
-        const float distance = range * RandomShareOfRange(random);
+        const float distance = worldRange * RandomShareOfRange(random);
         fight_.targetPos = target.position() - distance * RandomDirection(random);
     }
     if (!fight_.isEnemyInHeroPosRange && walker_.WalkOnTo(fight_.targetPos)) fight_.isAIControlMoving = true;
