@@ -85,6 +85,24 @@ TEST_F(HttpsLoginTest, ARedirectIsFollowedAndAnsweredOnce) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Bad redirect")));
 }
 
+TEST_F(HttpsLoginTest, ARedirectGoesOnlyToAPlainHostAndAPort) {
+    const std::string port = server->Address();
+    const std::string targets[] = {
+        fmt::format(R"("host":"127.0.0.1/x?","port":{})", port),
+        fmt::format(R"("host":"me@127.0.0.1","port":{})", port),
+        fmt::format(R"("host":"","port":{})", port),
+        R"("host":"127.0.0.1","port":0)",
+        R"("host":"127.0.0.1","port":65536)",
+    };
+    for (const std::string& target : targets) {
+        Replies({R"({"code":201,)" + target + "}"});
+        EXPECT_EQ(ListServers(), 400) << target;
+    }
+    EXPECT_EQ(server->Ask({"received"}).Size(), std::ssize(targets)) << "no redirect was followed";
+    EXPECT_THAT(TakeErrors(), testing::AllOf(testing::SizeIs(std::size(targets)),
+                                             testing::Each(HasSubstr("Bad redirect"))));
+}
+
 TEST_F(HttpsLoginTest, AnUntrustedServerGetsNothing) {
     Aim("localhost");
     EXPECT_EQ(ListServers(), 400);
