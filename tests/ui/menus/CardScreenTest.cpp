@@ -49,6 +49,7 @@ TEST_F(CardScreenTest, LeavingANewCardCallsBackOnce) {
     Click("bgCollider");
     NewCardPanel::show(HeroInstInfo::byName("archer"));
     ASSERT_TRUE(NewCardPanel::Inst());
+    EXPECT_FALSE(Shows("goShare")) << "a desktop cannot share, so the share reward is not offered";
     Click("bgCollider");
     EXPECT_FALSE(NewCardPanel::Inst());
     EXPECT_EQ(exits, 1);

@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "data/records/unit/HeroInfo.h"
 #include "engine/Log.h"
+#include "net/platform/HostServices.h"
 #include "player/records/HeroInstInfo.h"
 #include "player/records/ItemInstInfo.h"
 #include "player/save/SaveTransaction.h"
@@ -23,6 +24,10 @@ std::shared_ptr<HeroInfo>& heroInfo() {
 int ShareCard::sharedGot(int quality) {
     constexpr std::array kRewards = {10, 20, 30, 50, 100};
     return quality >= 1 && quality <= std::ssize(kRewards) ? kRewards[quality - 1] : 0;
+}
+
+bool ShareCard::CanShare() {
+    return IsAndroid();
 }
 
 void ShareCard::SetInfo(std::shared_ptr<HeroInfo> hero) {

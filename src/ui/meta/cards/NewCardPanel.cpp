@@ -9,6 +9,7 @@
 #include "kit/input/EventListener.h"
 #include "kit/widgets/Label.h"
 #include "player/records/HeroInstInfo.h"
+#include "ui/framework/Fill.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/widgets/ShareCard.h"
 #include "ui/meta/cards/CardScreens.h"
@@ -65,6 +66,7 @@ void NewCardPanel::onShow(const PanelArgs& args) {
     if (!card) return UIManager::hideTopPanel();
     shineTexture_->SetColor(ShineOf(static_cast<eQuality>(card->quality())));
     labelShareDesc_->SetText(ShareRewardText(*card));
+    Fill::Show(labelShareDesc_->Node().Parent(), ShareCard::CanShare());
     labelNewDesc_->SetText(LocalizationInfo::getTextWithParam("UI.card.get", {card->locNameDone()}));
     ShareCard::SetInfo(card);
     cardItem_->Set(*card);

@@ -25,6 +25,7 @@ private:
     void BindDoors();
     void ShowArtForHour(int hour);
     void RefreshRedPoint();
+    void AwaitServerTime();
     void CloseLogo();
 
     Object dayTexture_;
