@@ -2,6 +2,7 @@
 
 #include "base/FirstUse.h"
 #include "data/store/Tables.h"
+#include "engine/audio/Mixer.h"
 #include "engine/resources/Fields.h"
 #include "engine/time/Time.h"
 #include "kit/UiTest.h"
@@ -52,7 +53,11 @@ protected:
                                       {"Name", name},
                                       {"Path", path},
                                       {"FullScreen", int(panel == Login || panel == Home)},
-                                      {"ScaleAnim", int(dialog)}});
+                                      {"BlurBg", int(panel == MsgBoxOKCancel)},
+                                      {"ScaleAnim", int(dialog)},
+                                      {"Music", panel == Login    ? "Music/title"
+                                                : panel == MsgBox ? "Music/map"
+                                                                  : ""}});
         }
         root =
             engine::Instantiate(engine::Resources::LoadTemplate("parts/UIRoot"))->GetComponent<kit::UiRoot>();
@@ -121,6 +126,28 @@ TEST_F(PanelTest, AQuestionClosesWhilePausedAndNeitherEscapeNorAQueuedShowLosesI
     EXPECT_EQ(topAtAnswer, Login);
     EXPECT_THAT(UIManager::OpenPanels(), ElementsAre(Login, Combat));
     EXPECT_FALSE(UIManager::isInCover());
+}
+
+TEST_F(PanelTest, TheLatestMusicPlaysAndTheBlurShowsOnlyWhileARowAsksForIt) {
+    Trace played;
+    engine::Mixer::Get().onPlay +=
+        [&](const engine::AudioClip& clip, float) { played.push_back(clip.Path()); };
+    const auto blurred = [] { return UIManager::instance()->panelBlur->ActiveSelf(); };
+    UIManager::showPanel(Login);
+    UIManager::showPanel(MsgBox);
+    UIManager::showPanel(Combat);
+    UIManager::closePanel(MsgBox);
+    EXPECT_THAT(played, ElementsAre("Music/title", "Music/map", "Music/title"));
+    EXPECT_FALSE(blurred());
+
+    MsgBoxOkCancel::show("Sure?", [] {});
+    EXPECT_TRUE(blurred());
+    UIManager::showPanel(Combat);
+    EXPECT_TRUE(blurred()) << "a row beneath a dialog asks for the blur";
+    UIManager::showPanel(Home);
+    EXPECT_FALSE(blurred()) << "a full screen hides what it covers";
+    UIManager::hideTopPanel();
+    EXPECT_TRUE(blurred());
 }
 
 TEST_F(PanelTest, AnOkCallbackMayCloseThePanelBeneathItsDialog) {

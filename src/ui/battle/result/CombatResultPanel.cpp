@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "data/records/unit/HeroInfo.h"
 #include "data/store/LocalizationInfo.h"
+#include "engine/Log.h"
 #include "engine/resources/Fields.h"
 #include "engine/time/Time.h"
 #include "kit/input/EventListener.h"
@@ -160,6 +161,7 @@ void CombatResultPanel::setEndlessUI() {
 
 void CombatResultPanel::OnClickWinAgain() {
     const auto level = LevelComponentBase::CurrentLevelInfo();
+    if (!level) return engine::Log::Warning("No level to play again");
     if (LevelInstInfo::GetCost(level, PlayedMode()) > 0 &&
         !LevelInstInfo::ResetCooldown(level, PlayedMode())) {
         MsgBoxOK::show(LocalizationInfo::getText("UI.Baozi.NotEnough"));
