@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <fstream>
 #include <stdexcept>
 #include <string_view>
 
@@ -238,6 +239,44 @@ void DoSeed(VirtualGame& game, Words& words) {
     engine::Random::Seed(base::RoundToInt(words.Number()));
 }
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// The resident memory of this process, from the kernel's account of it.
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        // "VmRSS:   123456 kB"
+        if (line.starts_with("VmRSS:")) {
+            const std::string kilobytes = base::Trim(line.substr(line.find(':') + 1), " \tkB");
+            if (const std::optional<double> count = base::ParseDouble(kilobytes)) return *count / 1024;
+        }
+    }
+    Fail("the resident memory cannot be read");
+}
+
+// The first reading is the mark that later growth is measured from.
+void DoMemory(VirtualGame& game, Words& words) {
+    static std::optional<double> first;
+    game.Wait(0);
+    const double megabytes = ResidentMegabytes();
+    if (!first) first = megabytes;
+    const double growth = (megabytes / *first - 1) * 100;
+    fmt::print("memory: {:.1f} MB resident, {:+.1f}% since the first reading\n", megabytes, growth);
+    // The address sanitizer's shadow and quarantine are not the game's memory, so only a plain build is held
+    // to the limits.
+    if (kSanitized) return;
+    if (!words.AtEnd() && megabytes > words.Number()) Fail(fmt::format("{:.1f} MB are resident", megabytes));
+    if (!words.AtEnd() && growth > words.Number()) Fail(fmt::format("memory grew by {:.1f}%", growth));
+}
+
 void DoRestart(VirtualGame& game, Words&) {
     game.Restart();
 }
@@ -273,6 +312,7 @@ constexpr Command kCommands[] = {
     {"now", "DATE", DoNow},
     {"seed", "NUMBER", DoSeed},
     {"restart", "", DoRestart},
+    {"memory", "[MOST_MB [MOST_GROWTH_PERCENT]]", DoMemory},
     {"give", "NAME [COUNT]", DoGive},
     {"recruit", "CARD", DoRecruit},
     {"stock", "ITEM COUNT", DoStock},

@@ -37,7 +37,9 @@ void AppendScript(const std::string& path, int depth, std::vector<Line>& lines) 
         }
         Words words(line);
         words.Word();
-        AppendScript(words.Path(), depth + 1, lines);
+        const std::string included = words.Path();
+        const int times = words.AtEnd() ? 1 : base::RoundToInt(words.Number());
+        for (int time = 0; time < times; ++time) AppendScript(included, depth + 1, lines);
     }
 }
 
