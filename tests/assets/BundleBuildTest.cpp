@@ -96,6 +96,16 @@ TEST_F(BundleBuildTest, ADiamondIsBuiltFromTheBottomAndItsManifestNamesOnlyDirec
               QorvPathManager::AssetsPathToLoadRootMd5Path(Asset('B')) + ".assetbundle");
 }
 
+TEST_F(BundleBuildTest, ABrokenRunIsFinishedBeforeTheHeadsThatAreGiven) {
+    UseAssets({{'A', "D"}, {'B', "D"}, {'C', ""}, {'D', ""}});
+    const std::string list =
+        QorvPathManager::AssetBundleBuildFullPath_RootABVersion() + "/" + QorvPathManager::buildListFileName;
+    Write(list, Asset('B') + "\n" + Asset('C') + "\n");
+    QorvDependencesManager::CreateNodeTree({Asset('A')}, true, true);
+    EXPECT_EQ(built, "DBC");
+    EXPECT_FALSE(base::FileExists(list));
+}
+
 TEST_F(BundleBuildTest, APackageFolderIsOneNodeThatIgnoresItsOwnFiles) {
     UseAssets({{'A', "P"}, {'P', "Q"}, {'Q', "D"}, {'D', ""}});
     QorvDependencesManager::CreateNodeTree({Asset('A')}, true, false);
