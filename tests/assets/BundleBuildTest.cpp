@@ -153,6 +153,25 @@ TEST_F(BundleBuildTest, NodesInACycleAreBuiltOnceAndUnchangedBundlesAreNotShippe
     EXPECT_FALSE(base::FileExists(bundle));
 }
 
+TEST_F(BundleBuildTest, TheNodeManifestReadsBlocksWithOrWithoutAClosingSeparator) {
+    EXPECT_FALSE(QorvNABManifest::GetDependNodeKeyFromManifest(Asset('A')));
+    EXPECT_THAT(TakeErrors(), ElementsAre("rootNodeDependNodeKeys 's count is 0 in QorvNABManifest"));
+
+    const std::string file = QorvPathManager::AssetBundleLoadFullPath_RootData() + "/manifest.info";
+    for (const char* ending : {"", "maniEnd\n"}) {
+        Write(file, std::string("Assets/Resources/A\nAssets/Resources/B\n\nmaniEnd\nAssets/Resources/C\n"
+                                "Assets/Resources/D\nAssets/Resources/B\n") +
+                        ending);
+        engine::StartDetached(QorvNABManifest::ReReadManifest());
+        Step();
+        EXPECT_THAT(QorvNABManifest::GetDependNodeKeyFromManifest(Asset('A')),
+                    testing::Pointee(ElementsAre("Assets/Resources/B")));
+        EXPECT_THAT(QorvNABManifest::GetDependNodeKeyFromManifest(Asset('C')),
+                    testing::Pointee(ElementsAre("Assets/Resources/D", "Assets/Resources/B")));
+        EXPECT_FALSE(QorvNABManifest::GetDependNodeKeyFromManifest(Asset('B')));
+    }
+}
+
 TEST_F(BundleBuildTest, ABuiltBundleIsListedLoadedThroughTheCacheAndInstantiated) {
     const std::string sources = project + "/sources";
     Write(sources + "/templates/Pack/Screen.json",
