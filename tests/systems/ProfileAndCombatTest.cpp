@@ -1,6 +1,8 @@
 #include "engine/web/WebRequest.h"
 #include "net/login/HttpManager.h"
 #include "net/login/SystemLogin.h"
+#include "player/model/Spirit.h"
+#include "player/model/SpiritBag.h"
 #include "systems/SystemsFixture.h"
 #include "systems/combat/SystemStatistics.h"
 #include "systems/combat/SystemWorldBoss.h"
@@ -76,6 +78,40 @@ TEST_F(Profile, OnlyChangedFieldsArePending) {
     sync.CheckFieldValue(NickName, "abc");
     sync.CheckFieldValue(Level, "12");
     EXPECT_EQ(sync.GetSyncDataString(), R"({"Level":"12"})");
+}
+
+TEST_F(Profile, TheSyncReportsOnlyThePowersThatTheServerHasNotBeenSent) {
+    SystemSync& sync = GameManager::SyncSys();
+    SpiritBag bag;
+    const auto add = [&](const char* id, int power) {
+        const auto spirit = std::make_shared<Spirit>();
+        spirit->ObjId = spirit->SpiritName = id;
+        spirit->BattlePoint = power;
+        bag.AddSpirit(spirit);
+        return spirit;
+    };
+    add("s1", 100);
+    const std::shared_ptr<Spirit> second = add("s2", 200);
+
+    sync.CheckToSyncWith(&bag);
+    EXPECT_THAT(sync.GetSyncDataString(), HasSubstr(R"("Level":"10")"));
+    EXPECT_THAT(sync.GetSyncDataString(), HasSubstr(R"("NickName":"Ann")"));
+    LogIn();  // Nothing could be sent before, so nothing counts as reported.
+    server.Reply("area.spiritHandler.power", kLevelUp);
+    sync.CheckToSyncWith(&bag);
+    ExpectSent(R"(area.spiritHandler.power {"powers":"s1|100#s2|200","ids":"s1#s2"})");
+    EXPECT_EQ(sync.GetSyncDataString(), "{}");
+    EXPECT_EQ(Me().GetHeroLevel(), 11);
+
+    second->BattlePoint = 250;
+    sync.CheckToSyncWith(&bag);
+    ExpectSent(R"(area.spiritHandler.power {"powers":"s2|250","ids":"s2"})");
+    EXPECT_EQ(sync.GetSyncDataString(), R"({"Level":"11"})");
+    sync.CheckToSyncWith(&bag);
+    EXPECT_THAT(TakeRequests(), IsEmpty());
+    sync.CheckFieldValue(SystemSync::SyncField::NickName, "Bo");
+    sync.CheckToSyncWith(nullptr);
+    EXPECT_EQ(sync.GetSyncDataString(), R"({"NickName":"Bo"})") << "without a bag nothing is looked at";
 }
 
 TEST_F(Profile, TheWholeLockListIsSentAfterEachChange) {

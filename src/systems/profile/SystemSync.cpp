@@ -37,7 +37,10 @@ void SystemSync::LoginSync() {
 }
 
 void SystemSync::CheckToSyncUserData() {
-    const SpiritBag* bag = SystemSpirit::GetSpiritBag();
+    CheckToSyncWith(SystemSpirit::GetSpiritBag());
+}
+
+void SystemSync::CheckToSyncWith(const SpiritBag* bag) {
     if (!bag) return;
     NeedSyncData.clear();
     CheckFieldValue(SyncField::Level, std::to_string(Me().GetHeroLevel()));

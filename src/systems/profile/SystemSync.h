@@ -24,8 +24,11 @@ public:
     void StartBackgroundJob();
     // Only the first call acts.
     void LoginSync();
-    // Does nothing without a spirit bag.
+    // With the player's spirit bag, which this build never has.
     void CheckToSyncUserData();
+    // Makes the profile fields pending that changed, and reports the spirits whose power the server has not
+    // been sent. Does nothing without a bag.
+    void CheckToSyncWith(const SpiritBag* bag);
 
     // Makes the field pending unless it had this value when last seen.
     void CheckFieldValue(SyncField field, const std::string& value);
