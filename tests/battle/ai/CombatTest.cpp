@@ -167,6 +167,23 @@ TEST_F(Combat, ACautiousFighterBacksOffAndCastsFromItsBand) {
     EXPECT_EQ(X(atEase), 4.5f);
 }
 
+TEST_F(Combat, ACautiousFighterPausesToCastOnItsWayOnlyWhenItsSkillReaches) {
+    AddSkill("shoot", 0, {{"useRange", 3000}});
+    AddSkill("stab", 0, {{"useRange", 100}});
+    Monster({.x = 1});
+    const std::string band = "cautiousDis|3,moveDis|4,skillGapTimeWhileMoving|0.5,CheckInRangeTimegap|2.6";
+    const auto archer = Fighter("cautiousCombat", kSeesEnemy, band, {.skills = {"shoot"}});
+    const auto spearman = Fighter("cautiousCombat", kSeesEnemy, band, {.lane = 1, .skills = {"stab"}});
+    Monster({.lane = 1, .x = 1});
+    const Names& shots = CastsOf(archer);
+    const Names& stabs = CastsOf(spearman);
+
+    ASSERT_TRUE(Until([&] { return !shots.empty(); }, 10));
+    EXPECT_GT(X(archer), -2) << "cast on the way, before the band";
+    ASSERT_TRUE(Until([&] { return X(spearman) <= -2; }, 10));
+    EXPECT_TRUE(stabs.empty()) << "a pause without reach is dropped";
+}
+
 TEST_F(Combat, ATauntedFighterTurnsOnItsLatestEnemyTaunter) {
     AddSkill("jab", 0);
     const auto unit = Fighter("sneerCombat", "t=0_SneeredEnemyCount=1", "", {.skills = {"jab"}});
