@@ -1,6 +1,7 @@
 #include "ui/meta/awards/AwardPanel.h"
 
 #include "battle/units/loot/DropTable.h"
+#include "core/AudioMgr.h"
 #include "data/records/item/DropTableInfo.h"
 #include "data/records/item/TreasureInfo.h"
 #include "data/records/level/ChapterAwardInfo.h"
@@ -149,6 +150,7 @@ void AwardPanel::OnClickGetAward() {
         return ClientMessage::show(LocalizationInfo::getText("UI.boxAward.unify"), kPickOneSeconds, false);
     if (!SaveTransaction::Run([this] { return Claim(); }))
         return MsgBoxOK::show(LocalizationInfo::getText("UI.boxAward.alreadyGet"));
+    AudioMgr::playSound("UI/reward");
     ShowButton(false, true);
     UIManager::closePanel(PanelDef::Award);
 }
