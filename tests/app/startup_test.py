@@ -3,9 +3,12 @@ loaded, also after an interrupted copy or a damaged table.
 Usage: startup_test.py TAVRIN_DRIVE SHIPPED_TABLE_FOLDER APPCONFIG_INI"""
 
 import json
+import shutil
+import signal
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
@@ -68,6 +71,36 @@ class StartupTest(unittest.TestCase):
         self.assertTrue(0 < len(copied) < len(listed_tables()), copied)
         # A table that was being written when the power went.
         (self.tables / listed_tables()[-1][0]).write_bytes(b"\x01\x02")
+
+        self.start()
+        for file, _ in listed_tables():
+            self.assertEqual((self.tables / file).read_bytes(), (SHIPPED / file).read_bytes(), file)
+
+    def kill_during_the_copy(self):
+        """Starts the game and kills it once some tables are copied and the list is not. False if it was too
+        quick to be caught."""
+        game = subprocess.Popen([DRIVE, "--data-dir", str(self.data), "-"], stdin=subprocess.PIPE,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, text=True)
+        game.stdin.write(TO_LOGIN)
+        game.stdin.close()
+        deadline = time.monotonic() + 60
+        while game.poll() is None and time.monotonic() < deadline:
+            copied = {path.name for path in self.tables.glob("*")} if self.tables.is_dir() else set()
+            if copied and "files.txt" not in copied:
+                game.send_signal(signal.SIGKILL)
+                return game.wait() == -signal.SIGKILL
+        game.kill()
+        game.wait()
+        return False
+
+    def test_a_start_killed_during_the_copy_is_completed_by_the_next(self):
+        for _ in range(5):
+            if self.kill_during_the_copy():
+                break
+            shutil.rmtree(self.data)
+            self.data.mkdir()
+        else:
+            self.skipTest("the copy was always over before it could be interrupted")
 
         self.start()
         for file, _ in listed_tables():
