@@ -3,6 +3,7 @@
 #include "data/store/DataReceiver.h"
 #include "data/store/DbTable.h"
 #include "data/store/PlayerSave.h"
+#include "data/store/ServerSave.h"
 #include "data/store/Tables.h"
 #include "data/store/XlsData.h"
 #include "data/store/XlsxTable.h"
@@ -159,6 +160,19 @@ TEST_F(TablesTest, PushedRowsFillTheColumnsThatHaveValues) {
     receiver.updateRecord(4, "1,2");
     EXPECT_THAT(Tables::getRecord("Pushed", 4)->getFields(),
                 ElementsAre(Pair("a", "1"), Pair("b", "2"), Pair("id", "4")));
+}
+
+TEST_F(TablesTest, ServerTextsArriveAsKeyAndValue) {
+    const auto store = engine::SceneObject::Create("store")->AddComponent<ServerSave>();
+    store->c_addStoreData("gold:12:extra");
+    store->c_addStoreData("nothing");
+    store->c_addStoreData("gold:13");
+    EXPECT_EQ(ServerSave::getInt("gold", 0), 13);
+    EXPECT_EQ(ServerSave::getString("nothing", "none"), "none");
+    EXPECT_EQ(ServerSave::getInt("name", 7), 7);
+    ServerSave::putToMemory("name", "Cao");
+    EXPECT_EQ(ServerSave::getInt("name", 7), 7);
+    EXPECT_EQ(ServerSave::getString("name", ""), "Cao");
 }
 
 TEST_F(TablesTest, SheetsAreTablesWhileTheirComponentLives) {
