@@ -76,6 +76,37 @@ TEST_F(Levels, AWinEndsTheLevelOnceSavesItsStarsAndOpensABox) {
     EXPECT_FALSE(canGet(2));
 }
 
+TEST_F(Levels, AUnifyRunOpensABoxEveryFourStagesWon) {
+    AddRow("ChapterAward", {{"name", "all1"}, {"camp", "all"}, {"chapterId", 1}});
+    for (int section = 1; section <= 8; ++section) {
+        AddRow("Level", {{"name", "u" + std::to_string(section)},
+                         {"type", "unify"},
+                         {"camp", "all"},
+                         {"chapter", 1},
+                         {"section", section},
+                         {"diff", 1}});
+    }
+    Level().Init();
+    const auto run = LevelInstInfo::getUnifyLevels(LevelInfo::eDiff::normal);
+    ASSERT_EQ(run.size(), 8u);
+    const auto openBoxes = [] {
+        const auto chapter = ChapterAwardInfo::getAwardInfo("all", 1);
+        int open = 0;
+        while (open < AwardInstInfo::MaxAward &&
+               AwardInstInfo::canGetAward(chapter, AwardInstInfo::eAwardType::unify, LevelInfo::eDiff::normal,
+                                          open + 1)) {
+            ++open;
+        }
+        return open;
+    };
+    for (const auto& [wonUpTo, boxes] : {std::pair{3, 0}, {4, 1}, {7, 1}, {8, 2}}) {
+        for (int stage = 1; stage <= wonUpTo; ++stage)
+            LevelInstInfo::SetLevelStar(run[stage - 1]->levelInfo(), 1, eInstanceLevelType::unify);
+        EXPECT_EQ(openBoxes(), boxes) << "won up to stage " << wonUpTo;
+    }
+    EXPECT_TRUE(Level().HasRedPointAtHome(eInstanceLevelType::unify));
+}
+
 TEST_F(Levels, AReplayStartsAfreshAndCountsEachBuildingOnce) {
     AddLevel("siege", {{"MaxScore", 120}, {"buildingMonster", "evilKeep|1#evilKeep|3"}});
     for (const bool leaves : {true, false, true}) {

@@ -3,6 +3,7 @@
 #include "battle/scene/spawn/SpawnerMgrTavrinBehaviour.h"
 #include "battle/scene/spawn/TavrinSpawnerBehaviour.h"
 #include "data/records/spawn/TavrinSpawnerInfo.h"
+#include "player/records/SystemLevelInfo.h"
 
 namespace Tavrin::test {
 namespace {
@@ -138,6 +139,29 @@ TEST_F(Budget, AnAttackMarchesDownTheEmptyMiddleLaneOnceItIsPaidFor) {
     Pass(3);
     EXPECT_EQ(Living("soldier").size(), 2u);
     EXPECT_LT(Enemy().fei(), 1.5);
+}
+
+TEST_F(Budget, AUnifyLevelTakesItsBudgetFromItsStageAndItGrowsFasterEachHalfMinute) {
+    BattleFixture::AddUnitRows(eAvatarType::monster, {.name = "giant", .row = R"({"job": "bu", "fei": 50})"});
+    AddLevel("stage", {{"type", "unify"}, {"durTime", 999}},
+             {{"fei", 0}, {"feiDelta", 0}, {"monsters", "giant"}});
+    AddRow("UnifyLevel", {{"diff", 1}, {"stage", 3}, {"fei", 2}, {"feiDelta", 1}, {"feiDeltaAdd", 0.5}});
+    SystemLevelInfo::self().CurDiff = LevelInfo::eDiff::normal;
+    SystemLevelInfo::self().UnifyStage = 3;
+    Play("stage", eInstanceLevelType::unify);
+    for (int lane = 1; lane <= SystemLevel::wayCount; ++lane) Level().setWayEnabled(lane, false);
+    EXPECT_EQ(Enemy().fei(), 2);
+    // Each second brings 10 steps, give or take the one under way.
+    const auto growthInASecond = [] {
+        const float before = Enemy().fei();
+        Pass(1);
+        return Enemy().fei() - before;
+    };
+    Pass(1);
+    EXPECT_NEAR(growthInASecond(), 1, 0.11);
+    Level().LevelUseSeconds = 30;
+    Pass(0.1f);
+    EXPECT_NEAR(growthInASecond(), 1.5, 0.16);
 }
 
 TEST_F(Budget, AGroupWithoutALaneStillCosts) {
