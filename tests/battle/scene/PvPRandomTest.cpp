@@ -18,7 +18,7 @@ std::uint32_t MixedDraw(PvPRandom& random, int n) {
     }
 }
 
-// The digests come from a separate implementation of the generator in Python.
+// The digests come from a separate model of the generator, pvp_random_reference.py beside this file.
 TEST(PvPRandom, TenThousandMixedDrawsNeverChange) {
     const std::pair<int, std::uint32_t> digests[] = {
         {100, 2569035076u}, {0, 4263695906u}, {INT_MIN, 3846806918u}};
