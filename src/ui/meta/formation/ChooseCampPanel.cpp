@@ -6,6 +6,7 @@
 #include "engine/resources/Fields.h"
 #include "kit/input/EventListener.h"
 #include "kit/widgets/Grid.h"
+#include "kit/widgets/Label.h"
 #include "kit/widgets/Sprite.h"
 #include "ui/framework/UIManager.h"
 #include "ui/meta/formation/FormationPanel.h"
@@ -29,6 +30,8 @@ void ChooseCampPanel::OnWake() {
 void ChooseCampPanel::CampItem::set(ECampType camp) {
     const auto banner = findComponent<kit::Sprite>("sprCamp");
     SetSpi(banner, CampInfo::GetCampSpriteNameByECampType(camp));
+    // The banner carries only the camp's character, which not every player reads.
+    findComponent<kit::Label>("LabCamp")->SetKey("UI.camp." + base::EnumName(camp));
     kit::BindClick(banner, this, [camp] {
         if (const auto screen = FormationPanel::self()) screen->CreateNewCardGroup(camp);
         UIManager::hideTopPanel();
