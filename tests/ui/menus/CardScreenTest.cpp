@@ -40,6 +40,7 @@ TEST_F(CardScreenTest, TheRadarMarksOnlyFullValues) {
                 ElementsAre(Vec3(-10, 0, 0), Vec3(0, -7, 0), Vec3(4, 0, 0), Vec3(0, 10, 0)));
     EXPECT_TRUE(Shows("ForYX/Attr/zhip") && Shows("ForYX/Attr/tongp"));
     EXPECT_FALSE(Shows("ForYX/Attr/wup") || Shows("ForYX/Attr/meip"));
+    EXPECT_FALSE(Shows("shareBtn") || Shows("goShare")) << "a desktop cannot share";
 }
 
 TEST_F(CardScreenTest, LeavingANewCardCallsBackOnce) {

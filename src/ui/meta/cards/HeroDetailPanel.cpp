@@ -82,6 +82,9 @@ void HeroDetailPanel::Set(const std::shared_ptr<HeroInfo>& card) {
     lblName_->SetText(card->locNameDone());
     Fill::SetText(lblFei_, card->fei());
     lblShareValue_->SetText(ShareRewardText(*card));
+    const bool canShare = ShareCard::CanShare();
+    Fill::Show(lblShareValue_->Node().Parent(), canShare);
+    Fill::Show(Node().FindBelow("shareBtn"), canShare);
     sprFrame_->SetSpriteName(card->qualityBg_Name());
 
     const Object part = ShowPartOfKind();
