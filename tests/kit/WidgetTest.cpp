@@ -1,14 +1,18 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "base/Utf8.h"
+#include "engine/ContentTest.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
+#include "engine/time/Time.h"
 #include "kit/UiTest.h"
 #include "kit/widgets/Grid.h"
 #include "kit/widgets/Label.h"
 #include "kit/widgets/ProgressBar.h"
 #include "kit/widgets/Sprite.h"
+#include "kit/widgets/SpriteAnimation.h"
 #include "kit/widgets/TextInput.h"
 #include "kit/widgets/Toggle.h"
 #include "kit/widgets/text/TextBlock.h"
@@ -19,6 +23,7 @@ namespace {
 using engine::Vec2;
 using testing::ElementsAre;
 using WidgetTest = UiTest;
+using FlipBookTest = engine::ContentTest;
 
 TEST(TextLayout, BreaksLatinBetweenWordsAndChineseAnywhereButAtPunctuation) {
     const std::pair<std::u32string, std::string> cases[] = {
@@ -169,6 +174,36 @@ TEST_F(WidgetTest, ALongTextScrollsToTheCaret) {
     input->SetSelected(true);
     EXPECT_TRUE(Get<Label>("Text")->Text().ends_with("end"));
     EXPECT_LT(Node("Caret")->Position().x, 160);
+}
+
+TEST_F(FlipBookTest, RunsThroughItsFramesInOrderOfNameInRealTime) {
+    for (const std::string_view frame : {"flame_2", "flame_1", "flame_3", "flamer"})
+        WriteContent(fmt::format("art/{}.svg", frame), R"(<svg width="8" height="8"/>)");
+    const auto node = Spawn(R"({"Sprite": {"sprite": "flamer"},
+        "SpriteAnimation": {"namePrefix": "flame_", "framesPerSecond": 18, "loop": false}})");
+    const auto frames = node->GetComponent<SpriteAnimation>();
+    const auto sprite = node->GetComponent<Sprite>();
+    EXPECT_EQ(frames->FrameCount(), 3);
+    EXPECT_EQ(sprite->SpriteName(), "flame_1");
+
+    engine::Time::SetScale(0);
+    Step(3);  // A frame and a half.
+    EXPECT_EQ(sprite->SpriteName(), "flame_2");
+    Step(8);
+    EXPECT_EQ(sprite->SpriteName(), "flame_3");
+
+    frames->loop = true;
+    Step(2);
+    EXPECT_EQ(sprite->SpriteName(), "flame_1");
+    frames->SetFrameIndex(-1);
+    EXPECT_EQ(sprite->SpriteName(), "flame_3");
+
+    frames->SetNamePrefix("flamer");
+    EXPECT_EQ(frames->FrameCount(), 1);
+    frames->SetNamePrefix("smoke_");
+    Step(4);
+    EXPECT_EQ(frames->FrameCount(), 0);
+    EXPECT_EQ(sprite->SpriteName(), "flamer");
 }
 
 }  // namespace

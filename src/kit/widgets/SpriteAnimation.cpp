@@ -23,7 +23,7 @@ void SpriteAnimation::SetNamePrefix(std::string prefix) {
 
 void SpriteAnimation::SetFrameIndex(int index) {
     if (frames_.empty()) return;
-    frameIndex_ = std::max(index, 0) % FrameCount();
+    frameIndex_ = (index % FrameCount() + FrameCount()) % FrameCount();
     if (Sprite* sprite = GetComponent<Sprite>()) sprite->SetSpriteName(frames_[frameIndex_]);
 }
 
