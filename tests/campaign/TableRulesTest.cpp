@@ -52,6 +52,7 @@ constexpr Mistake kMistakes[] = {
     {"Equipment", "bow_3", "BuyGold", "49", "must be one of 50"},
     {"Achievement", "100", "Award", "zhaoyun", "nothing to award", "TaskID"},
     {"UIPanels", "Home", "Music", "Music/nowhere", "no sound \"Music/nowhere_day\"", "Name"},
+    {"UIPanels", "Shop", "Path", "UI/Panels/Nowhere", "no template \"UI/Panels/Nowhere\"", "Name"},
 };
 
 class TableRulesTest : public engine::EngineTest {

@@ -106,6 +106,7 @@ constexpr AssetReference kAssetReferences[] = {
     {"SummonObject", "prefab", "template", "Prefab/SummonObject/"},
     {"SummonObject", "exploreEffectName", "template", "Prefab/Effect/"},
     {"SkillEffect", "sound", "template"},
+    {"UIPanels", "Path", "template"},
 };
 
 // Calls `visit(row, entry)` for every entry of these columns.
