@@ -40,6 +40,15 @@ class DriveTest(unittest.TestCase):
                 self.assertIn(f"-:2: {line}: ", result.stderr)
                 self.assertIn(reason, result.stderr)
 
+    def test_a_failure_in_an_included_piece_says_which_includes_led_there(self):
+        with tempfile.TemporaryDirectory() as folder:
+            Path(folder, "outer.play").write_text("include piece.play 2\n")
+            Path(folder, "piece.play").write_text("# A piece.\nexpect Title Tav*\nexpect Nothing\n")
+            result = drive(f"expect Title Tav*\ninclude {folder}/outer.play\n")
+            self.assertEqual(result.returncode, 1)
+            place = f"{folder}/piece.play:3, from {folder}/outer.play:1 (time 1), from -:2"
+            self.assertIn(f"{place}: expect Nothing: ", result.stderr)
+
     def test_a_logged_error_fails_unless_it_is_allowed_also_after_a_restart(self):
         with tempfile.TemporaryDirectory() as folder:
             Path(folder, "art").mkdir()

@@ -25,11 +25,15 @@ std::string ReadText(const std::string& path) {
     return *text;
 }
 
-void AppendScript(const std::string& path, int depth, std::vector<Line>& lines) {
+// A line of an included file is placed with the lines that included it, innermost first, so that a failure in
+// a shared piece says which use of it failed: "steps/a.play:3, from b.play:12 (time 2)".
+void AppendScript(const std::string& path, const std::string& includedFrom, int depth,
+                  std::vector<Line>& lines) {
     if (depth > kDeepestInclude) throw std::runtime_error(path + " includes itself");
     int number = 0;
     for (const std::string& text : base::SplitLines(ReadText(path))) {
-        const Line line{fmt::format("{}:{}", path, ++number), base::FolderOf(path), base::Trim(text)};
+        const std::string here = fmt::format("{}:{}", path, ++number);
+        const Line line{here + includedFrom, base::FolderOf(path), base::Trim(text)};
         if (line.text.empty() || line.text.starts_with('#')) continue;
         if (!line.text.starts_with("include ")) {
             lines.push_back(line);
@@ -39,7 +43,11 @@ void AppendScript(const std::string& path, int depth, std::vector<Line>& lines) 
         words.Word();
         const std::string included = words.Path();
         const int times = words.AtEnd() ? 1 : base::RoundToInt(words.Number());
-        for (int time = 0; time < times; ++time) AppendScript(included, depth + 1, lines);
+        for (int time = 1; time <= times; ++time) {
+            const std::string repeat = times > 1 ? fmt::format(" (time {})", time) : "";
+            AppendScript(included, fmt::format(", from {}{}{}", here, repeat, includedFrom), depth + 1,
+                         lines);
+        }
     }
 }
 
@@ -47,7 +55,7 @@ void AppendScript(const std::string& path, int depth, std::vector<Line>& lines) 
 
 std::vector<Line> ReadScript(const std::string& path) {
     std::vector<Line> lines;
-    AppendScript(path, 0, lines);
+    AppendScript(path, "", 0, lines);
     return lines;
 }
 

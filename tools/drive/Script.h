@@ -9,7 +9,7 @@ namespace drive {
 
 // One command of a script.
 struct Line {
-    std::string place;   // "file:number"
+    std::string place;   // "file:number", and those of the includes that led to it
     std::string folder;  // Of its file, which the paths it names start from.
     std::string text;
 };
