@@ -13,8 +13,9 @@ install_missing() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET FOLDER [TARGET]
+# build PRESET FOLDER [TARGET]...
 build() {
+    local targets=("${@:3}")
     [[ -f $2/build.ninja ]] || cmake --preset "$1" --log-level=WARNING
-    cmake --build "$2" --target "${3:-all}"
+    cmake --build "$2" --target "${targets[@]:-all}"
 }
