@@ -187,6 +187,10 @@ float ComponentSpirit::UseSpirit(Spirit* spirit, const std::string& name) {
 
 float ComponentSpirit::UseSpirit(Spirit* spirit) {
     if (!spirit || !CanEnterSpirit(spirit->SpiritName)) return 0;
+    if (!GetAvatar()->GetInventoryComponent() || !GetAvatar()->GetSkillComponent()) {
+        DebugManager::LogWarning("Cannot use spirit.");
+        return 0;
+    }
     ComponentSkill& skills = *GetAvatar()->GetSkillComponent();
     skills.CancelSkill();
     LeaveSpirit();
