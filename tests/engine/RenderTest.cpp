@@ -143,6 +143,31 @@ TEST_F(RenderTest, SpritesGlyphsAndEveryLookShareOneDrawCall) {
     EXPECT_EQ(Draw(), 1);
 }
 
+// A screen's new pictures are drawn side by side on several threads; each must still land in its own place.
+TEST_F(RenderTest, ManyNewPicturesAtOnceEachShowTheirOwnColour) {
+    constexpr int kPictures = 24;
+    const auto colourOf = [](int i) { return Rgb{10 * i, 250 - 10 * i, (37 * i) % 256}; };
+    const auto centreOf = [](int i) { return glm::ivec2(50 + 50 * (i % 12), 50 + 50 * (i / 12)); };
+    for (int i = 0; i < kPictures; ++i) {
+        const auto [red, green, blue] = colourOf(i);
+        WriteContent(
+            fmt::format("art/patch{}.svg", i),
+            fmt::format(
+                R"svg(<svg width="40" height="40"><rect width="40" height="40" fill="rgb({},{},{})"/></svg>)svg",
+                red, green, blue));
+    }
+    for (int i = 0; i < kPictures; ++i) {
+        Spawn(fmt::format(
+            R"({{"position": [{}, {}], "MeshRenderer": {{"quad": [40, 40], "material": {{"sprite": "patch{}"}}}}}})",
+            centreOf(i).x, centreOf(i).y, i));
+    }
+    Draw();
+    for (int i = 0; i < kPictures; ++i) {
+        const auto [red, green, blue] = colourOf(i);
+        EXPECT_THAT(At(centreOf(i).x, centreOf(i).y), IsColor(red, green, blue)) << i;
+    }
+}
+
 TEST_F(RenderTest, ALargerWindowOfAnotherShapeIsLetterboxedAndSharp) {
     window_.emplace(Window::Offscreen(2560, 1640));
     Square(R"({"sprite": "flag"})");

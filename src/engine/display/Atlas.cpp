@@ -1,8 +1,12 @@
 #include "engine/display/Atlas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <thread>
+#include <unordered_set>
 
+#include "engine/Log.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -47,16 +51,48 @@ Bitmap WithRim(const Bitmap& bitmap) {
 
 Atlas::Atlas(SDL_Renderer& renderer) : renderer_(renderer), pageSide_(PageSide(renderer)) {}
 
-Atlas::Region Atlas::Find(const Texture& texture, float scale, bool gray) {
-    const auto [found, isNew] = entries_.try_emplace({&texture, scale, gray});
-    Entry& entry = found->second;
-    if (isNew) {
-        Bitmap bitmap = texture.Rasterise(scale);
-        Premultiply(bitmap, gray);
-        if (!bitmap.Empty()) entry = Upload(bitmap);
+void Atlas::Prepare(std::span<const Key> wanted) {
+    std::vector<Key> missing;
+    std::unordered_set<Key, KeyHash> seen;
+    for (const Key& key : wanted) {
+        if (key.texture->RasterisesAnywhere() && !entries_.contains(key) && seen.insert(key).second)
+            missing.push_back(key);
     }
+    if (missing.size() < 2) return;
+
+    std::vector<Bitmap> bitmaps(missing.size());
+    std::atomic<size_t> next = 0;
+    const auto drawSome = [&] {
+        for (size_t i; (i = next++) < missing.size();) Guard([&] { bitmaps[i] = Draw(missing[i]); });
+    };
+    const size_t helpers = std::min<size_t>(std::thread::hardware_concurrency(), missing.size()) - 1;
+    {
+        std::vector<std::jthread> workers;
+        for (size_t i = 0; i < helpers; ++i) workers.emplace_back(drawSome);
+        drawSome();
+    }
+    for (size_t i = 0; i < missing.size(); ++i) Keep(missing[i], bitmaps[i]);
+}
+
+Atlas::Region Atlas::Find(const Texture& texture, float scale, bool gray) {
+    const Key key{&texture, scale, gray};
+    if (!entries_.contains(key)) Keep(key, Draw(key));
+    Entry& entry = entries_.at(key);
     entry.lastFrame = frame_;
     return entry.region;
+}
+
+Bitmap Atlas::Draw(const Key& key) {
+    Bitmap bitmap = key.texture->Rasterise(key.scale);
+    Premultiply(bitmap, key.gray);
+    return bitmap;
+}
+
+// A picture that could not be drawn is remembered too, with no page, so that it is not tried every frame.
+void Atlas::Keep(const Key& key, const Bitmap& bitmap) {
+    Entry& entry = entries_[key];
+    if (!bitmap.Empty()) entry = Upload(bitmap);
+    entry.lastFrame = frame_;
 }
 
 void Atlas::BeginFrame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -22,15 +23,7 @@ public:
         Rect uv;                      // With y down the page.
     };
 
-    explicit Atlas(SDL_Renderer& renderer);
-
-    // Rasterises at the first request. The region is good until the next BeginFrame.
-    Region Find(const Texture& texture, float scale, bool gray);
-
-    void BeginFrame();
-    void Clear();
-
-private:
+    // A picture as a frame wants it drawn.
     struct Key {
         const Texture* texture;
         float scale;
@@ -39,6 +32,19 @@ private:
         friend bool operator==(const Key&, const Key&) = default;
     };
 
+    explicit Atlas(SDL_Renderer& renderer);
+
+    // Rasterises those of a frame's pictures that are new, side by side on several threads, so that a screen
+    // full of new art opens without a long first frame. Pictures that must be drawn on this thread are left
+    // to Find.
+    void Prepare(std::span<const Key> wanted);
+    // Rasterises at the first request. The region is good until the next BeginFrame.
+    Region Find(const Texture& texture, float scale, bool gray);
+
+    void BeginFrame();
+    void Clear();
+
+private:
     struct KeyHash {
         size_t operator()(const Key& key) const { return std::hash<const Texture*>()(key.texture); }
     };
@@ -54,6 +60,8 @@ private:
         ShelfPacker packer;
     };
 
+    static Bitmap Draw(const Key& key);
+    void Keep(const Key& key, const Bitmap& bitmap);
     Entry Upload(const Bitmap& bitmap);
     Region Share(const Bitmap& bitmap);
     SdlTexture NewPage(int width, int height) const;

@@ -25,13 +25,18 @@ int Painter::Paint(const DrawList& frame, const Letterbox& letterbox) {
     atlas_.BeginFrame();
     PaintBackground(frame.background, letterbox.Area());
 
+    wanted_.clear();
+    for (const DrawList::Run& run : frame.runs) {
+        wanted_.push_back({run.texture, run.texture->RasterScale(run.drawnScale, rasterScale_), run.gray});
+    }
+    atlas_.Prepare(wanted_);
+
     drawCalls_ = 0;
     std::span<const ScreenVertex> rest = frame.vertices;
-    for (const DrawList::Run& run : frame.runs) {
-        const std::span<const ScreenVertex> vertices = rest.first(run.vertexCount);
-        rest = rest.subspan(run.vertexCount);
-        const float scale = run.texture->RasterScale(run.drawnScale, rasterScale_);
-        const Atlas::Region region = atlas_.Find(*run.texture, scale, run.gray);
+    for (size_t i = 0; i < frame.runs.size(); ++i) {
+        const std::span<const ScreenVertex> vertices = rest.first(frame.runs[i].vertexCount);
+        rest = rest.subspan(frame.runs[i].vertexCount);
+        const Atlas::Region region = atlas_.Find(*wanted_[i].texture, wanted_[i].scale, wanted_[i].gray);
         if (!region.page) continue;
         if (region.page != batchPage_) Flush();
         batchPage_ = region.page;

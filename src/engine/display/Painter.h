@@ -32,6 +32,7 @@ private:
     int steadyFrames_ = 0;
     SDL_Texture* batchPage_ = nullptr;
     std::vector<SDL_Vertex> batch_;
+    std::vector<Atlas::Key> wanted_;  // For each run of the frame.
     int drawCalls_ = 0;
 };
 

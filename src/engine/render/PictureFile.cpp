@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <pugixml.hpp>
 #include <stdexcept>
@@ -25,6 +26,9 @@ public:
     FileTexture(std::string path, Vec2 size, const Border& border)
         : Texture(base::FileStem(path), size, border), path_(std::move(path)) {}
 
+    // A file is read and drawn with nothing shared but the log.
+    bool RasterisesAnywhere() const final { return true; }
+
     Bitmap Rasterise(float scale) const final {
         if (broken_) return {};
         Bitmap bitmap = Load(path_, scale);
@@ -37,7 +41,7 @@ private:
     virtual Bitmap Load(const std::string& path, float scale) const = 0;
 
     std::string path_;
-    mutable bool broken_ = false;
+    mutable std::atomic<bool> broken_ = false;
 };
 
 class SvgTexture final : public FileTexture {

@@ -65,6 +65,8 @@ public:
 
     // The picture with `scale` pixels to each logical one. Empty, after an error, when it cannot be made.
     virtual Bitmap Rasterise(float scale) const = 0;
+    // Whether Rasterise may run on any thread, beside other pictures.
+    virtual bool RasterisesAnywhere() const { return false; }
 
     // The scale to rasterise at, when it is drawn at `drawnScale` times its size on a logical screen that the
     // window magnifies by `windowScale`.
