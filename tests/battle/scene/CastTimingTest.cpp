@@ -1,6 +1,7 @@
 #include "battle/ai/ComponentAI.h"
 #include "battle/scene/ViewFixture.h"
 #include "battle/scene/view/AnimationEventBehaviour.h"
+#include "battle/units/AvatarManager.h"
 
 namespace Tavrin::test {
 namespace {
@@ -115,6 +116,22 @@ TEST_F(CastTiming, AModelsEventsReachTheCast) {
     EXPECT_LT(Hp(foe), 100);
     Skills(hero).CancelSkill();
     EXPECT_FALSE(spark);
+}
+
+TEST_F(CastTiming, HitAndDeathSoundsOfACrowdAreHeardOnceInAWhile) {
+    for (const char* sound : {"sword_Shouji", "foe_Die", "plain"}) AddTemplate(sound, "{}");
+    const auto heard = [] { return AvatarManager::GetInstance().SoundRoot->ChildCount(); };
+    // Seconds of wait before each, and whether it is heard; a sound takes a frame to come.
+    const std::vector<std::tuple<const char*, float, bool>> cases = {
+        {"sword_Shouji", 0, true}, {"sword_Shouji", 0.3f, false}, {"foe_Die", 0, true},
+        {"plain", 0, true},        {"sword_Shouji", 0.15f, true}, {"foe_Die", 0.1f, false}};
+    for (const auto& [sound, wait, played] : cases) {
+        Pass(wait);
+        const int before = heard();
+        Model(hero)->Call("SoundClip", std::string(sound) + ",ignored");
+        Step();
+        EXPECT_EQ(heard(), before + (played ? 1 : 0)) << sound << " after " << wait;
+    }
 }
 
 TEST_F(CastTiming, ACameraAnimationHoldsTheOthersStill) {

@@ -1,6 +1,7 @@
 #include "battle/scene/ControllerBehaviour.h"
 #include "battle/scene/ViewFixture.h"
 #include "battle/scene/effects/Movers.h"
+#include "battle/scene/view/AvatarResAssist.h"
 #include "battle/scene/view/EquipAttachPoint.h"
 #include "battle/scene/view/StarAutoActiveBehaviour.h"
 #include "engine/input/Input.h"
@@ -35,6 +36,24 @@ TEST_F(Decoration, SheetsStepThroughTheirTiles) {
     engine::Input::Post(engine::KeyEvent{engine::Key{'f'}});
     Step();
     EXPECT_TRUE(once->GetComponent<engine::MeshRenderer>()->Enabled());
+}
+
+TEST_F(Decoration, ScrollsWrapTurnsGoAboutTheCentreAndScalersUseTheScalesLength) {
+    const Object sheet =
+        Make(R"({"MeshRenderer": {"quad": [1, 1]}, "UVAnimation": {"USpeed": 0.5, "WSpeed": 90}})");
+    Pass(1);
+    EXPECT_NEAR(Offset(sheet).x, 0.5f, 0.01f);
+    const std::vector<engine::Vec2>& uv = sheet->GetComponent<engine::MeshRenderer>()->mesh.uv;
+    EXPECT_LT(engine::Length(uv[1] - engine::Vec2(1, 1)), 0.01f) << uv[1].x << ", " << uv[1].y;
+    EXPECT_LT(engine::Length(uv[2] - engine::Vec2(0, 1)), 0.01f) << uv[2].x << ", " << uv[2].y;
+    Pass(1.1f);
+    EXPECT_NEAR(Offset(sheet).x, 0.05f, 0.01f);
+
+    const Object burst = Make(R"({"ParticleScaler": {"ScaleSize": 2},
+        "children": [{"ParticleSystem": {"startSize": 1, "playOnAwake": false}}]})");
+    Step();
+    EXPECT_EQ(burst->LocalScale(), engine::Vec3(2));
+    EXPECT_NEAR(burst->GetComponentInChildren<kit::ParticleSystem>()->startSize, 3.46f, 0.01f);
 }
 
 TEST_F(Decoration, APathIsWalkedAtASteadySpeed) {
@@ -78,6 +97,29 @@ TEST_F(Decoration, ASkeletonsFirePlaysItsParticlesTurnedWithTheModel) {
     Pass(0.2f);
     EXPECT_TRUE(system->IsEmitting());
     EXPECT_EQ(system->startRotation, 180);
+}
+
+TEST_F(Decoration, ABowFlashKeepsPaceWithTheModelAndARepeatRestartsIt) {
+    AddTemplate("flash", R"({"position": [5, 5]})");
+    const Object model = Make(R"({"SkeletonAnimation": {"skeleton": "test_unit", "animation": "attack"},
+        "AvatarResAssist": {"sfxPrefab": "@flash", "sfxParent": "Hand", "delayTime": 1},
+        "children": [{"name": "Hand"}]})");
+    model->GetComponent<kit::SkeletonAnimation>()->timeScale = 2;
+    const auto bow = model->GetComponent<AvatarResAssist>();
+    const Object hand = model->Find("Hand");
+    const int before = hand->ChildCount();
+
+    bow->SetSFXActive(true);
+    Pass(0.1f);
+    bow->SetSFXActive(true);
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    Pass(0.45f);
+    EXPECT_EQ(hand->ChildCount(), before);
+    Pass(0.1f);
+    ASSERT_EQ(hand->ChildCount(), before + 1);
+    ExpectAt(hand->Child(before)->LocalPosition(), engine::kZero);
+    Pass(1);
+    EXPECT_EQ(hand->ChildCount(), before + 1);
 }
 
 TEST_F(Decoration, AMountLoadsAPathOnceAndTakesItsModelsWithIt) {

@@ -65,8 +65,9 @@ void EffectBehaviour::SetAvatar(AvatarBehaviour* avatar, engine::Vec3 pos, engin
 }
 
 void EffectBehaviour::ResetBandin() {
-    if (!Avatar_) return DebugManager::LogError("no activity avatar object.");
-    const auto socket = FindSocket(*Avatar_->GetActiveAvatarObject());
+    const auto model = Avatar_ ? Avatar_->GetActiveAvatarObject() : nullptr;
+    if (!model) return DebugManager::LogError("no activity avatar object.");
+    const auto socket = FindSocket(*model);
     if (!socket && Standalone) return PlaceBeside(Avatar_->Node());
 
     Node().SetParent(socket ? socket.Get() : &Avatar_->Node(), engine::Keep::Local);
