@@ -22,7 +22,7 @@ public:
         fields("onRead", onRead);
     }
 
-    std::string text, icon;
+    std::string text, icon = "pine";
     Mood mood = Mood::calm;
     Color tint;
     Handler onRead;
@@ -82,7 +82,14 @@ TEST_F(TemplateTest, IncludesTakeParametersRepeatsAndOverrides) {
     EXPECT_EQ(road->Find("post2")->LocalPosition(), Vec3(30, 5, 0));
     EXPECT_TRUE(road->Find("post1/lamp"));
     EXPECT_FALSE(road->Find("post2/lamp"));
-    EXPECT_EQ(Resources::InspectTemplate("Road").assets.at(1).name, "iron");
+    const std::vector<AssetUse> assets = Resources::InspectTemplate("Road").assets;
+    ASSERT_EQ(assets.size(), 2);
+    EXPECT_EQ(assets[1].name, "iron");
+    // A sign that keeps its default icon names it too.
+    Add("Market", R"({"children": [{"name": "stall", "Sign": {}}, {"name": "bare", "Sign": {"icon": ""}}]})");
+    EXPECT_THAT(Resources::InspectTemplate("Market").assets,
+                ElementsAre(testing::AllOf(testing::Field(&AssetUse::name, "pine"),
+                                           testing::Field(&AssetUse::place, HasSubstr("Market/stall")))));
 }
 
 TEST_F(TemplateTest, AMistakeGivesOneErrorThatNamesItsPlace) {

@@ -49,6 +49,9 @@ void FieldReader::ReadFields(const Fields& fields, const Json& values) {
                 field.read(field.value, field.name, *this);
             } else if (field.required) {
                 ReportProblem(field.name, "is not set, and no node below has that name");
+            } else if (field.assetName) {
+                // A default that names an asset is checked like a written one.
+                NoteAsset(field.assetKind, field.assetName(field.value));
             }
         } catch (const std::exception& error) {
             // An optional reference need not mean the node that happens to share its name.

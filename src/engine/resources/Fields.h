@@ -47,6 +47,8 @@ public:
         bool isReference = false;
         bool required = false;
         std::string_view assetKind;
+        // The name that an asset field holds, for one that is not written in the template.
+        std::string (*assetName)(const void* value) = nullptr;
     };
 
     struct NamedMethod {
@@ -68,7 +70,10 @@ public:
     // The field holds one name or a list of them.
     template <class T>
     void Asset(std::string_view name, T& value, std::string_view kind) {
-        Add(name, value).assetKind = kind;
+        Field& field = Add(name, value);
+        field.assetKind = kind;
+        if constexpr (std::is_same_v<T, std::string>)
+            field.assetName = [](const void* held) { return *static_cast<const std::string*>(held); };
     }
 
     // The method takes nothing, or one text, float, int or Json.
