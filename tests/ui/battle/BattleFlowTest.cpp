@@ -1,4 +1,5 @@
 #include "battle/units/AttributeChangedInfo.h"
+#include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "player/records/LevelInstInfo.h"
 #include "player/records/TreasureInstInfo.h"
@@ -191,6 +192,25 @@ TEST_F(BattleFlowTest, BarsAndNumbersFollowTheirUnits) {
     Kill(unit);
     Pass(3);
     EXPECT_FALSE(Node("HpBarplayer"));
+}
+
+// The marks keep clear of the buildings at the enemy's end, yet beside their lanes.
+TEST_F(BattleFlowTest, ASpawnMarkStandsWholeOnTheScreenJustBeyondItsLanesEnd) {
+    Fight();
+    CombatPanel::Inst()->SetSpawnTip({0, 1, 2, 3, 4}, 0.5f);
+    for (int lane = 1; lane <= 3; ++lane) {
+        SCOPED_TRACE(lane);
+        const std::string mark = "SpawnTip" + std::to_string(lane);
+        const engine::Vec3 laneEnd = Level().getWayStartPoint(lane, true, true);
+        const Object ring = Node(mark + "/Fill");
+        const float halfWidth =
+            0.5f * static_cast<float>(ring->GetComponent<kit::Sprite>()->Width()) * ring->WorldScale().x;
+        ASSERT_TRUE(Shows(mark));
+        EXPECT_GT(On(mark).x, engine::Camera::Main()->WorldToScreenPoint(laneEnd).x);
+        EXPECT_LE(ui->WorldToScreen(ring->Position() + engine::Vec3(halfWidth, 0, 0)).x,
+                  engine::Screen::Width() + 0.5f);
+        EXPECT_NEAR(On(mark).y, engine::Camera::Main()->WorldToScreenPoint(laneEnd).y, 1);
+    }
 }
 
 TEST_F(BattleFlowTest, ALaneEffectHoldsTheFirstFreeIconForItsTime) {

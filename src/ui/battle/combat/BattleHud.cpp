@@ -1,5 +1,7 @@
 #include "ui/battle/combat/BattleHud.h"
 
+#include <algorithm>
+
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "battle/scene/level/SystemLevel.h"
@@ -8,7 +10,9 @@
 #include "core/GameManager.h"
 #include "core/util/Utility.h"
 #include "data/records/level/LevelInfo.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Fields.h"
+#include "engine/scene/Layers.h"
 #include "kit/widgets/Label.h"
 #include "kit/widgets/ProgressBar.h"
 #include "kit/widgets/Sprite.h"
@@ -157,10 +161,20 @@ void BattleHud::ShowRemainingTime() {
     countDownText_->SetText(std::to_string(remaining));
 }
 
+// Each mark stands just beyond its lane's far end, where the enemy comes in, rather than over the buildings
+// that stand there; it stays whole on the screen.
 void BattleHud::PlaceSpawnTips() {
+    const auto interfaceCamera = engine::Camera::ForLayer(engine::Layers::Index("UI"));
     for (int i = 0; i < kLanes; ++i) {
         const engine::Vec3 enemyEnd = GameManager::LevelSys().getWayStartPoint(i + 1, true, true);
-        spawnTips_[i]->Node().Parent()->SetPosition(FieldView::WorldToUI(enemyEnd));
+        engine::Vec3 at = FieldView::WorldToUI(enemyEnd);
+        const kit::Sprite& ring = *spawnTips_[i];
+        if (interfaceCamera) {
+            const float halfWidth = 0.5f * static_cast<float>(ring.Width()) * ring.Node().WorldScale().x;
+            const float screenRight = interfaceCamera->ViewportToWorldPoint(engine::Vec3(1, 0, 0)).x;
+            at.x = std::min(at.x + halfWidth, screenRight - halfWidth);
+        }
+        ring.Node().Parent()->SetPosition(at);
     }
 }
 

@@ -97,7 +97,9 @@ void AutoCombatBehaviour::CheckAuto() {
 void AutoCombatBehaviour::setHeroByRandom() {
     std::vector<std::string> units;
     for (const HeroGridItem* card : GetComponent<BattleHand>()->HeroGridList()) {
-        if (card && !card->IsTactic()) units.push_back(card->Hero()->heroName());
+        if (card && card->Hero() && !card->Hero()->heroName().empty() && !card->IsTactic()) {
+            units.push_back(card->Hero()->heroName());
+        }
     }
     selected_ = AnyOf(units, std::string());
     if (!selected_.empty()) autoState_ = AutoState::clickedItem;

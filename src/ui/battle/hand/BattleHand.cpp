@@ -45,7 +45,7 @@ void BattleHand::Describe(engine::Fields& fields) {
 
 HeroGridItem* BattleHand::FindInSlots(const std::string& heroName) const {
     const auto found = std::ranges::find_if(heroGridList_, [&](const HeroGridItem* card) {
-        return card && card->Hero()->heroName() == heroName;
+        return card && card->Hero() && card->Hero()->heroName() == heroName;
     });
     return found == heroGridList_.end() ? nullptr : *found;
 }
