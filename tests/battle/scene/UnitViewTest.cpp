@@ -125,6 +125,44 @@ TEST_F(UnitView, ARemovedUnitsGlobalEffectReachesTheHeroesOfEveryLaneOrTheCarrie
     EXPECT_EQ(Atk(Hold(GlobalAvatar::Inst()->globalAvatar())), 7);
 }
 
+TEST_F(UnitView, AMonsterShowsItsSightAsAFanOrARingWhileItsFlagIsUp) {
+    AddTemplate("Prefab/Particle/Common/Yujing_ShanXing_Tishi",
+                R"({"MeshRenderer": {}, "CreateSector": {}})");
+    AddTemplate("Prefab/Particle/Common/Yujing_Yuanxing_Tishi",
+                R"({"MeshRenderer": {}, "children": [{"name": "edge", "MeshRenderer": {}}]})");
+    const auto fan = Monster({.row = R"({"view": "120|5|1"})"});
+    const auto ring = Monster({.x = 2, .row = R"({"view": "360|2|0"})"});
+    const auto blind = Monster({.x = 4});
+    Step();
+
+    const auto indicator = [](const AvatarPtr& unit) {
+        const Object fan = unit->Owner()->FindBelow("Yujing_ShanXing_Tishi");
+        return fan ? fan : unit->Owner()->FindBelow("Yujing_Yuanxing_Tishi");
+    };
+    const auto shown = [&](const AvatarPtr& unit) {
+        return indicator(unit)->GetComponent<engine::MeshRenderer>()->Enabled();
+    };
+    ASSERT_TRUE(indicator(fan) && indicator(ring));
+    EXPECT_FALSE(indicator(blind));
+    float reach = 0;
+    for (const engine::Vec3 corner : indicator(fan)->GetComponent<engine::MeshRenderer>()->mesh.vertices)
+        reach = std::max(reach, engine::Length(corner));
+    EXPECT_NEAR(reach, 5, 0.01f);
+    EXPECT_EQ(indicator(ring)->LocalScale(), engine::Vec3(4));
+    EXPECT_EQ(
+        indicator(ring)->Find("edge")->GetComponent<engine::MeshRenderer>()->OwnMaterial().GetFloat("_angle"),
+        360);
+    EXPECT_TRUE(shown(fan));
+    EXPECT_FALSE(shown(ring));
+
+    fan->enableShowView = false;
+    ring->enableShowView = true;
+    Step();
+    EXPECT_FALSE(shown(fan));
+    EXPECT_TRUE(shown(ring));
+    EXPECT_TRUE(indicator(ring)->Find("edge")->GetComponent<engine::MeshRenderer>()->Enabled());
+}
+
 TEST_F(UnitView, AUnitOnAClosedLaneDiesAtOnce) {
     GameManager::LevelSys().setWayEnabled(1, false);
     EXPECT_TRUE(Hero({.lane = 1})->IsDead());
