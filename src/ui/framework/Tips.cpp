@@ -1,6 +1,7 @@
 #include "ui/framework/Tips.h"
 
 #include "base/FirstUse.h"
+#include "core/DebugManager.h"
 #include "core/util/CTools.h"
 #include "engine/resources/Fields.h"
 
@@ -29,7 +30,15 @@ engine::Ref<Tips> Tips::ShowTips(engine::Ref<Tips>& inst, const std::string& pat
         if (inst) inst->Node().SetActive(false);
         return inst;
     }
-    if (!inst) inst = CTools::loadPrefab(pathPrefab, parent)->GetComponent<Tips>();
+    if (!inst) {
+        const auto made = CTools::loadPrefab(pathPrefab, parent);
+        inst = made ? made->GetComponent<Tips>() : nullptr;
+        if (!inst) {
+            DebugManager::LogError("no tooltip in " + pathPrefab);
+            if (made) engine::Destroy(made.Get());
+            return inst;
+        }
+    }
     engine::SceneObject& box = inst->Node();
     box.SetParent(parent, engine::Keep::Local);
     box.SetActive(true);

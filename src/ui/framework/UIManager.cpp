@@ -274,7 +274,13 @@ void UIManager::ShowDuePopMsg() {
     timerPopMsg_ = info.interval;
     const Object object =
         CTools::loadPrefab(info.speed ? "UI/Common/PopMsgSpeed" : "UI/Common/PopMsg", panelPopMsg);
-    object->GetComponent<PopMsg>()->set(info.msg, info.ename);
+    const auto line = object ? object->GetComponent<PopMsg>() : nullptr;
+    if (!line) {
+        DebugManager::LogError("cannot show the pop message: " + info.msg);
+        if (object) engine::Destroy(object.Get());
+        return;
+    }
+    line->set(info.msg, info.ename);
     object->SetLocalPosition(info.pos);
 }
 

@@ -13,6 +13,7 @@
 #include "ui/framework/ClientMessage.h"
 #include "ui/framework/MsgBoxOK.h"
 #include "ui/framework/MsgBoxOkCancel.h"
+#include "ui/framework/Tips.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/lists/UIScrollViewMgr.h"
 #include "ui/framework/widgets/PressOn.h"
@@ -178,6 +179,17 @@ TEST_F(PanelTest, ASecondToastRestartsTheTime) {
     EXPECT_TRUE(Node("ClientMessage")->ActiveSelf());
     Pass(0.3f);
     EXPECT_FALSE(Node("ClientMessage")->ActiveSelf());
+}
+
+// A tooltip whose template is missing or holds no tooltip is an error, and nothing shows.
+TEST_F(PanelTest, ATooltipWithoutItsTemplateIsLoggedAndSkipped) {
+    engine::Resources::AddTemplate("Plain", base::Json::Parse("{}"));
+    for (const char* path : {"UI/Tips/Nowhere", "Plain"}) {
+        engine::Ref<Tips> inst;
+        EXPECT_FALSE(
+            Tips::ShowTips(inst, path, "tip", &root->Node(), {}, ETipsAnchor::left, kit::Alignment::center));
+        EXPECT_FALSE(TakeErrors().empty()) << path;
+    }
 }
 
 class WidgetTest : public kit::UiTest {};
