@@ -1,10 +1,15 @@
+#include <filesystem>
+#include <fstream>
+
 #include "battle/scene/ControllerBehaviour.h"
 #include "battle/scene/ViewFixture.h"
 #include "battle/scene/effects/Movers.h"
 #include "battle/scene/view/AvatarResAssist.h"
 #include "battle/scene/view/EquipAttachPoint.h"
 #include "battle/scene/view/StarAutoActiveBehaviour.h"
+#include "engine/audio/Mixer.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "kit/particles/ParticleSystem.h"
 
 namespace Tavrin::test {
@@ -120,6 +125,24 @@ TEST_F(Decoration, ABowFlashKeepsPaceWithTheModelAndARepeatRestartsIt) {
     ExpectAt(hand->Child(before)->LocalPosition(), engine::kZero);
     Pass(1);
     EXPECT_EQ(hand->ChildCount(), before + 1);
+}
+
+TEST_F(Decoration, AModelsEventsSoundByTheirExactNames) {
+    const std::filesystem::path root = engine::Application::DataFolder();
+    std::filesystem::create_directories(root / "audio");
+    for (const char* sound : {"draw", "fire"}) std::ofstream(root / "audio" / (std::string(sound) + ".wav"));
+    engine::Resources::AddRoot(root);
+    kit::SkeletonData::Add("noisy", R"({"bones": [{"name": "root"}], "slots": [], "clips": {"walk": {
+        "poses": [{"time": 0}, {"time": 1}], "events": [{"time": 0.1, "name": "Fire"},
+        {"time": 0.2, "name": "fire"}, {"time": 0.3, "name": "footstep"}, {"time": 0.4, "name": "draw"}]}}})");
+    std::vector<std::string> played;
+    engine::Mixer::Get().onPlay +=
+        {this, [&](const engine::AudioClip& clip, float) { played.push_back(clip.Path()); }};
+
+    Make(R"({"SkeletonAnimation": {"skeleton": "noisy", "animation": "walk"},
+        "PlayAudioClipBySkeletonEvent": {"clipOnFire": "fire", "clipOnDraw": "draw"}})");
+    Pass(0.5f);
+    EXPECT_THAT(played, testing::ElementsAre("fire", "draw"));
 }
 
 TEST_F(Decoration, AMountLoadsAPathOnceAndTakesItsModelsWithIt) {
