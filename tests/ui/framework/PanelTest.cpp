@@ -8,6 +8,7 @@
 #include "kit/UiTest.h"
 #include "kit/widgets/Label.h"
 #include "kit/widgets/ScrollView.h"
+#include "kit/widgets/Toggle.h"
 #include "support/TableRows.h"
 #include "ui/framework/BasePanel.h"
 #include "ui/framework/ClientMessage.h"
@@ -17,6 +18,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/lists/UIScrollViewMgr.h"
 #include "ui/framework/widgets/PressOn.h"
+#include "ui/framework/widgets/SmallButtons.h"
 
 namespace Tavrin {
 namespace {
@@ -226,6 +228,21 @@ TEST_F(WidgetTest, ABoundLabelFollowsItsRecord) {
     Tables::updateRecord("Score", 1, "have", "35");
     Tables::pushNotify();
     EXPECT_EQ(label->Text(), "35/0");
+}
+
+TEST_F(WidgetTest, AToggleLabelTakesTheStyleOfItsStateAndOneWithoutALabelIsLogged) {
+    const auto toggle = Show(R"j({"Toggle": {}, "ButtonFS": {},
+                                  "children": [{"name": "Label(Name)", "Label": {}}]})j");
+    Step();
+    const auto label = toggle->Find("Label(Name)")->GetComponent<kit::Label>();
+    EXPECT_EQ(label->effect, kit::TextEffect::shadow);
+    toggle->GetComponent<kit::Toggle>()->SetValue(true);
+    toggle->GetComponent<ButtonFS>()->Toggle();
+    EXPECT_EQ(label->effect, kit::TextEffect::outline);
+
+    Show(R"({"Toggle": {}, "ButtonFS": {}})");
+    Step();
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Label(Name)")));
 }
 
 TEST_F(WidgetTest, HoldingRepeatsAndATapClicksOnce) {

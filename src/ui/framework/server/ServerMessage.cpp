@@ -32,8 +32,9 @@ ENGINE_COMPONENT(ServerMessageListener);
 engine::Ref<ServerMessage> ServerMessage::inst() {
     auto& live = base::FirstUse<engine::Ref<ServerMessage>>();
     if (!live && UIManager::instance()) {
-        live = UIManager::instance()->loadPanel("UI/Common/ServerMessage")->GetComponent<ServerMessage>();
-        live->Conceal();
+        const auto loaded = UIManager::instance()->loadPanel("UI/Common/ServerMessage");
+        live = loaded ? loaded->GetComponent<ServerMessage>() : nullptr;
+        if (live) live->Conceal();
     }
     return live;
 }

@@ -3,6 +3,7 @@
 #include "core/util/CoreTools.h"
 #include "data/records/level/LevelInfo.h"
 #include "data/store/LocalizationInfo.h"
+#include "engine/Log.h"
 #include "engine/resources/Fields.h"
 #include "kit/tween/PropertyTweens.h"
 #include "kit/widgets/Label.h"
@@ -35,8 +36,12 @@ void ButtonFS::Describe(engine::Fields& fields) {
 }
 
 void ButtonFS::Toggle() {
-    const Font& font = GetComponent<kit::Toggle>()->Value() ? ActiveFont : DeactiveFont;
-    kit::Label& label = *Node().Find("Label(Name)")->GetComponent<kit::Label>();
+    const auto toggle = GetComponent<kit::Toggle>();
+    const auto name = Node().Find("Label(Name)");
+    const auto shown = name ? name->GetComponent<kit::Label>() : nullptr;
+    if (!toggle || !shown) return engine::Log::Error("ButtonFS needs a toggle and a \"Label(Name)\" label");
+    const Font& font = toggle->Value() ? ActiveFont : DeactiveFont;
+    kit::Label& label = *shown;
     label.gradientTop = CoreTools::x2Color(font.top);
     label.gradientBottom = CoreTools::x2Color(font.bottom);
     label.effect = font.effect;
