@@ -48,7 +48,9 @@ ENGINE_COMPONENT(BattleHud);
 void BattleHud::ScoreBar::Bind(const engine::SceneObject* block, const std::string& name) {
     const Object node = block ? block->Find(name + "/Bar") : nullptr;
     bar = node ? node->GetComponent<kit::ProgressBar>() : nullptr;
-    label = node ? node->Find("Label")->GetComponent<kit::Label>() : nullptr;
+    const Object labelNode = node ? node->Find("Label") : nullptr;
+    label = labelNode ? labelNode->GetComponent<kit::Label>() : nullptr;
+    if (!bar) label = nullptr;
     if (label) label->SetText("");
 }
 
@@ -139,7 +141,7 @@ void BattleHud::UpdateHomeBuilding() {
         const AvatarBase* home = CombatInstInfo::GetHomeBuilding(i + 1);
         if (home) homes_[i]->SetSpriteName(BuidingIcon(home->SubType()));
         homesBroken_[i]->Node().SetActive(!home);
-        stars_[i]->SetActive(home);
+        if (i < std::ssize(stars_)) stars_[i]->SetActive(home);
     }
 }
 
