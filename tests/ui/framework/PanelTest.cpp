@@ -245,6 +245,33 @@ TEST_F(WidgetTest, AToggleLabelTakesTheStyleOfItsStateAndOneWithoutALabelIsLogge
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Label(Name)")));
 }
 
+TEST_F(WidgetTest, ATooltipSitsBesideItsAnchorFitsItsTextAndHidesOnEmptyText) {
+    const auto anchor = Show(R"({"Widget": {"size": 10}})");
+    engine::Ref<Tips> tip;
+    Tips::ShowTips(tip, "UI/Tips/Tips_ADtype", "Strong against riders", anchor.Get(), {100, 20, 9},
+                   ETipsAnchor::right, kit::Alignment::center);
+    ASSERT_TRUE(tip);
+    const auto background = tip->Node().Find("sprBg")->GetComponent<kit::Widget>();
+    const auto text = tip->Node().Find("labelTips")->GetComponent<kit::Label>();
+    // The box is 360 wide: its right edge meets the anchor.
+    EXPECT_EQ(tip->Node().LocalPosition(), engine::Vec3(-80, 20, 0));
+    EXPECT_EQ(background->Height(), text->Height() + 36);
+
+    Tips::ShowTips(tip, "UI/Tips/Tips_ADtype", "", anchor.Get(), {}, ETipsAnchor::left, kit::Alignment::left);
+    EXPECT_FALSE(tip->Node().ActiveSelf());
+    EXPECT_EQ(anchor->ChildCount(), 1);
+}
+
+TEST_F(WidgetTest, OnlyTheLatestMaskDarkens) {
+    const auto first = Show(R"({"Solid": {}, "BlackMask": {}})")->GetComponent<kit::Solid>();
+    const auto second = Show(R"({"Solid": {}, "BlackMask": {}})")->GetComponent<kit::Solid>();
+    EXPECT_FALSE(first->Enabled());
+    EXPECT_TRUE(second->Enabled());
+    second->Node().SetActive(false);
+    EXPECT_TRUE(first->Enabled());
+    EXPECT_FLOAT_EQ(first->Alpha(), 0.5f);
+}
+
 TEST_F(WidgetTest, HoldingRepeatsAndATapClicksOnce) {
     int clicks = 0;
     PressOn::Get(Show(R"({"Widget": {"size": 100}})")).onClick = [&](engine::SceneObject*) { ++clicks; };
