@@ -23,6 +23,6 @@ install_missing() {
 # build PRESET FOLDER [TARGET]...
 build() {
     local targets=("${@:3}")
-    [[ -f $2/build.ninja ]] || cmake --preset "$1" --log-level=WARNING
+    [[ -f $2/build.ninja ]] || cmake --preset "$1" --log-level=WARNING >/dev/null
     cmake --build "$2" --target "${targets[@]:-all}"
 }
