@@ -1,0 +1,59 @@
+#include "MenuFixture.h"
+#include "core/GameBehaviour.h"
+#include "player/records/HeroGroupInstInfo.h"
+#include "player/records/HeroInstInfo.h"
+#include "player/records/SystemLevelInfo.h"
+#include "ui/meta/formation/UnifyFormationPanel.h"
+#include "ui/meta/items/Card.h"
+
+namespace Tavrin::test {
+namespace {
+
+using testing::UnorderedElementsAre;
+
+class FormationScreenTest : public MenuFixture {
+protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        GameBehaviour::LoadLocalization();
+        AddPanel(UnifyFormation, "UI/Panels/UnifyFormationPanel");
+        AddRows("Hero", R"([{"name": "archer", "subType": "yx", "quality": 3, "prefab": "Unit/huangzhong"},
+                            {"name": "ram", "subType": "gq", "quality": 2, "prefab": "Unit/huangzhong"}])");
+        for (const char* card : {"archer", "ram"}) HeroInstInfo::AddNew(card, true);
+    }
+
+    std::shared_ptr<HeroInstInfo> Offered(const char* slot) const {
+        return Node(slot)->GetComponent<Card>()->GetHeroInstInfo();
+    }
+};
+
+// With two cards owned, a stage-one deck of six can never be filled: the draft offers what there is, then
+// shows empty slots and lets the player leave without a deck.
+TEST_F(FormationScreenTest, ADraftThatRunsOutOfCardsShowsEmptySlotsAndCanBeLeft) {
+    UnifyFormationPanel::show();
+    Pass(0.5f);
+    ASSERT_TRUE(Node("card1")) << "no draft";
+    ASSERT_TRUE(Offered("card1") && Offered("card2"));
+    EXPECT_FALSE(Offered("card3"));
+    EXPECT_FALSE(Shows("emptyTip"));
+
+    Click("card3");
+    Click("card1");
+    Click("card2");
+    Pass(0.5f);
+    const auto deck = UnifyFormationPanel::self()->CurHeroGroup();
+    ASSERT_EQ(deck->listCardNames().size(), 1u) << "the empty slot and the click during the slide do nothing";
+    ASSERT_TRUE(Offered("card1"));
+    Click("card1");
+    Pass(0.5f);
+
+    EXPECT_THAT(deck->listCardNames(), UnorderedElementsAre("archer", "ram"));
+    for (const char* slot : {"card1", "card2", "card3"}) EXPECT_FALSE(Offered(slot)) << slot;
+    EXPECT_TRUE(Shows("emptyTip"));
+    Click("btnBack");
+    EXPECT_FALSE(UnifyFormationPanel::self() && UnifyFormationPanel::self()->Node().ActiveInHierarchy());
+    EXPECT_NE(SystemLevelInfo::self().CurHeroGroup(), deck) << "a short deck is not handed to the level";
+}
+
+}  // namespace
+}  // namespace Tavrin::test
