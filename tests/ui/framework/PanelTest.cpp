@@ -6,6 +6,7 @@
 #include "engine/resources/Fields.h"
 #include "engine/time/Time.h"
 #include "kit/UiTest.h"
+#include "kit/tween/PropertyTweens.h"
 #include "kit/widgets/Label.h"
 #include "kit/widgets/ScrollView.h"
 #include "kit/widgets/Toggle.h"
@@ -18,6 +19,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/lists/UIScrollViewMgr.h"
 #include "ui/framework/widgets/PressOn.h"
+#include "ui/framework/widgets/ScrollMessage.h"
 #include "ui/framework/widgets/SmallButtons.h"
 
 namespace Tavrin {
@@ -270,6 +272,20 @@ TEST_F(WidgetTest, OnlyTheLatestMaskDarkens) {
     second->Node().SetActive(false);
     EXPECT_TRUE(first->Enabled());
     EXPECT_FLOAT_EQ(first->Alpha(), 0.5f);
+}
+
+TEST_F(WidgetTest, ARotationButtonTurnsOnlyWhileEnabledAndATipLineWithoutItsLineIsLogged) {
+    const auto button = Show(R"({"Widget": {"size": 100}, "UIButtonRotation2": {"pressed": [0, 0, 90]}})");
+    button->GetComponent<UIButtonRotation2>()->SetEnabled(false);
+    Click(engine::Vec2(0));
+    EXPECT_FALSE(button->GetComponent<kit::TweenRotation>());
+    button->GetComponent<UIButtonRotation2>()->SetEnabled(true);
+    Click(engine::Vec2(0));
+    EXPECT_TRUE(button->GetComponent<kit::TweenRotation>());
+
+    Show(R"({"ScrollTip": {"startTip": "UI.tip", "count": 3}})");
+    Pass(0.1f);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("ScrollMessage")));
 }
 
 TEST_F(WidgetTest, HoldingRepeatsAndATapClicksOnce) {

@@ -4,6 +4,7 @@
 
 #include "base/FirstUse.h"
 #include "data/store/LocalizationInfo.h"
+#include "engine/Log.h"
 #include "engine/resources/Fields.h"
 #include "engine/time/Time.h"
 #include "kit/widgets/Label.h"
@@ -83,6 +84,8 @@ void ScrollTip::Describe(engine::Fields& fields) {
 }
 
 void ScrollTip::OnStart() {
+    if (!GetComponent<ScrollMessage>())
+        return engine::Log::Error("ScrollTip needs a ScrollMessage beside it");
     randomIndex_ = RandomIndex(count_);
     if (count_ > 0) InvokeRepeating(&ScrollTip::randomAddTip, 0, kTipSeconds);
 }
