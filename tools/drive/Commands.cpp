@@ -265,6 +265,8 @@ double ResidentMegabytes() {
 // The first reading is the mark that later growth is measured from.
 void DoMemory(VirtualGame& game, Words& words) {
     static std::optional<double> first;
+    const std::optional<double> mostMegabytes = words.AtEnd() ? std::nullopt : std::optional(words.Number());
+    const std::optional<double> mostGrowth = words.AtEnd() ? std::nullopt : std::optional(words.Number());
     game.Wait(0);
     const double megabytes = ResidentMegabytes();
     if (!first) first = megabytes;
@@ -273,8 +275,8 @@ void DoMemory(VirtualGame& game, Words& words) {
     // The address sanitizer's shadow and quarantine are not the game's memory, so only a plain build is held
     // to the limits.
     if (kSanitized) return;
-    if (!words.AtEnd() && megabytes > words.Number()) Fail(fmt::format("{:.1f} MB are resident", megabytes));
-    if (!words.AtEnd() && growth > words.Number()) Fail(fmt::format("memory grew by {:.1f}%", growth));
+    if (mostMegabytes && megabytes > *mostMegabytes) Fail(fmt::format("{:.1f} MB are resident", megabytes));
+    if (mostGrowth && growth > *mostGrowth) Fail(fmt::format("memory grew by {:.1f}%", growth));
 }
 
 void DoRestart(VirtualGame& game, Words&) {
