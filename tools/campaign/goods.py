@@ -133,6 +133,15 @@ def add_path(campaign, hero):
 # The game makes a link of these two texts, to the shop and to the achievements.
 LINKED_SOURCES = {"shop": "item.hd.sc", "award": "item.hd.cj"}
 
+# Rules about the card itself (its cost, its place in the opening hand) suit a machine or a tactic as well;
+# the rest act through a fighting hero.
+ANY_CARD_FUNCTIONS = {"feiCost", "showStart"}
+
+
+def fitting_card_type(treasure):
+    rule = treasure.function.split("|")[0]
+    return "" if not treasure.job and rule in ANY_CARD_FUNCTIONS else "yx"
+
 
 def add_treasure(campaign, treasure):
     cells = labels(campaign, treasure, treasure.name, treasure.text(), treasure.text("about"))
@@ -141,7 +150,7 @@ def add_treasure(campaign, treasure):
     known = where in campaign.by_name("texts")
     campaign.add(
         "Treasure", treasure, **cells, type="treasure", subType="treasure", quality=treasure.quality, descFunc=does,
-        reqHeroType="yx", reqHeroJob=treasure.job, extraFunction=treasure.function,
+        reqHeroType=fitting_card_type(treasure), reqHeroJob=treasure.job, extraFunction=treasure.function,
         skills=treasure.gains and skills.add_treasure_skill(campaign, treasure, cells["locName"], does),
         getMode=LINKED_SOURCES.get(treasure.source)
         or (known and campaign.say(f"Item.{where}", campaign.phrase(where), treasure)),

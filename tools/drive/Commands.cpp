@@ -3,12 +3,17 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <stdexcept>
 #include <string_view>
 
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "battle/units/AvatarBase.h"
+#include "battle/units/AvatarManager.h"
+#include "battle/units/components/ComponentAttribute.h"
+#include "data/records/unit/AvatarInfo.h"
 #include "drive/Gestures.h"
 #include "drive/Monkey.h"
 #include "drive/SaveCommands.h"
@@ -173,6 +178,22 @@ void DoPicture(VirtualGame& game, Words& words) {
     if (sprite->SpriteName() != words.Word()) Fail(target + " shows " + sprite->SpriteName());
 }
 
+// The first living unit of that card on the field has the attribute at that value, to a hundredth.
+void DoFighter(VirtualGame& game, Words& words) {
+    constexpr float kWithin = 0.01f;
+    game.Wait(0);
+    const std::string card = words.Word();
+    const std::string attr = words.Word();
+    const float expected = words.Number();
+    for (const auto& unit : Tavrin::AvatarManager::GetInstance().GetAvatarList()) {
+        if (unit->IsDead() || unit->Data()->name() != card) continue;
+        const float value = unit->GetAttrComponent()->GetAttr(attr);
+        if (std::abs(value - expected) > kWithin) Fail(fmt::format("{} has {} {}", card, attr, value));
+        return;
+    }
+    Fail("no " + card + " is on the field");
+}
+
 void DoPanels(VirtualGame& game, Words& words) {
     game.Wait(0);
     const std::string open = base::Join(Tavrin::UIManager::OpenPanels(), " ");
@@ -304,6 +325,7 @@ constexpr Command kCommands[] = {
     {"covered", "TARGET", DoCovered},
     {"picture", "TARGET SPRITE", DoPicture},
     {"panels", "NAME...", DoPanels},
+    {"fighter", "CARD ATTRIBUTE VALUE", DoFighter},
     {"timescale", "NUMBER", DoTimeScale},
     {"shot", "FILE.png", DoShot},
     {"tree", "[TARGET]", DoTree},
