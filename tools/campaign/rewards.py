@@ -11,9 +11,11 @@ LEVELS_PER_GRADE = 13
 # Rates are out of 10000.
 TREASURE_RATE = 3500
 EXCLUSIVE_RATE = 4000
+CERTAIN_RATE = 10000
 # A story chapter has a chest for each star that its battles can give; the unify mode one for every four stages.
 STORY_CHESTS = 3
 UNIFY_CHESTS = {1: 2, 2: 3, 3: 4}
+UNIFY_OFFERS = 3
 CHEST_GRADES = {1: 2, 2: 4, 3: 5}
 SIGNIN_WEEK = (("jinbi", 500), ("baozi", 10), ("token_{grade}", 3), ("bainianzhenlu", 2), ("xilianshi", 2), ("jinbi", 800), ("baozi", 30))
 SIGNIN_LAST_DAYS = (("qiannianzhenlu", 2), ("baozi", 80), ("wannianzhenlu", 1))
@@ -24,7 +26,7 @@ def derive(campaign):
     for chapter in campaign["chapters"]:
         add_chests(campaign, chapter, chapter.camp, chapter.chapter, dict.fromkeys(CHEST_GRADES, STORY_CHESTS))
     for difficulty, chests in UNIFY_CHESTS.items():
-        add_chests(campaign, campaign["provinces"][0], "all", difficulty, {difficulty: chests})
+        add_unify_chests(campaign, campaign["provinces"][0], difficulty, chests)
     add_signin(campaign)
     for chain in campaign["achievements"]:
         add_achievements(campaign, chain)
@@ -93,6 +95,21 @@ def add_chests(campaign, origin, camp, chapter, chests_by_difficulty):
             if not campaign.has("DropTable", name):
                 campaign.add("DropTable", origin, name=name, items100rate=chest_contents(difficulty, chest))
     campaign.add("ChapterAward", origin, name=f"{camp}_chapter{chapter}", camp=camp, chapterId=chapter, **cells)
+
+
+def add_unify_chests(campaign, origin, difficulty, chests):
+    """A unify chest offers a few exclusives, of which the player takes one; chests take turns along the list."""
+    exclusives = [name for hero in goods.heroes(campaign) for name in goods.exclusives_of(hero).values()]
+    cells = {}
+    for chest in range(1, chests + 1):
+        name = cells[f"diff{difficulty}_award{chest}"] = f"unify_chest{difficulty}_{chest}"
+        first = UNIFY_OFFERS * (sum(list(UNIFY_CHESTS.values())[: difficulty - 1]) + chest - 1)
+        offered = [exclusives[(first + step) % len(exclusives)] for step in range(UNIFY_OFFERS)]
+        campaign.add(
+            "DropTable", origin, name=name, items100rate=[],
+            exclusives=[f"{sure(piece, difficulty)}-{CERTAIN_RATE}" for piece in offered],
+        )
+    campaign.add("ChapterAward", origin, name=f"all_chapter{difficulty}", camp="all", chapterId=difficulty, **cells)
 
 
 def add_signin(campaign):

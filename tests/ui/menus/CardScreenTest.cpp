@@ -121,5 +121,30 @@ TEST_F(CardScreenTest, ABoxWithoutADropTableOffersNothingOfTheLastOne) {
     EXPECT_FALSE(AwardInstInfo::isAwardGot(chapter, kStory, kNormal, 2));
 }
 
+// A unify box offers the exclusives drawn when its record was made; the player takes exactly one of them.
+TEST_F(CardScreenTest, AUnifyBoxGivesTheOneExclusiveThatWasPicked) {
+    constexpr auto kUnify = AwardInstInfo::eAwardType::unify;
+    constexpr auto kNormal = LevelInfo::eDiff::normal;
+    AddRows("ChapterAward",
+            R"([{"name": "all_chapter1", "camp": "all", "chapterId": 1, "diff1_award1": "offer"}])");
+    AddRows("Equipment", R"([{"name": "ex_bow", "type": "exclusive", "quality": 5, "subType": "weapon"},
+                             {"name": "ex_helm", "type": "exclusive", "quality": 5, "subType": "helmet"}])");
+    AddRows("DropTable", R"([{"name": "offer", "exclusives": "ex_bow|2_2-10000#ex_helm|2_2-10000"}])");
+    const auto chapter = ChapterAwardInfo::getAwardInfo("all", 1);
+    AwardInstInfo::setAwardState(chapter, kUnify, kNormal, 1, AwardInstInfo::eAwardState::canGet);
+
+    AwardPanel::show(ECampType::all, kNormal, 1, 1, kUnify);
+    ASSERT_TRUE(Shows("awardGrid/Item0001"));
+    EXPECT_FALSE(Shows("awardGrid/Item0002"));
+    Click("GetAwardBtn");
+    EXPECT_FALSE(AwardInstInfo::isAwardGot(chapter, kUnify, kNormal, 1)) << "nothing was picked";
+
+    Click("awardGrid/Item0001/collider");
+    Click("GetAwardBtn");
+    EXPECT_TRUE(AwardInstInfo::isAwardGot(chapter, kUnify, kNormal, 1));
+    EXPECT_EQ(ItemInstInfoBase::GetItemCount("ex_helm"), 2);
+    EXPECT_EQ(ItemInstInfoBase::GetItemCount("ex_bow"), 0);
+}
+
 }  // namespace
 }  // namespace Tavrin::test
