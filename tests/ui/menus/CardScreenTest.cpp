@@ -1,7 +1,9 @@
 #include "MenuFixture.h"
 #include "core/GameBehaviour.h"
+#include "data/records/item/TreasureInfo.h"
 #include "data/records/level/ChapterAwardInfo.h"
 #include "data/records/unit/HeroInfo.h"
+#include "data/store/LocalizationInfo.h"
 #include "player/records/EquipSmeltInstInfo.h"
 #include "player/records/HeroInstInfo.h"
 #include "player/records/ItemInstInfo.h"
@@ -11,6 +13,7 @@
 #include "ui/meta/cards/CardAttrPanel.h"
 #include "ui/meta/cards/HeroDetailPanel.h"
 #include "ui/meta/cards/NewCardPanel.h"
+#include "ui/meta/detail/DetailPanel.h"
 #include "ui/meta/equipment/EquipmentPanel.h"
 #include "ui/meta/equipment/TreasurePanel.h"
 
@@ -119,6 +122,32 @@ TEST_F(CardScreenTest, ABoxWithoutADropTableOffersNothingOfTheLastOne) {
     EXPECT_FALSE(Shows("awardGrid/Item0000"));
     Click("GetAwardBtn");
     EXPECT_FALSE(AwardInstInfo::isAwardGot(chapter, kStory, kNormal, 2));
+}
+
+// A treasure's sheet names its bearer, whom it suits and where it comes from, and leads there.
+TEST_F(CardScreenTest, ATreasureSheetNamesItsBearerAndLeadsToItsSource) {
+    AddRows("Treasure",
+            R"([{"name": "seal", "type": "treasure", "reqHeroType": "yx", "getMode": "item.hd.sc"}])");
+    engine::Resources::AddTemplate("Detail", base::Json::Object({{"include", "UI/Panels/DetailPanel"}}));
+    const auto seal = TreasureInfo::datasByName()["seal"];
+    HeroInstInfo::AddNew("archer", true);
+    DetailPanel::show(seal, nullptr);
+    Pass(0.5f);
+    const auto key = [this](const char* label) { return Node(label)->GetComponent<kit::Label>()->Key(); };
+    EXPECT_EQ(key("sheet/typeLab"), "UI.equipto");
+    EXPECT_EQ(Text("sheet/nameLab"), "-");
+    EXPECT_EQ(key("more/profLab"), "UI.heroType.yx");
+    EXPECT_EQ(Text("sheet/sourceLab"),
+              LocalizationInfo::getTextWithParam("UI.item.get", {LocalizationInfo::getText("item.hd.sc")}));
+
+    TreasureInstInfo::AddNewTreasure("seal", false);
+    TreasureInstInfo::getInstInfo("seal")->SetBelong("archer");
+    DetailPanel::show(seal, nullptr);
+    Pass(0.5f);
+    EXPECT_NE(Text("sheet/nameLab"), "-");
+    EXPECT_EQ(Text("sheet/nameLab"), HeroInfo::datasByName()["archer"]->locNameDone());
+    Click("sheet/sourceLab");
+    EXPECT_THAT(UIManager::OpenPanels(), testing::Contains(Shop));
 }
 
 // A unify box offers the exclusives drawn when its record was made; the player takes exactly one of them.
