@@ -150,6 +150,33 @@ TEST_F(CardScreenTest, ATreasureSheetNamesItsBearerAndLeadsToItsSource) {
     EXPECT_THAT(UIManager::OpenPanels(), testing::Contains(Shop));
 }
 
+// Holding a type icon tells the hero's damage or armour type; letting go hides the tip.
+TEST_F(CardScreenTest, HoldingATypeIconTellsTheType) {
+    using Action = engine::PointerEvent::Action;
+    AddRows("Hero", R"([{"name": "scout", "subType": "yx", "quality": 3, "prefab": "Unit/huangzhong"}])");
+    AddRows("HeroAttr", R"([{"name": "scout", "damageType": 2, "defType": 2}])");
+    HeroInstInfo::AddNew("scout", true);
+    CardAttrPanel::show(
+        std::make_shared<std::vector<std::shared_ptr<HeroInfo>>>(1, HeroInfo::datasByName()["scout"]), 0);
+    Pass(0.5f);
+    const auto hold = [this](const char* icon, Action action) {
+        engine::Input::Post(engine::PointerEvent{
+            action, ui->GetComponent<kit::UiRoot>()->WorldToScreen(Node(icon)->Position())});
+        Step();
+    };
+    const auto text = [](const char* format, const char* name) {
+        return LocalizationInfo::getTextWithParam(format, {LocalizationInfo::getText(name)});
+    };
+    hold("sprAtkType", Action::Press);
+    ASSERT_TRUE(Shows("labelTips"));
+    EXPECT_EQ(Text("labelTips"), text("UI.damageType", "UI.damageType.sharp"));
+    hold("sprAtkType", Action::Release);
+    EXPECT_FALSE(Shows("labelTips"));
+    hold("sprDefType", Action::Press);
+    EXPECT_EQ(Text("labelTips"), text("UI.armorType", "UI.armorType.light"));
+    hold("sprDefType", Action::Release);
+}
+
 // A unify box offers the exclusives drawn when its record was made; the player takes exactly one of them.
 TEST_F(CardScreenTest, AUnifyBoxGivesTheOneExclusiveThatWasPicked) {
     constexpr auto kUnify = AwardInstInfo::eAwardType::unify;
