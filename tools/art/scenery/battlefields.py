@@ -257,7 +257,7 @@ FIELDS = {
     "city": Field(("#d8b8a0", "#f8e4bc"), "#9c98a0", "#8c9c68", "#d0c6b0", _ramparts, _paved_roads, _rocks),
     "bamboo": Field(("#c8dcb8", "#f0f4d4"), "#a0bca0", "#6ea068", "#d4cc9c", _grove, _earth_roads, _reeds,
                     "#f8f0c0"),
-    "snow": Field(("#8ca4c0", "#e4ecf0"), "#6c84a4", "#eef4f8", "#c4ccd8", _snowy_pines, _earth_roads,
+    "snow": Field(("#8ca4c0", "#e4ecf0"), "#6c84a4", "#eef4f8", "#aebacb", _snowy_pines, _earth_roads,
                   _near_trees("#e04858"), "#f8f4e8"),
     "redcliff": Field(("#1c1430", "#a03c2c"), "#401c2c", "#2c3458", "#b08860", _burning_fleet, _decks, _reeds,
                       "#f8e0a8"),

@@ -72,7 +72,7 @@ HEROES = {
     "huanggai": Figure("wu", "#9c3424", "helm", "mace", metal=BRONZE, skin="#dc8c68", hair=GREY_HAIR,
                        beard="bushy",
                        face="stern", shield=True, girth=1.15),
-    "xiaoqiao": Figure("wu", "#f59aa0", "buns", "fan", "gown", accent=VERMILION, face="lady", back="ribbons",
+    "xiaoqiao": Figure("wu", "#f2a03c", "buns", "folding", "gown", accent=VERMILION, face="lady", back="ribbons",
                        size=0.94),
     "simayi": Figure("jin", "#50307c", "official", "raven", "robe", accent="#b48ae0", skin=POWDERED,
                      hair="#4c4654",

@@ -146,6 +146,18 @@ def fan(s, metal, silk):
         blossom(s, x, y, radius, "#e8486c")
 
 
+def folding(s, metal, silk):
+    """An open folding fan, spread above the hand: a broad wedge, unlike the round fan."""
+    tassel(s, 0, 8, 18, silk)
+    s.cut("M0 6L-40 -44Q0 -78 40 -44Z", lit(silk), 1.6)
+    s.cut("M-27 -30Q0 -54 27 -30L40 -44Q0 -78 -40 -44Z", (CREAM, light(silk, 0.7)), 1.2)
+    s.line("".join(f"M0 4L{x} {-44 - 12 * (1 - abs(x) / 40) ** 0.5}" for x in range(-32, 33, 8)), dark(silk, 0.4),
+           1.1)
+    for x, y, radius in ((-14, -50, 4), (10, -54, 4.6)):
+        blossom(s, x, y, radius, "#e8486c")
+    s.cut(circle(0, 4, 3.5), lit(metal), 1.2)
+
+
 def scroll(s, metal, silk):
     for i in range(6):
         s.cut(rect(-5 + i * 7, -46 + i % 2, 7, 50, 2), lit(TAN), 1.2)
@@ -181,12 +193,12 @@ def gourd(s, metal, silk):
 
 KINDS = {kind.__name__: kind
          for kind in (sword, sabre, spear, serpent, glaive, crescent, halberd, axe, hammer, mace,
-                                          bow, feathers, raven, fan, scroll, flute, staff, gourd)}
+                                          bow, feathers, raven, fan, folding, scroll, flute, staff, gourd)}
 THRUSTING = ("spear", "serpent")
 LONG = THRUSTING + ("glaive", "crescent", "halberd")
 
 
 def held_by(s, who):
     # Oversized, so that a weapon still reads at battle size.
-    with s.at(scale=1 if who.weapon in ("bow", "scroll", "feathers", "raven", "fan") else 1.2):
+    with s.at(scale=1 if who.weapon in ("bow", "scroll", "feathers", "raven", "fan", "folding") else 1.2):
         KINDS[who.weapon](s, GOLD if who.dress != "tunic" else who.metal, who.accent)
