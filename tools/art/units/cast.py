@@ -40,7 +40,7 @@ HEROES = {
     "zhaoyun": Figure("shu", "#eef0ea", "helm", "spear", metal=SILVER, accent="#3c9ec0", back="cape"),
     "machao": Figure("shu", "#4aa38a", "lion", "spear", metal=SILVER, accent=AMBER, face="stern", back="cape",
                      horse="#f2ede2"),
-    "huangzhong": Figure("shu", "#c98a2a", "helm", "bow", accent=JADE, skin=TANNED, hair=GREY_HAIR,
+    "huangzhong": Figure("shu", "#3a8050", "helm", "bow", accent=AMBER, skin=TANNED, hair=GREY_HAIR,
                          beard="long",
                          face="stern", back="quiver"),
     "weiyan": Figure("shu", "#5c7a34", "horns", "sabre", metal=BRONZE, skin="#c8704c", beard="short",
