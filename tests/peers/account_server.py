@@ -168,8 +168,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         pass
 
 
-def main():
-    folder = pathlib.Path(sys.argv[1])
+def serve_https(folder, make_service):
+    """Makes FOLDER and its certificates, and serves make_service(folder) on a free port in the background."""
     folder.mkdir(parents=True, exist_ok=True)
     # For a client that should trust some other authority than ours.
     make_certificate(folder, "stranger")
@@ -178,8 +178,13 @@ def main():
 
     server = http.server.HTTPServer(("127.0.0.1", 0), Handler)
     server.socket = context.wrap_socket(server.socket, server_side=True)
-    server.service = AccountService(folder)
+    server.service = make_service(folder)
     threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def main():
+    server = serve_https(pathlib.Path(sys.argv[1]), AccountService)
     print(f"https://127.0.0.1:{server.server_port}", flush=True)
     sys.stdin.read()
 

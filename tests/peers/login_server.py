@@ -6,13 +6,10 @@
 Makes FOLDER/peer.pem, its own authority, and FOLDER/stranger.pem, another. Commands come as in socket_peer.py.
 """
 
-import http.server
 import pathlib
-import ssl
 import sys
-import threading
 
-from account_server import Handler, make_certificate
+from account_server import serve_https
 from socket_peer import obey_standard_input
 
 
@@ -36,16 +33,7 @@ class LoginService:
 
 
 def main():
-    folder = pathlib.Path(sys.argv[1])
-    folder.mkdir(parents=True, exist_ok=True)
-    make_certificate(folder, "stranger")
-    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-    context.load_cert_chain(*make_certificate(folder, "peer"))
-
-    server = http.server.HTTPServer(("127.0.0.1", 0), Handler)
-    server.socket = context.wrap_socket(server.socket, server_side=True)
-    server.service = LoginService()
-    threading.Thread(target=server.serve_forever, daemon=True).start()
+    server = serve_https(pathlib.Path(sys.argv[1]), lambda folder: LoginService())
     print(server.server_port, flush=True)
     obey_standard_input(server.service)
 
