@@ -8,7 +8,6 @@
 #include "player/records/HeroInstInfo.h"
 #include "ui/framework/Fill.h"
 #include "ui/framework/guide/GuidePoint.h"
-#include "ui/framework/widgets/Stars.h"
 #include "ui/framework/widgets/UIGrayTool.h"
 
 namespace Tavrin {
@@ -16,19 +15,13 @@ namespace Tavrin {
 ENGINE_COMPONENT(CardsItem);
 
 void CardsItem::Describe(engine::Fields& fields) {
-    fields.Optional("sprIcon", sprIcon_);
-    fields.Optional("sprBg", sprBg_);
-    fields.Optional("sprJob", sprJob_);
-    fields.Optional("LabName", labName_);
-    fields.Optional("LabFei", labFei_);
-    fields.Optional("stars", stars_);
-    fields.Optional("goStarMask", goStarMask_);
+    face_.Describe(fields);
     fields.Optional("gp", gp);
     fields.Optional("go_rp_rankup", redPointRankUp_);
 }
 
 void CardsItem::OnWake() {
-    kit::BindClick(sprBg_, this, &CardsItem::OnCardsItemClick);
+    kit::BindClick(face_.sprBg, this, &CardsItem::OnCardsItemClick);
 }
 
 void CardsItem::Set(std::shared_ptr<HeroInfo> card, DelOnCardsItemClick onClick) {
@@ -40,16 +33,9 @@ void CardsItem::Set(std::shared_ptr<HeroInfo> card, DelOnCardsItemClick onClick)
 void CardsItem::Refresh() {
     Node().SetActive(hi_ != nullptr);
     if (!hi_) return;
-    Fill::SetSprite(sprIcon_, hi_->icon());
-    Fill::SetSprite(sprBg_, hi_->CardBgName());
-    Fill::SetSprite(sprJob_, hi_->jobIcon());
-    Fill::SetText(labName_, hi_->locNameDone());
-    Fill::SetText(labFei_, hi_->fei());
-
     const auto owned = HeroInstInfo::byName(hi_->name());
-    if (stars_) stars_->SetCount(owned ? owned->star() : 0);
+    face_.Show(*hi_, owned ? owned->star() : 0);
     Fill::Show(redPointRankUp_, owned && owned->HeroCanRankUp());
-    Fill::Show(goStarMask_, hi_->CardType() != "zs");
     SetGray(!owned);
 }
 

@@ -4,17 +4,12 @@
 
 #include "base/Delegate.h"
 #include "engine/scene/Component.h"
-
-namespace kit {
-class Label;
-class Sprite;
-}  // namespace kit
+#include "ui/meta/items/Card.h"
 
 namespace Tavrin {
 
 class GuidePoint;
 class HeroInfo;
-class Stars;
 
 // One card of the collection, grey unless the player owns it. Each of its widgets is optional.
 class CardsItem : public engine::Component {
@@ -36,13 +31,7 @@ protected:
 private:
     void OnCardsItemClick();
 
-    engine::Ref<kit::Sprite> sprIcon_;
-    engine::Ref<kit::Sprite> sprBg_;
-    engine::Ref<kit::Sprite> sprJob_;
-    engine::Ref<kit::Label> labName_;
-    engine::Ref<kit::Label> labFei_;
-    engine::Ref<Stars> stars_;
-    engine::Ref<engine::SceneObject> goStarMask_;
+    CardFace face_;
     engine::Ref<engine::SceneObject> redPointRankUp_;
     std::shared_ptr<HeroInfo> hi_;
     DelOnCardsItemClick onCardsItemClickCallback_;

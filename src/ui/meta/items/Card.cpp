@@ -22,14 +22,28 @@ constexpr int kModelDepth = 100;
 ENGINE_COMPONENT(Card);
 ENGINE_COMPONENT(CardInst);
 
+void CardFace::Describe(engine::Fields& fields) {
+    fields.Optional("sprIcon", sprIcon);
+    fields.Optional("sprBg", sprBg);
+    fields.Optional("sprJob", sprJob);
+    fields.Optional("LabName", labName);
+    fields.Optional("LabFei", labFei);
+    fields.Optional("stars", stars);
+    fields.Optional("goStarMask", goStarMask);
+}
+
+void CardFace::Show(const HeroInfo& hero, int star) {
+    Fill::SetSprite(sprIcon, hero.icon());
+    Fill::SetSprite(sprBg, hero.CardBgName());
+    Fill::SetSprite(sprJob, hero.jobIcon());
+    Fill::SetText(labName, hero.locNameDone());
+    Fill::SetText(labFei, hero.fei());
+    if (stars) stars->SetCount(star);
+    Fill::Show(goStarMask, hero.CardType() != "zs");
+}
+
 void Card::Describe(engine::Fields& fields) {
-    fields.Optional("sprIcon", sprIcon_);
-    fields.Optional("sprBg", sprBg_);
-    fields.Optional("sprJob", sprJob_);
-    fields.Optional("LabName", labName_);
-    fields.Optional("LabFei", labFei_);
-    fields.Optional("stars", stars_);
-    fields.Optional("goStarMask", goStarMask_);
+    face_.Describe(fields);
 }
 
 void Card::set(std::shared_ptr<HeroInstInfo> hero) {
@@ -40,14 +54,7 @@ void Card::set(std::shared_ptr<HeroInstInfo> hero) {
 void Card::Refresh() {
     const auto row = hii_ ? hii_->heroInfo() : nullptr;
     Node().SetActive(row != nullptr);
-    if (!row) return;
-    Fill::SetSprite(sprIcon_, row->icon());
-    Fill::SetSprite(sprBg_, row->CardBgName());
-    Fill::SetSprite(sprJob_, row->jobIcon());
-    Fill::SetText(labName_, row->locNameDone());
-    Fill::SetText(labFei_, row->fei());
-    if (stars_) stars_->SetCount(hii_->star());
-    Fill::Show(goStarMask_, row->subType() != "zs");
+    if (row) face_.Show(*row, hii_->star());
 }
 
 void Card::SetGray(bool gray) {

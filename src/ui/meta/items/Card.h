@@ -11,8 +11,23 @@ class Sprite;
 
 namespace Tavrin {
 
+class HeroInfo;
 class HeroInstInfo;
 class Stars;
+
+// The widgets that show a card's hero, each optional; a card and a collection cell both carry them.
+struct CardFace {
+    void Describe(engine::Fields& fields);
+    void Show(const HeroInfo& hero, int star);
+
+    engine::Ref<kit::Sprite> sprIcon;
+    engine::Ref<kit::Sprite> sprBg;
+    engine::Ref<kit::Sprite> sprJob;
+    engine::Ref<kit::Label> labName;
+    engine::Ref<kit::Label> labFei;
+    engine::Ref<Stars> stars;
+    engine::Ref<engine::SceneObject> goStarMask;
+};
 
 // The face of an owned card. Its template is "Prefab/UI/Card".
 class Card : public engine::Component {
@@ -27,13 +42,7 @@ public:
     void Describe(engine::Fields& fields) override;
 
 private:
-    engine::Ref<kit::Sprite> sprIcon_;
-    engine::Ref<kit::Sprite> sprBg_;
-    engine::Ref<kit::Sprite> sprJob_;
-    engine::Ref<kit::Label> labName_;
-    engine::Ref<kit::Label> labFei_;
-    engine::Ref<Stars> stars_;
-    engine::Ref<engine::SceneObject> goStarMask_;
+    CardFace face_;
     std::shared_ptr<HeroInstInfo> hii_;
 };
 
