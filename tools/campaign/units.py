@@ -36,7 +36,9 @@ def derive(campaign):
         elif foe.cells["class"] == "building":
             add_buildings(campaign, foe)
         else:
-            add_monster(campaign, foe, foe.name, scale=BOSS_SCALE if foe.cells["class"] == "boss" else 1)
+            add_monster(
+                campaign, foe, foe.name, monsterColor=ENEMY_TINT, scale=BOSS_SCALE if foe.cells["class"] == "boss" else 1
+            )
     add_unseen_casters(campaign)
     add_growth(campaign)
 
@@ -112,9 +114,11 @@ def add_monster(campaign, unit, name, title=None, **changes):
 
 
 def add_soldiers(campaign, kind):
+    """Soldiers fight only for the enemy; the tint tells them from the player's own camp at a glance."""
     for army in campaign["armies"]:
         name = f"{army.name}_{kind.name}"
-        add_monster(campaign, kind.but(name=name), name, campaign.phrase("graded").format(army.text(), kind.text()))
+        title = campaign.phrase("graded").format(army.text(), kind.text())
+        add_monster(campaign, kind.but(name=name), name, title, monsterColor=ENEMY_TINT)
 
 
 def soldiers_of(campaign, army):
