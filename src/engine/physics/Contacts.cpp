@@ -13,7 +13,7 @@ namespace {
 
 bool HasListener(const SceneObject& node) {
     return std::ranges::any_of(node.ComponentList(), [](const auto& component) {
-        return dynamic_cast<ContactListener*>(component.get()) != nullptr;
+        return ComponentAs<ContactListener>(component.get()) != nullptr;
     });
 }
 
@@ -32,7 +32,7 @@ void Contacts::Step() {
     for (const Contact& contact : FindNewContacts()) {
         if (!contact.own) continue;
         for (const Ref<Component>& component : contact.own->Node().GetComponents<Component>()) {
-            auto* listener = dynamic_cast<ContactListener*>(component.Get());
+            auto* listener = ComponentAs<ContactListener>(component.Get());
             if (listener && contact.other) Guard([&] { listener->OnContact(*contact.other); });
         }
     }
@@ -40,21 +40,24 @@ void Contacts::Step() {
 
 std::vector<Contacts::Contact> Contacts::FindNewContacts() {
     const std::vector<Collider*>& colliders = RunningList<Collider>::All();
-    std::vector<Volume> volumes;
-    for (const Collider* collider : colliders) volumes.push_back(collider->WorldVolume());
+    volumes_.clear();
+    for (const Collider* collider : colliders) volumes_.push_back(collider->WorldVolume());
 
-    const std::set<std::pair<int, int>> touchedBefore = std::exchange(touching_, {});
+    std::swap(touchedBefore_, touching_);
+    touching_.clear();
     std::vector<Contact> begun;
     for (size_t i = 0; i < colliders.size(); ++i) {
         Collider* own = colliders[i];
         if (!HasListener(own->Node())) continue;
         for (size_t j = 0; j < colliders.size(); ++j) {
             Collider* other = colliders[j];
-            if (&own->Node() == &other->Node() || !volumes[i].Overlaps(volumes[j])) continue;
-            touching_.emplace(own->Id(), other->Id());
-            if (!touchedBefore.contains({own->Id(), other->Id()})) begun.push_back({own, other});
+            if (&own->Node() == &other->Node() || !volumes_[i].Overlaps(volumes_[j])) continue;
+            const Touch touch{own->Id(), other->Id()};
+            touching_.push_back(touch);
+            if (!std::ranges::binary_search(touchedBefore_, touch)) begun.push_back({own, other});
         }
     }
+    std::ranges::sort(touching_);
     return begun;
 }
 

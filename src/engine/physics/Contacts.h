@@ -1,15 +1,13 @@
 #pragma once
 
-#include <set>
 #include <utility>
 #include <vector>
 
 #include "base/Lifetime.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
-
-class Collider;
 
 // Finds, in each fixed step, the colliders that have begun to touch, and tells their ContactListeners.
 class Contacts : public base::Tracked {
@@ -27,7 +25,12 @@ private:
     void Step();
     std::vector<Contact> FindNewContacts();
 
-    std::set<std::pair<int, int>> touching_;  // By the colliders' ids.
+    using Touch = std::pair<int, int>;  // The colliders' ids.
+
+    // Sorted, and kept with the volumes from step to step so that a step allocates nothing new.
+    std::vector<Touch> touching_;
+    std::vector<Touch> touchedBefore_;
+    std::vector<Volume> volumes_;
 };
 
 }  // namespace engine

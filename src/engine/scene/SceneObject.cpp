@@ -1,6 +1,9 @@
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+#include <functional>
+#include <unordered_map>
+#include <utility>
 
 #include "base/Text.h"
 #include "engine/Log.h"
@@ -23,7 +26,25 @@ Quat Mirrored(Quat rotation, Vec3 scale) {
     return {rotation.x * y * z, rotation.y * x * z, rotation.z * x * y, rotation.w};
 }
 
+struct ClassPairHash {
+    size_t operator()(const std::pair<const std::type_info*, const std::type_info*>& pair) const {
+        const std::hash<const void*> hash;
+        return hash(pair.first) * 31 + hash(pair.second);
+    }
+};
+
 }  // namespace
+
+bool IsOfKind(const Component& component, const std::type_info& kind, bool (*converts)(const Component&)) {
+    // One table a thread, so that loads on workers need no lock. A class whose type record two libraries
+    // repeat is simply kept twice.
+    thread_local std::unordered_map<std::pair<const std::type_info*, const std::type_info*>, bool,
+                                    ClassPairHash>
+        known;
+    const auto [entry, added] = known.try_emplace({&typeid(component), &kind}, false);
+    if (added) entry->second = converts(component);
+    return entry->second;
+}
 
 Ref<SceneObject> SceneObject::Create(std::string name, SceneObject* parent) {
     SceneObject& object = Scene::Get().NewObject(std::move(name));

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Math.h"
@@ -19,6 +21,22 @@ using ComponentFactory = std::unique_ptr<Component> (*)();
 template <class T>
 std::unique_ptr<Component> MakeComponent() {
     return std::make_unique<T>();
+}
+
+// Whether a component's class converts to `kind`. A cast between classes of different shared libraries
+// compares their names, and costs most when it fails, so the answer is kept for each pair of classes.
+bool IsOfKind(const Component& component, const std::type_info& kind, bool (*converts)(const Component&));
+
+// The component as a T, or null.
+template <class T, class C>
+T* ComponentAs(C* component) {
+    const auto converts = [](const Component& each) { return dynamic_cast<const T*>(&each) != nullptr; };
+    if (!component || !IsOfKind(*component, typeid(T), converts)) return nullptr;
+    if constexpr (std::is_base_of_v<C, T>) {
+        return static_cast<T*>(component);
+    } else {
+        return dynamic_cast<T*>(component);
+    }
 }
 
 // What stays the same when an object changes its parent.
@@ -113,7 +131,7 @@ public:
     template <class T>
     Ref<T> GetComponent() const {
         for (const auto& component : components_) {
-            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+            if (auto* found = ComponentAs<T>(component.get())) return found;
         }
         return nullptr;
     }
@@ -179,7 +197,7 @@ private:
     template <class T>
     void CollectComponents(std::vector<Ref<T>>& found) const {
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) found.emplace_back(match);
+            if (auto* match = ComponentAs<T>(component.get())) found.emplace_back(match);
         }
     }
 
