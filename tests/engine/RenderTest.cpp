@@ -1,7 +1,11 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
+#include <vector>
 
 #include "engine/ContentTest.h"
 #include "engine/display/Window.h"
@@ -166,6 +170,64 @@ TEST_F(RenderTest, ManyNewPicturesAtOnceEachShowTheirOwnColour) {
         const auto [red, green, blue] = colourOf(i);
         EXPECT_THAT(At(centreOf(i).x, centreOf(i).y), IsColor(red, green, blue)) << i;
     }
+}
+
+// A square of one colour that notes the threads it is rasterised on.
+class WatchedTexture final : public Texture {
+public:
+    WatchedTexture() : Texture("watched", {100, 100}) {}
+
+    Bitmap Rasterise(float scale) const override {
+        const std::scoped_lock lock(mutex_);
+        threads_.push_back(std::this_thread::get_id());
+        const int side = static_cast<int>(100 * scale);
+        Bitmap bitmap(side, side);
+        for (size_t i = 0; i < bitmap.bytes.size(); i += Bitmap::kChannels) {
+            bitmap.bytes[i] = 200;
+            bitmap.bytes[i + 1] = 100;
+            bitmap.bytes[i + 2] = 30;
+            bitmap.bytes[i + 3] = 255;
+        }
+        return bitmap;
+    }
+    bool RasterisesAnywhere() const override { return true; }
+
+    std::vector<std::thread::id> Threads() const {
+        const std::scoped_lock lock(mutex_);
+        return threads_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    mutable std::vector<std::thread::id> threads_;
+};
+
+// A picture that a screen about to open will show is rasterised ahead, off the main thread, and only once.
+TEST_F(RenderTest, AForeseenPictureIsRasterisedOnceOffTheMainThread) {
+    const WatchedTexture picture;
+    picture.Foresee();
+    Draw();
+    Square("{}")->OwnMaterial().texture = &picture;
+    Draw();
+    Draw();
+    EXPECT_THAT(At(100, 100), IsColor(200, 100, 30));
+    const std::vector<std::thread::id> threads = picture.Threads();
+    ASSERT_EQ(threads.size(), 1u);
+    EXPECT_NE(threads.front(), std::this_thread::get_id());
+}
+
+// With no window to take them up, requests lapse instead of piling up.
+TEST_F(RenderTest, ForeseenPicturesAreTakenOnceAndOnlyTheLatestAreKept) {
+    std::vector<std::unique_ptr<WatchedTexture>> pictures;
+    for (int i = 0; i < 20; ++i) pictures.push_back(std::make_unique<WatchedTexture>());
+    for (const auto& picture : pictures) {
+        picture->Foresee();
+        picture->Foresee();
+    }
+    const std::vector<const Texture*> taken = Texture::TakeForeseen();
+    ASSERT_EQ(taken.size(), 8u);
+    EXPECT_EQ(taken.back(), pictures.back().get());
+    EXPECT_TRUE(Texture::TakeForeseen().empty());
 }
 
 TEST_F(RenderTest, ALargerWindowOfAnotherShapeIsLetterboxedAndSharp) {

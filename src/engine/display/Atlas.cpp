@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <future>
 #include <thread>
 #include <unordered_set>
 
@@ -55,7 +56,8 @@ void Atlas::Prepare(std::span<const Key> wanted) {
     std::vector<Key> missing;
     std::unordered_set<Key, KeyHash> seen;
     for (const Key& key : wanted) {
-        if (key.texture->RasterisesAnywhere() && !entries_.contains(key) && seen.insert(key).second)
+        if (key.texture->RasterisesAnywhere() && !entries_.contains(key) && !foreseen_.contains(key) &&
+            seen.insert(key).second)
             missing.push_back(key);
     }
     if (missing.size() < 2) return;
@@ -74,9 +76,19 @@ void Atlas::Prepare(std::span<const Key> wanted) {
     for (size_t i = 0; i < missing.size(); ++i) Keep(missing[i], bitmaps[i]);
 }
 
+void Atlas::Foresee(const Key& key) {
+    if (!key.texture->RasterisesAnywhere() || entries_.contains(key) || foreseen_.contains(key)) return;
+    std::future<Bitmap> drawing = std::async(std::launch::async, [key] {
+        Bitmap bitmap;
+        Guard([&] { bitmap = Draw(key); });
+        return bitmap;
+    });
+    foreseen_.emplace(key, Foreseen{std::move(drawing), frame_});
+}
+
 Atlas::Region Atlas::Find(const Texture& texture, float scale, bool gray) {
     const Key key{&texture, scale, gray};
-    if (!entries_.contains(key)) Keep(key, Draw(key));
+    if (!entries_.contains(key)) Keep(key, Rasterised(key));
     Entry& entry = entries_.at(key);
     entry.lastFrame = frame_;
     return entry.region;
@@ -85,6 +97,14 @@ Atlas::Region Atlas::Find(const Texture& texture, float scale, bool gray) {
 Bitmap Atlas::Draw(const Key& key) {
     Bitmap bitmap = key.texture->Rasterise(key.scale);
     Premultiply(bitmap, key.gray);
+    return bitmap;
+}
+
+Bitmap Atlas::Rasterised(const Key& key) {
+    const auto foreseen = foreseen_.find(key);
+    if (foreseen == foreseen_.end()) return Draw(key);
+    Bitmap bitmap = foreseen->second.bitmap.get();
+    foreseen_.erase(foreseen);
     return bitmap;
 }
 
@@ -99,6 +119,7 @@ void Atlas::BeginFrame() {
     if (++frame_ % kIdleFrames != 0) return;
     const auto idle = [this](const Entry& entry) { return frame_ - entry.lastFrame > kIdleFrames; };
     std::erase_if(entries_, [&](const auto& held) { return held.second.ownPage && idle(held.second); });
+    std::erase_if(foreseen_, [&](const auto& held) { return frame_ - held.second.frame > kIdleFrames; });
 
     // Shelves never give room back. Once they have spilled onto further pages and most of what they hold is
     // out of use, it is cheaper to start again than to keep switching pages.
@@ -109,6 +130,7 @@ void Atlas::BeginFrame() {
 
 void Atlas::Clear() {
     entries_.clear();
+    foreseen_.clear();
     pages_.clear();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -8,11 +9,9 @@
 #include "engine/Math.h"
 #include "engine/display/SdlHandles.h"
 #include "engine/display/ShelfPacker.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
-
-class Texture;
-struct Bitmap;
 
 // Keeps rasterised textures on the graphics device. Small ones, glyphs among them, share a page so that they
 // draw in one call; each backdrop has a page of its own, which goes when it has not been shown for a while.
@@ -38,6 +37,9 @@ public:
     // full of new art opens without a long first frame. Pictures that must be drawn on this thread are left
     // to Find.
     void Prepare(std::span<const Key> wanted);
+    // Starts rasterising a picture on another thread because it is expected soon; Prepare and Find take the
+    // result up, waiting for it if it is not ready yet. One that is not wanted for a while is dropped.
+    void Foresee(const Key& key);
     // Rasterises at the first request. The region is good until the next BeginFrame.
     Region Find(const Texture& texture, float scale, bool gray);
 
@@ -55,12 +57,19 @@ private:
         int lastFrame = 0;
     };
 
+    struct Foreseen {
+        std::future<Bitmap> bitmap;
+        int frame = 0;
+    };
+
     struct SharedPage {
         SdlTexture texture;
         ShelfPacker packer;
     };
 
     static Bitmap Draw(const Key& key);
+    // The foreseen picture when there is one, else one drawn now.
+    Bitmap Rasterised(const Key& key);
     void Keep(const Key& key, const Bitmap& bitmap);
     Entry Upload(const Bitmap& bitmap);
     Region Share(const Bitmap& bitmap);
@@ -71,6 +80,7 @@ private:
     int frame_ = 0;
     std::vector<SharedPage> pages_;
     std::unordered_map<Key, Entry, KeyHash> entries_;
+    std::unordered_map<Key, Foreseen, KeyHash> foreseen_;
 };
 
 }  // namespace engine

@@ -23,6 +23,8 @@ SDL_Vertex ToSdl(const ScreenVertex& vertex, const Letterbox& letterbox, const R
 int Painter::Paint(const DrawList& frame, const Letterbox& letterbox) {
     FollowWindowScale(letterbox.Scale());
     atlas_.BeginFrame();
+    for (const Texture* texture : Texture::TakeForeseen())
+        atlas_.Foresee({texture, texture->RasterScale(1, rasterScale_), false});
     PaintBackground(frame.background, letterbox.Area());
 
     wanted_.clear();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -14,6 +15,13 @@ constexpr float kBackdropArea = 512 * 512;
 constexpr float kCoarsestStep = 0.125f;
 constexpr float kFinestStep = 8;
 constexpr float kLongestSide = 4096;
+// Requests beyond these many push out the oldest, so that they cannot pile up where no window takes them.
+constexpr size_t kMostForeseen = 8;
+
+std::vector<const Texture*>& Foreseen() {
+    static std::vector<const Texture*> foreseen;
+    return foreseen;
+}
 
 class WhiteTexture final : public Texture {
 public:
@@ -42,6 +50,17 @@ float Texture::RasterScale(float drawnScale, float windowScale) const {
     const float step = std::exp2(std::ceil(std::log2(drawnScale / stretch)));
     const float scale = windowScale * std::clamp(step, kCoarsestStep, kFinestStep);
     return std::min(scale, kLongestSide / std::max(size_.x, size_.y));
+}
+
+void Texture::Foresee() const {
+    std::vector<const Texture*>& foreseen = Foreseen();
+    if (!RasterisesAnywhere() || std::ranges::count(foreseen, this) != 0) return;
+    if (foreseen.size() == kMostForeseen) foreseen.erase(foreseen.begin());
+    foreseen.push_back(this);
+}
+
+std::vector<const Texture*> Texture::TakeForeseen() {
+    return std::exchange(Foreseen(), {});
 }
 
 }  // namespace engine

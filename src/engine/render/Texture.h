@@ -72,6 +72,13 @@ public:
     // window magnifies by `windowScale`.
     virtual float RasterScale(float drawnScale, float windowScale) const;
 
+    // Asks for the picture at its own size to be rasterised ahead, on another thread, because a screen about
+    // to open will show it. The window takes the request up in its next frame; with no window it lapses.
+    // Only pictures that rasterise anywhere are taken.
+    void Foresee() const;
+    // The requests since the last call, oldest first.
+    static std::vector<const Texture*> TakeForeseen();
+
 protected:
     Texture(std::string name, Vec2 size, Border border = {})
         : name_(std::move(name)), size_(size), border_(border) {}

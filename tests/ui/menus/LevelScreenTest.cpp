@@ -4,6 +4,7 @@
 #include "battle/scene/level/SystemLevel.h"
 #include "core/GameManager.h"
 #include "data/records/level/ChapterAwardInfo.h"
+#include "engine/render/Art.h"
 #include "engine/time/Time.h"
 #include "player/records/ConfigInstInfo.h"
 #include "player/records/HeroGroupInstInfo.h"
@@ -18,6 +19,7 @@
 namespace Tavrin::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -103,6 +105,13 @@ TEST_F(LevelScreenTest, RememberedSectionThatAChapterLacksGivesWayToItsFirst) {
     for (const char* button : {"back", "back", "WeiBtn", "BG/menu/Chapter1Btn", "back"}) Click(button);
     EXPECT_EQ(Selected(), "wei1");
     EXPECT_TRUE(Shows("sectionGrid/Item0000/sprSelected"));
+}
+
+// Its battle then opens without a pause for the field to be drawn.
+TEST_F(LevelScreenTest, AChosenSectionHasItsFieldDrawnAhead) {
+    engine::Texture::TakeForeseen();
+    StoryLevelPanel::Show(Level("shu2"));
+    EXPECT_THAT(engine::Texture::TakeForeseen(), Contains(engine::Art::FindSprite("field_peach")));
 }
 
 TEST_F(LevelScreenTest, BoxesOpenWithStarsAndAPerfectChapterIsSealed) {

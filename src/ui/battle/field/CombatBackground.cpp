@@ -8,7 +8,10 @@
 #include "core/util/CTools.h"
 #include "core/util/Utility.h"
 #include "data/records/level/LevelInfo.h"
+#include "engine/render/Art.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Fields.h"
+#include "engine/resources/Resources.h"
 
 namespace Tavrin {
 namespace {
@@ -27,6 +30,10 @@ bool IsLane(int lane) {
 
 int EntryOf(int lane) {
     return kLanes - lane;
+}
+
+std::string MapPath(const LevelInfo& level) {
+    return "Prefab/BG/" + level.mapName();
 }
 
 }  // namespace
@@ -59,6 +66,15 @@ void CombatBackground::OnDestroy() {
     Messenger::RemoveListener(Event::levelstart, this, &CombatBackground::OnLevelStart);
 }
 
+void CombatBackground::ForeseeMap(const LevelInfo& level) {
+    const Object map = engine::Resources::LoadTemplate(MapPath(level));
+    if (!map) return;
+    for (const engine::Ref<engine::SpriteRenderer>& drawn :
+         map->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        if (const engine::Texture* picture = engine::Art::FindSprite(drawn->sprite)) picture->Foresee();
+    }
+}
+
 void CombatBackground::OnLevelStart(const std::shared_ptr<LevelInfo>& level) {
     for (int lane = 1; lane <= kLanes; ++lane)
         OnWayEndabled(lane, GameManager::LevelSys().isWayEnabled(lane));
@@ -68,7 +84,7 @@ void CombatBackground::OnLevelStart(const std::shared_ptr<LevelInfo>& level) {
 
 void CombatBackground::LoadMap(const LevelInfo& level) {
     Utility::RemoveAllChild(scene_);
-    const Object map = CTools::loadPrefab("Prefab/BG/" + level.mapName(), scene_);
+    const Object map = CTools::loadPrefab(MapPath(level), scene_);
     if (!map) return;
 
     using enum LevelInfo::eFightMode;

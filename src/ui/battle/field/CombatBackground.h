@@ -15,6 +15,8 @@ class LevelInfo;
 class CombatBackground : public engine::Behaviour {
 public:
     static engine::Ref<CombatBackground> Inst();
+    // Has the level's map rasterised while the level is being chosen, so that its battle opens at once.
+    static void ForeseeMap(const LevelInfo& level);
 
     void ShowWay(bool show);
     // Warns of one lane, or of none for -1.

@@ -4,6 +4,7 @@
 
 #include "base/FirstUse.h"
 #include "battle/scene/level/LevelComponentBase.h"
+#include "data/records/level/LevelInfo.h"
 #include "data/store/LocalizationInfo.h"
 #include "engine/resources/Fields.h"
 #include "kit/input/EventListener.h"
@@ -12,6 +13,7 @@
 #include "player/records/ConfigInstInfo.h"
 #include "player/records/HeroGroupInstInfo.h"
 #include "player/records/SystemLevelInfo.h"
+#include "ui/battle/field/CombatBackground.h"
 #include "ui/battle/levels/LevelEntry.h"
 #include "ui/framework/MsgBoxOK.h"
 #include "ui/framework/UIManager.h"
@@ -72,6 +74,8 @@ void EndlessLevelPanel::onShow(const PanelArgs& args) {
     LevelComponentBase::OpenPanel(eInstanceLevelType::endless, -1, -1);
     needRefresh_ = true;
     Refresh();
+    auto& levels = LevelInfo::datasByName();
+    if (levels.ContainsKey(endlessLevelName_)) CombatBackground::ForeseeMap(*levels[endlessLevelName_]);
 }
 
 void EndlessLevelPanel::Refresh() {

@@ -10,6 +10,7 @@
 #include "kit/widgets/Label.h"
 #include "kit/widgets/ScrollView.h"
 #include "kit/widgets/Sprite.h"
+#include "ui/battle/field/CombatBackground.h"
 #include "ui/framework/Fill.h"
 #include "ui/meta/items/ItemRows.h"
 
@@ -63,6 +64,7 @@ void LevelBriefing::Show(const LevelInfo& level) {
     sectionName_->SetText(level.locNameDone());
     winDesc_->SetText(VictoryCondition(level.fightMode()));
     Fill::SetSprite(sprField_, "thumb_" + level.mapName());
+    CombatBackground::ForeseeMap(level);
     ShowEnemies(level);
     ShowDrops(level);
 }
