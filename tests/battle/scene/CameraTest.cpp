@@ -3,6 +3,7 @@
 #include "battle/scene/camera/CameraBehaviour.h"
 #include "battle/scene/camera/CameraPathTools.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
 
 namespace Tavrin::test {
 namespace {
@@ -16,6 +17,28 @@ protected:
             {"tag": "MainCamera", "Camera": {"fieldOfView": 40}, "CameraBehaviour": {"TheTarget": "Target"}}]})");
         Step(2);
         return *CameraBehaviour::instance();
+    }
+
+    // The battle camera of the start scene, with what it follows.
+    static CameraBehaviour& TheGamesCamera() {
+        const base::Json scene = engine::Resources::ExpandedTemplate("Scenes/Start");
+        base::Json children = base::Json::Array();
+        for (const base::Json& child : scene["children"].Items()) {
+            if (child["name"].AsString() == "Main Camera" || child["name"].AsString() == "Camera Target")
+                children.Add(child);
+        }
+        engine::Resources::AddTemplate("Made", base::Json::Object({{"children", children}}));
+        engine::Instantiate(engine::Resources::LoadTemplate("Made"));
+        Step(2);
+        return *CameraBehaviour::instance();
+    }
+
+    // The farthest the camera gets from where it stands over so many frames.
+    static float Swing(const CameraBehaviour& camera, engine::Vec3 rest, int frames) {
+        float widest = 0;
+        for (int frame = 0; frame < frames; ++frame, Step())
+            widest = std::max(widest, engine::Distance(camera.Node().Position(), rest));
+        return widest;
     }
 };
 
@@ -34,9 +57,8 @@ TEST_F(BattleCamera, ItStandsOffItsTargetAndGlidesUntilTheDistancesMeet) {
     EXPECT_NEAR(camera.CameraDataCurrent().XDegree, 1, 0.01f);
 }
 
-TEST_F(BattleCamera, AMoveGoesOutAndBackAndBringsTheHitShake) {
+TEST_F(BattleCamera, AMoveGoesOutAndBack) {
     const CameraBehaviour& camera = Follow();
-    EXPECT_FALSE(CameraAnimationBehaviour::ShakeHit());
     const Object foreign = Make(R"({"CameraAnimationBehaviour": {}})");
     const Object move = Make(R"({"CameraAnimationBehaviour": {"EffectAllPlayer": true}})");
     Pass(1);
@@ -48,7 +70,33 @@ TEST_F(BattleCamera, AMoveGoesOutAndBackAndBringsTheHitShake) {
     EXPECT_FALSE(move);
     ExpectAt(camera.Node().Position(), kRest);
     EXPECT_EQ(engine::Camera::Main()->fieldOfView, 40);
+}
+
+TEST_F(BattleCamera, AHerosHitJoltsTheBattleViewBrieflyAndAFoesDoesNot) {
+    const CameraBehaviour& camera = TheGamesCamera();
+    const engine::Vec3 rest = camera.Node().Position();
+    ExpectAt(rest, {0, -0.6f, -100});
+    Pass(1);
+    ASSERT_TRUE(CameraAnimationBehaviour::ShakeHit());
     EXPECT_FALSE(CameraAnimationBehaviour::ShakeHit()->Node().ActiveSelf());
+    ExpectAt(camera.Node().Position(), rest);
+
+    AddEffect("cut", {{"damage", 1}});
+    AddSkill("jab", {{"hitEffectNamesTarget", "cut"}});
+    const AvatarPtr hero = Hero({.skills = {"jab"}});
+    const AvatarPtr foe = Monster({.x = 1, .skills = {"jab"}});
+    for (int strike = 0; strike < 2; ++strike) {
+        ASSERT_TRUE(Skills(hero).UseSkill("jab"));
+        const float widest = Swing(camera, rest, 20);
+        EXPECT_GT(widest, 0.05f) << "strike " << strike;
+        EXPECT_LT(widest, 0.2f) << "strike " << strike;
+        ExpectAt(camera.Node().Position(), rest);
+        EXPECT_FALSE(CameraAnimationBehaviour::ShakeHit()->Node().ActiveSelf());
+    }
+
+    ASSERT_TRUE(Skills(foe).UseSkill("jab"));
+    EXPECT_EQ(Swing(camera, rest, 20), 0);
+    EXPECT_LT(Hp(hero), 100);
 }
 
 TEST_F(BattleCamera, AShakeDiesDownAndEndsWithTheCamera) {

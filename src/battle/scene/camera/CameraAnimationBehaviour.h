@@ -12,8 +12,10 @@ namespace Tavrin {
 // running animations to its placement.
 class CameraAnimationBehaviour : public engine::Behaviour {
 public:
-    // The shake for a hero's hits, hidden while idle. Null until some camera animation has started.
+    // The shake for a hero's hits, hidden while idle. Null until it has been loaded.
     static engine::Ref<CameraAnimationBehaviour> ShakeHit();
+    // Asks for the hit shake. It arrives in a later frame, plays once and then waits hidden.
+    static void LoadShakeHit();
     static bool AnyRunning();
     static engine::Vec3 GetTotalDelta();
     static bool IsLookAtTarget();
@@ -58,7 +60,6 @@ protected:
     void OnStart() override;
 
 private:
-    static void LoadShakeHit();
     void MoveTo();
     void MoveBack();
     engine::Routine ShakeCamera();
