@@ -99,6 +99,17 @@ TEST_F(BattleCamera, AHerosHitJoltsTheBattleViewBrieflyAndAFoesDoesNot) {
     EXPECT_LT(Hp(hero), 100);
 }
 
+TEST_F(BattleCamera, AFallenBuildingShakesTheViewHarderThanAHit) {
+    const CameraBehaviour& camera = TheGamesCamera();
+    const engine::Vec3 rest = camera.Node().Position();
+    Pass(1);
+    SetHp(Building(), 0);
+    const float widest = Swing(camera, rest, 30);
+    EXPECT_GT(widest, 0.15f);
+    EXPECT_LT(widest, 0.3f);
+    ExpectAt(camera.Node().Position(), rest);
+}
+
 TEST_F(BattleCamera, AShakeDiesDownAndEndsWithTheCamera) {
     CameraBehaviour& camera = Follow();
     const Object shake = Make(R"({"CameraAnimationBehaviour": {"EffectAllPlayer": true, "Shake": true}})");

@@ -5,6 +5,7 @@
 
 #include "base/FirstUse.h"
 #include "battle/scene/camera/CameraBehaviour.h"
+#include "battle/units/AvatarManager.h"
 #include "core/util/Utility.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Fields.h"
@@ -99,6 +100,15 @@ void CameraAnimationBehaviour::LoadShakeHit() {
     };
     Utility::InstantiateAsync(adopt, std::string(Utility::sPrefabsPath) + "CameraAnim/Shake/Shake/Shake_Hit",
                               engine::kZero, {});
+}
+
+void CameraAnimationBehaviour::Play(const std::string& path) {
+    const auto place = [](engine::SceneObject* animation) {
+        if (!animation) return;
+        animation->SetParent(AvatarManager::GetInstance().ShakeRoot);
+        animation->SetPosition(engine::kZero);
+    };
+    Utility::InstantiateAsync(place, path, engine::kZero, {});
 }
 
 void CameraAnimationBehaviour::Do() {

@@ -16,6 +16,8 @@ public:
     static engine::Ref<CameraAnimationBehaviour> ShakeHit();
     // Asks for the hit shake. It arrives in a later frame, plays once and then waits hidden.
     static void LoadShakeHit();
+    // Brings in a camera animation template, which starts itself, under the root of camera shakes.
+    static void Play(const std::string& path);
     static bool AnyRunning();
     static engine::Vec3 GetTotalDelta();
     static bool IsLookAtTarget();

@@ -66,6 +66,7 @@ void CameraBehaviour::Describe(engine::Fields& fields) {
     fields("LookAtTarget", LookAtTarget);
     fields("LookAtOffset", LookAtOffset);
     fields("bMoveCameraMode", bMoveCameraMode);
+    fields.Method("Shake", this, &CameraBehaviour::Shake);
 }
 
 void CameraBehaviour::OnWake() {
@@ -189,6 +190,10 @@ void CameraBehaviour::PlaceAround(engine::Vec3 anchor) {
 
 void CameraBehaviour::ShowSuDuLine(bool show) {
     CTools::showAll(suduLine_, show);
+}
+
+void CameraBehaviour::Shake(const std::string& path) {
+    CameraAnimationBehaviour::Play(path);
 }
 
 void CameraBehaviour::SetCameraBG(bool blue) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/Math.h"
 #include "engine/scene/Behaviour.h"
@@ -63,6 +64,8 @@ public:
     void ShowSuDuLine(bool show);
     // The sky, or plain darkness.
     void SetCameraBG(bool blue);
+    // Plays a camera animation template; the camera's own animator calls it from its clips.
+    void Shake(const std::string& path);
 
     void Describe(engine::Fields& fields) override;
 

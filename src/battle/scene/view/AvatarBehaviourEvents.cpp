@@ -7,6 +7,7 @@
 #include "base/FirstUse.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "battle/scene/camera/CameraAnimationBehaviour.h"
 #include "battle/scene/effects/EffectBehaviour.h"
 #include "battle/scene/effects/SkillSoundBehaviour.h"
 #include "battle/scene/level/SystemLevel.h"
@@ -14,7 +15,6 @@
 #include "battle/scene/view/BakeMesh.h"
 #include "battle/scene/view/ShadowBehaviour.h"
 #include "battle/units/AvatarBase.h"
-#include "battle/units/AvatarManager.h"
 #include "battle/units/components/ComponentAction.h"
 #include "battle/units/components/ComponentController.h"
 #include "battle/units/components/ComponentSpirit.h"
@@ -152,12 +152,7 @@ void AvatarBehaviour::SoundClip(const std::string& text) {
 
 void AvatarBehaviour::Shake(const std::string& text) {
     if (text.empty()) return DebugManager::LogWarning("Animation : Shake event :Path is not set");
-    const auto place = [](engine::SceneObject* shake) {
-        if (!shake) return;
-        shake->SetParent(AvatarManager::GetInstance().ShakeRoot);
-        shake->SetPosition(engine::kZero);
-    };
-    Utility::InstantiateAsync(place, ResourcePath(FirstPart(text)), engine::kZero, {});
+    CameraAnimationBehaviour::Play(ResourcePath(FirstPart(text)));
 }
 
 void AvatarBehaviour::Blur(float gapTime, float durTime, float blurDurTime, engine::Color toC) {
