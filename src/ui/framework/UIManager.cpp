@@ -1,5 +1,6 @@
 #include "ui/framework/UIManager.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "base/FirstUse.h"
@@ -24,21 +25,51 @@ namespace {
 constexpr float kScaleSeconds = 0.2f;
 constexpr float kSpinnerDelay = 0.2f;
 
+// The stack entry that a pop message belongs to; entry 0 is the empty stack.
+struct PopMsgOwner {
+    int entry = 0;
+    bool dialog = false;
+};
+
 struct PopMsgInfo {
     std::string ename;
     std::string msg;
     engine::Vec3 pos;
     bool speed;
     float interval;
+    PopMsgOwner owner;
+};
+
+struct ShownPopMsg {
+    engine::Ref<engine::SceneObject> line;
+    PopMsgOwner owner;
 };
 
 struct Shared {
     engine::Ref<UIManager> manager;
     std::deque<PopMsgInfo> queuePosMsg;
+    std::vector<ShownPopMsg> shownPopMsgs;
 };
 
 Shared& State() {
     return base::FirstUse<Shared>();
+}
+
+PopMsgOwner TopOwner() {
+    const auto& entries = PanelStack::Entries();
+    if (entries.empty()) return {};
+    return {entries.back().id, !entries.back().row->isFullScreen()};
+}
+
+// A pop message belongs to the entry that was on top when it was raised, so that it never floats over
+// another screen. A dialog's message goes on over the screen that the dialog's close uncovers, which showed
+// beneath it all along; entry ids grow with each show, so that screen's is lower. False when it ends.
+bool Reown(PopMsgOwner& owner) {
+    const PopMsgOwner top = TopOwner();
+    if (owner.entry == top.entry) return true;
+    if (!owner.dialog || PanelStack::Holds(owner.entry) || top.entry > owner.entry) return false;
+    owner = top;
+    return true;
 }
 
 kit::TweenScale& ScaleTweenOf(engine::SceneObject& panel) {
@@ -83,6 +114,7 @@ void UIManager::OnUpdate() {
         !InHidePanelAnim()) {
         hideTopPanel();
     }
+    EndDisownedPopMsgs();
     ShowDuePopMsg();
 }
 
@@ -254,7 +286,7 @@ bool UIManager::isInCover() {
 
 void UIManager::addPopMsg(const std::string& msg, const std::string& ename, engine::Vec3 pos, bool speed,
                           float interval) {
-    State().queuePosMsg.push_back({ename, msg, pos, speed, interval});
+    State().queuePosMsg.push_back({ename, msg, pos, speed, interval, TopOwner()});
 }
 
 void UIManager::testPosMsg() {
@@ -262,12 +294,21 @@ void UIManager::testPosMsg() {
         addPopMsg("[ffff00]Test Pop Message[-]", "h_jinbi", engine::kZero, false, 0.5f);
 }
 
-// The timer runs only while messages wait.
+void UIManager::EndDisownedPopMsgs() {
+    std::erase_if(State().queuePosMsg, [](PopMsgInfo& info) { return !Reown(info.owner); });
+    std::erase_if(State().shownPopMsgs, [](ShownPopMsg& shown) {
+        if (shown.line && Reown(shown.owner)) return false;
+        if (shown.line) engine::Destroy(shown.line.Get());
+        return true;
+    });
+}
+
+// The next message waits the interval of the one before, counted from its showing, so that a gain long
+// after the last one shows at once.
 void UIManager::ShowDuePopMsg() {
     auto& queue = State().queuePosMsg;
-    if (queue.empty()) return;
-    timerPopMsg_ -= engine::Time::Delta();
-    if (timerPopMsg_ > 0) return;
+    timerPopMsg_ = std::max(0.f, timerPopMsg_ - engine::Time::Delta());
+    if (queue.empty() || timerPopMsg_ > 0) return;
 
     const PopMsgInfo info = queue.front();
     queue.pop_front();
@@ -282,6 +323,7 @@ void UIManager::ShowDuePopMsg() {
     }
     line->set(info.msg, info.ename);
     object->SetLocalPosition(info.pos);
+    State().shownPopMsgs.push_back({object, info.owner});
 }
 
 void UIManager::showUI(bool show) {

@@ -62,7 +62,9 @@ public:
     static void enableChrysanthemumCover(bool enable);
     static bool isInCover();
 
-    // `ename` names the item whose icon goes with the text; the next message waits `interval` seconds.
+    // `ename` names the item whose icon goes with the text; the next message waits `interval` seconds. The
+    // message belongs to the panel on top: it ends once another panel covers that one, or once that one
+    // closes, unless it is a dialog, whose messages go on over the screen it uncovers.
     static void addPopMsg(const std::string& msg, const std::string& ename, engine::Vec3 pos, bool speed,
                           float interval);
     static void testPosMsg();
@@ -104,6 +106,7 @@ private:
     void CompleteHide();
     bool InHidePanelAnim() const { return !onHideCurPanel_.empty(); }
     engine::Routine showChrysanthemum();
+    void EndDisownedPopMsgs();
     void ShowDuePopMsg();
 
     std::unique_ptr<PanelStack> stack_;

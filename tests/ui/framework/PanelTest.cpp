@@ -185,6 +185,31 @@ TEST_F(PanelTest, ASecondToastRestartsTheTime) {
     EXPECT_FALSE(Node("ClientMessage")->ActiveSelf());
 }
 
+// Combat stands for a dialog, Login and Home for screens.
+TEST_F(PanelTest, APopMessageEndsWithThePanelItBelongsToButADialogsGoesOnOverTheScreenBeneath) {
+    const auto shown = [] { return UIManager::instance()->panelPopMsg->ChildCount(); };
+    UIManager::showPanel(Login);
+    UIManager::showPanel(Combat);
+    UIManager::addPopMsg("Gold+5", "", {}, false, 0.5f);
+    UIManager::addPopMsg("Gold+6", "", {}, false, 0.5f);
+    UIManager::closePanel(Combat);
+    Step();
+    EXPECT_EQ(shown(), 1);
+    UIManager::showPanel(Combat);
+    Pass(1);
+    EXPECT_EQ(shown(), 0) << "the covered screen's messages end, the waiting one too";
+
+    UIManager::hideTopPanel();
+    Pass(1);
+    UIManager::showPanel(Home);
+    UIManager::addPopMsg("Gold+7", "", {}, false, 0.5f);
+    Step();
+    EXPECT_EQ(shown(), 1) << "one long after the last shows at once";
+    UIManager::hideTopPanel();
+    Step();
+    EXPECT_EQ(shown(), 0) << "a screen's messages end as it closes";
+}
+
 // A tooltip whose template is missing or holds no tooltip is an error, and nothing shows.
 TEST_F(PanelTest, ATooltipWithoutItsTemplateIsLoggedAndSkipped) {
     engine::Resources::AddTemplate("Plain", base::Json::Parse("{}"));
