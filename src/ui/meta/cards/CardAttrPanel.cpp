@@ -44,7 +44,9 @@ constexpr std::array kRedDotSlots = {eEquipPos::Body, eEquipPos::Foot, eEquipPos
 
 constexpr float kSecondsPerEquipRank = 1;
 constexpr float kGainsDelay = 1.5f;
-constexpr float kGainsInterval = 0.1f;
+// The fast pop messages rise 240 units in 1.1 seconds, and a line is 29 high: this parts two that follow
+// each other by more than a line, however the scatter falls.
+constexpr float kGainsInterval = 0.25f;
 constexpr engine::Vec3 kGainsOffset{-55, 80, 0};
 constexpr int kGainsScatterX = 70;
 constexpr int kGainsScatterY = 10;
