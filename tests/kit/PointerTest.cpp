@@ -138,6 +138,17 @@ TEST_F(PointerTest, AListComesToRestInsideItsContent) {
     EXPECT_NEAR(CenterOf("Cell0").y, 100, 0.01f) << "what fits rests at the content pivot";
 }
 
+// A row of rewards, say, reads from its first cell even when it is centred.
+TEST_F(PointerTest, ACentredRowThatOverflowsStartsAtItsFirstCell) {
+    Show(R"({"children": [{"name": "Row", "style": "sidewaysList", "ScrollView": {"contentPivot": "center"},
+        "set": {"Grid": {"children": [{"name": "Cell${index}", "repeat": 8, "Widget": {"size": 100}}]}}}]})");
+    EXPECT_NEAR(CenterOf("Cell0").x, -250, 0.01f);
+
+    for (int i = 3; i < 8; ++i) Node("Grid")->Child(i)->SetActive(false);
+    Get<ScrollView>("Row")->ResetPosition();
+    EXPECT_NEAR(CenterOf("Cell1").x, 0, 0.01f) << "what fits rests at the centre";
+}
+
 TEST_F(PointerTest, ASpringArrivesOnceUnlessAPressCancelsIt) {
     const auto list = ShowList();
     const auto arrived = [&] { events.push_back("arrived"); };

@@ -53,8 +53,17 @@ void ScrollView::SetScrollPosition(Vec2 position) {
     MoveTo(position);
 }
 
+// Content that overflows an axis on which its pivot is centred starts at its leading edge, the left or the
+// top, where reading begins, rather than cut at both ends.
 void ScrollView::ResetPosition() {
-    SetScrollPosition(ScrollRange().Clamp(PivotPosition(ContentBounds())));
+    const Range range = ScrollRange();
+    Vec2 position = range.Clamp(PivotPosition(ContentBounds()));
+    const Vec2 fraction = PivotFraction(contentPivot);
+    const Vec2 leading{range.max.x, range.min.y};
+    for (const int axis : {0, 1}) {
+        if (fraction[axis] == 0.5f && range.min[axis] < range.max[axis]) position[axis] = leading[axis];
+    }
+    SetScrollPosition(position);
 }
 
 void ScrollView::SpringTo(Vec2 position, float strength, base::Delegate<void()> onFinished) {

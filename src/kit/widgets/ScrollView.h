@@ -21,7 +21,8 @@ public:
     engine::Vec2 ScrollPosition() const { return -ClipCenter(); }
     // Jumps there and stops.
     void SetScrollPosition(engine::Vec2 position);
-    // Jumps to where the content's pivot meets the view's.
+    // Jumps to where the content's pivot meets the view's; content that overflows a centred pivot starts at
+    // the left or the top.
     void ResetPosition();
     // Glides as near to a scroll position as the content allows. A press cancels the glide and its callback.
     void SpringTo(engine::Vec2 position, float strength = kSpringStrength,
