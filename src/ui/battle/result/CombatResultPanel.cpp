@@ -21,6 +21,7 @@
 #include "ui/battle/combat/EndlessClock.h"
 #include "ui/battle/levels/CooldownPrice.h"
 #include "ui/battle/levels/EndlessLevelPanel.h"
+#include "ui/battle/levels/LevelBriefing.h"
 #include "ui/battle/levels/MonsterItemGridItem.h"
 #include "ui/battle/result/BattleRewards.h"
 #include "ui/framework/MsgBoxOK.h"
@@ -141,6 +142,8 @@ void CombatResultPanel::ShowRewards(const BattleRewards& rewards) {
     for (const std::string& name : rewards.treasures.Keys()) awardGridMgr_.Item(cell++).set(name, 0, false);
     for (const auto& [name, count] : rewards.exclusives) awardGridMgr_.Item(cell++).set(name, count, false);
     for (const auto& [name, count] : rewards.items) awardGridMgr_.Item(cell++).set(name, count, false);
+    awardGrid_->Reposition();
+    RewindList(*awardGrid_);
 }
 
 engine::Routine CombatResultPanel::ShowStars(int count) {
