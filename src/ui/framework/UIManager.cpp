@@ -289,6 +289,12 @@ void UIManager::addPopMsg(const std::string& msg, const std::string& ename, engi
     State().queuePosMsg.push_back({ename, msg, pos, speed, interval, TopOwner()});
 }
 
+void UIManager::EndPopMsgs() {
+    State().queuePosMsg.clear();
+    for (const ShownPopMsg& shown : std::exchange(State().shownPopMsgs, {}))
+        if (shown.line) engine::Destroy(shown.line.Get());
+}
+
 void UIManager::testPosMsg() {
     for (int i = 0; i < 100; ++i)
         addPopMsg("[ffff00]Test Pop Message[-]", "h_jinbi", engine::kZero, false, 0.5f);

@@ -67,6 +67,8 @@ public:
     // closes, unless it is a dialog, whose messages go on over the screen it uncovers.
     static void addPopMsg(const std::string& msg, const std::string& ename, engine::Vec3 pos, bool speed,
                           float interval);
+    // Ends the messages that show or wait, for a screen whose subject changes under them.
+    static void EndPopMsgs();
     static void testPosMsg();
 
     static void showUI(bool show);

@@ -108,8 +108,10 @@ void CardAttrPanel::onShow(const PanelArgs& args) {
 void CardAttrPanel::ShowHero(const std::shared_ptr<HeroInstInfo>& hero) {
     StopRankUpEffects();
     if (hero == hii_) return Refresh();
-    // Ranking up all equipment must not go on to spend materials on the next hero.
+    // Ranking up all equipment must not go on to spend materials on the next hero, nor the last one's
+    // gains float over it.
     StopAllRoutines();
+    UIManager::EndPopMsgs();
     Follow(hero);
     viewTreasure_->Set(hii_);
     viewCardRankUp_->Set(hii_);
