@@ -10,6 +10,7 @@ FACES = {"primary": "#c23522", "secondary": "#2f7a68", "gold": "#e59a26", "disab
 _TICK = "M-14 0L-4 11L15 -12"
 _NOTE = "M-6 10L-6 -12L12 -16L12 6M-6 -6L12 -10" + circle(-10, 10, 3) + circle(8, 6, 3)
 _SPEAKER = "M-15 -4L-9 -4L-1 -12L-1 12L-9 4L-15 4ZM6 -6Q10 0 6 6M12 -12Q20 0 12 12"
+_LOG_PAGE = "M-11 -14L4 -14L11 -7L11 14L-11 14ZM4 -14L4 -7L11 -7M-5 -1L5 -1M-5 7L5 7"
 # Symbols on round buttons, as lines about the button's centre.
 SYMBOLS = {
     "close": "M-10 -10L10 10M10 -10L-10 10",
@@ -67,14 +68,15 @@ def _round_buttons(folder):
     s = _disc(folder, "btn_settings", FACES["secondary"])
     inscribe(s, rosette(32, 31, 21, 11, 8))
     s.cut(circle(32, 31, 6), FACES["secondary"], 1.5)
-    folder.describe("Music and sound, on and off.")
-    for name, path in (("zn_yinyue", _NOTE), ("zn_yinxiao", _SPEAKER)):
+    folder.describe("Music, sound and the error log, on and off.")
+    for name, path in (("zn_yinyue", _NOTE), ("zn_yinxiao", _SPEAKER), ("zn_rizhi", _LOG_PAGE)):
         _symbol(_disc(folder, name, FACES["secondary"]), path, 3.4)
         s = _disc(folder, name + "_c", FACES["disabled"])
         _symbol(s, path, 3.4)
         s.cord("M15 48L49 14", VERMILION, 4, 1.2)
-    folder.alias("音效", "zn_yinxiao")
-    folder.alias("音效-关闭", "zn_yinxiao_c")
+    # The error log switch goes by these two names.
+    folder.alias("音效", "zn_rizhi")
+    folder.alias("音效-关闭", "zn_rizhi_c")
 
 
 def _battle_buttons(folder):
