@@ -309,12 +309,12 @@ void UIManager::EndDisownedPopMsgs() {
     });
 }
 
-// The next message waits the interval of the one before, counted from its showing, so that a gain long
-// after the last one shows at once.
+// The timer runs only while messages wait.
 void UIManager::ShowDuePopMsg() {
     auto& queue = State().queuePosMsg;
-    timerPopMsg_ = std::max(0.f, timerPopMsg_ - engine::Time::Delta());
-    if (queue.empty() || timerPopMsg_ > 0) return;
+    if (queue.empty()) return;
+    timerPopMsg_ -= engine::Time::Delta();
+    if (timerPopMsg_ > 0) return;
 
     const PopMsgInfo info = queue.front();
     queue.pop_front();
