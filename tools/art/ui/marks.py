@@ -58,8 +58,9 @@ def _lights(folder):
         s.line(circle(64, 64, 55), WHITE, width, opacity)
     sparkle(folder.sprite("sparkle", 32, 32), 16, 16, 16)
     folder.sprite("disc", 64, 64).fill(circle(32, 32, 31), WHITE)
-    folder.describe("Busy mark: turn it clockwise.")
+    folder.describe("Busy mark on a dark disc of its own, so that it reads over pale scenery: turn it clockwise.")
     s = folder.sprite("spinner", 72, 72)
+    s.fill(circle(36, 36, 35), INK, 0.55)
     s.line(arc(36, 36, 27, 0, 360), INK, 15, 0.35)
     for i, (x, y) in enumerate(ring_of(36, 36, 27, 10)):
         s.fill(circle(x, y, 2.5 + i * 0.4), PALE_GOLD, 0.25 + i / 12)
