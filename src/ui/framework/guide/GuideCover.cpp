@@ -102,6 +102,8 @@ void GuideCover::Describe(engine::Fields& fields) {
     fields("goCover", goCover_);
     fields("forceGuide", forceGuide_);
     fields("btnSkipGuide", btnSkipGuide_);
+    fields("skipPlace", skipPlace_);
+    fields("skipPlaces", skipPlaces_);
     auto& [left, right, lowerLeft] = speakers_;
     fields("goLeftGirl", left.figure);
     fields("goRightGirl", right.figure);
@@ -137,7 +139,7 @@ void GuideCover::Begin(engine::SceneObject* target, std::shared_ptr<GuideInfo> s
     goGuideFinger_->SetActive(false);
     tpDrag_->Node().SetActive(false);
     PlaceSpotlight();
-    btnSkipGuide_->SetActive(step_->Skip());
+    PlaceSkipButton();
     After(kSpotlightDelay, &GuideCover::AllowSpotlight);
 }
 
@@ -166,6 +168,13 @@ void GuideCover::FitButton() {
 void GuideCover::FitArea() {
     const glm::ivec2 size(SizeOf(*target_));
     sprAreaMask_->SetSize(engine::Vec2(size / kAreaMaskScale + kAreaMaskRim));
+}
+
+void GuideCover::PlaceSkipButton() {
+    const std::string screen = step_->PanelName();
+    const Object own = screen.empty() ? nullptr : skipPlaces_->Find(screen);
+    btnSkipGuide_->SetParent(own ? own.Get() : skipPlace_.Get(), engine::Keep::Local);
+    btnSkipGuide_->SetActive(step_->Skip());
 }
 
 engine::Vec3 GuideCover::PlaceOf(const engine::SceneObject& object) const {

@@ -47,6 +47,7 @@ private:
 
     void Begin(engine::SceneObject* target, std::shared_ptr<GuideInfo> step);
     void PlaceSpotlight();
+    void PlaceSkipButton();
     void FitButton();
     void FitArea();
     engine::Vec3 PlaceOf(const engine::SceneObject& object) const;
@@ -73,6 +74,8 @@ private:
     Object goCover_;
     bool forceGuide_ = true;
     Object btnSkipGuide_;
+    Object skipPlace_;   // Where the skip button stands on a screen that has no place of its own.
+    Object skipPlaces_;  // The screens' own places, each under the screen's name.
     std::array<Speaker, 3> speakers_;  // Left, right and lower left, as "ydyPos" counts them.
     engine::Ref<kit::Sprite> sprAreaMask_;
     Object goButtonMask_;
