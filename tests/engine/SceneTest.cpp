@@ -57,8 +57,36 @@ private:
     }
 };
 
+// Notes only its updates, and leaves the other steps of the frame empty.
+class Updater : public Behaviour {
+public:
+    Trace* trace = nullptr;
+    std::string name;
+
+private:
+    void OnUpdate() override { trace->push_back(name + " update"); }
+};
+
+// Notes only its late updates.
+class LateUpdater : public Behaviour {
+public:
+    Trace* trace = nullptr;
+    std::string name;
+
+private:
+    void OnLateUpdate() override { trace->push_back(name + " late"); }
+};
+
 class SceneTest : public EngineTest {
 protected:
+    template <class T>
+    Ref<T> Add(const std::string& name) {
+        const Ref<T> behaviour = SceneObject::Create(name)->AddComponent<T>();
+        behaviour->trace = &trace;
+        behaviour->name = name;
+        return behaviour;
+    }
+
     Ref<Probe> StartedProbe() {
         const Ref<Probe> probe = Probe::On(*SceneObject::Create("probe"), trace);
         Step();
@@ -79,6 +107,27 @@ TEST_F(SceneTest, AFrameRunsItsPhasesInOrder) {
     EXPECT_THAT(trace, ElementsAre("wake", "enable", "one", "start", "fixed", "update", "ring", "two", "late",
                                    "three", "disable", "destroy"));
     EXPECT_FALSE(probe);
+}
+
+// Each behaviour leaves the steps it has nothing to do in, and keeps its place in the others, also when it is
+// switched off and on again.
+TEST_F(SceneTest, BehavioursRunOnlyTheStepsTheyFillInTheOrderTheyJoined) {
+    const Ref<Updater> first = Add<Updater>("a");
+    Add<LateUpdater>("b");
+    Add<Updater>("c");
+    for (int frame = 0; frame < 3; ++frame) Step();
+    trace.clear();
+    Step();
+    EXPECT_THAT(trace, ElementsAre("a update", "c update", "b late"));
+
+    first->Node().SetActive(false);
+    Step();
+    first->Node().SetActive(true);
+    Add<Updater>("d");
+    Step();
+    trace.clear();
+    Step();
+    EXPECT_THAT(trace, ElementsAre("c update", "a update", "d update", "b late"));
 }
 
 TEST_F(SceneTest, AComponentMayDestroyItsObjectInAnyOfItsOwnCallbacks) {

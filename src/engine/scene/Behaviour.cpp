@@ -41,10 +41,30 @@ bool Behaviour::IsScheduled(const base::Delegate<void()>& call) const {
     return Scene::Get().delayedCalls_->Holds(call);
 }
 
+void Behaviour::OnFixedUpdate() {
+    LeaveStep(Scene::kFixedStep);
+}
+
+void Behaviour::OnUpdate() {
+    LeaveStep(Scene::kUpdateStep);
+}
+
+void Behaviour::OnLateUpdate() {
+    LeaveStep(Scene::kLateStep);
+}
+
+void Behaviour::LeaveStep(int step) {
+    idleSteps_ |= 1u << step;
+    Scene::Get().stepsToTrim_ |= 1u << step;
+}
+
 void Behaviour::JoinFrameLoop() {
     Scene& scene = Scene::Get();
     if (!started_) scene.unstarted_.emplace_back(this);
-    if (!std::exchange(inFrameLoop_, true)) scene.frameLoop_.push_back(this);
+    if (std::exchange(inFrameLoop_, true)) return;
+    for (int step = 0; step < Scene::kSteps; ++step) {
+        if ((idleSteps_ & 1u << step) == 0) scene.stepLoops_[step].push_back(this);
+    }
 }
 
 }  // namespace engine

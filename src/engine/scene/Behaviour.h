@@ -42,9 +42,11 @@ public:
 protected:
     // Once, before the first update.
     virtual void OnStart() {}
-    virtual void OnFixedUpdate() {}
-    virtual void OnUpdate() {}
-    virtual void OnLateUpdate() {}
+    // A class that leaves one of these three as it is here has nothing to do in that step of the frame, and
+    // its behaviours leave the step the first time they reach it; so an override never calls them.
+    virtual void OnFixedUpdate();
+    virtual void OnUpdate();
+    virtual void OnLateUpdate();
 
     virtual void OnAppPause(bool paused) {}
     virtual void OnAppFocus(bool focused) {}
@@ -62,11 +64,13 @@ private:
     void Cancel(const base::Delegate<void()>& call);
     bool IsScheduled(const base::Delegate<void()>& call) const;
     void JoinFrameLoop() final;
+    void LeaveStep(int step);
     void OnNodeDeactivated() final { StopAllRoutines(); }
 
     std::vector<RoutineHandle> routines_;
     bool started_ = false;
     bool inFrameLoop_ = false;
+    unsigned idleSteps_ = 0;  // A bit for each step of the frame that this behaviour's class leaves empty.
 };
 
 }  // namespace engine

@@ -42,18 +42,18 @@ void Scene::Step(float realSeconds) {
     Time::BeginFrame(realSeconds);
     StartNewBehaviours();
     while (Time::NextFixedStep()) {
-        CallRunning(&Behaviour::OnFixedUpdate);
+        CallRunning(kFixedStep);
         Guard(onFixedStep);
         routines_->Resume(Scheduler::Phase::FixedStep);
     }
     Input::BeginFrame();
     Guard(onInput);
     StartNewBehaviours();
-    CallRunning(&Behaviour::OnUpdate);
+    CallRunning(kUpdateStep);
     delayedCalls_->FireDue();
     routines_->Resume(Scheduler::Phase::Update);
     StartNewBehaviours();
-    CallRunning(&Behaviour::OnLateUpdate);
+    CallRunning(kLateStep);
     Guard(onRender);
     routines_->Resume(Scheduler::Phase::EndOfFrame);
     DestroyDoomed();
@@ -70,12 +70,20 @@ void Scene::StartNewBehaviours() {
     }
 }
 
-void Scene::CallRunning(void (Behaviour::*callback)()) {
+void Scene::CallRunning(int step) {
+    static constexpr std::array<void (Behaviour::*)(), kSteps> kCallbacks = {
+        &Behaviour::OnFixedUpdate, &Behaviour::OnUpdate, &Behaviour::OnLateUpdate};
+    const auto callback = kCallbacks[step];
+    std::vector<Behaviour*>& loop = stepLoops_[step];
     // By index, since the list grows during the walk.
-    for (size_t i = 0, count = frameLoop_.size(); i < count; ++i) {
-        Behaviour* behaviour = frameLoop_[i];
+    for (size_t i = 0, count = loop.size(); i < count; ++i) {
+        Behaviour* behaviour = loop[i];
         if (behaviour->started_ && behaviour->IsActiveAndEnabled()) Guard([&] { (behaviour->*callback)(); });
     }
+    const unsigned bit = 1u << step;
+    if ((stepsToTrim_ & bit) == 0) return;
+    stepsToTrim_ &= ~bit;
+    std::erase_if(loop, [bit](const Behaviour* behaviour) { return (behaviour->idleSteps_ & bit) != 0; });
 }
 
 void Scene::CallAwake(const std::function<void(Behaviour&)>& call) {
@@ -95,10 +103,12 @@ void Scene::DestroyDoomed() {
 void Scene::FreeTheDead() {
     // A destructor may destroy further objects.
     do {
-        std::erase_if(frameLoop_, [](Behaviour* behaviour) {
-            behaviour->inFrameLoop_ = behaviour->IsActiveAndEnabled();
-            return !behaviour->inFrameLoop_;
-        });
+        for (std::vector<Behaviour*>& loop : stepLoops_) {
+            std::erase_if(loop, [](Behaviour* behaviour) {
+                behaviour->inFrameLoop_ = behaviour->IsActiveAndEnabled();
+                return !behaviour->inFrameLoop_;
+            });
+        }
         routines_->Sweep();
         std::exchange(dead_, {});
     } while (!dead_.empty());

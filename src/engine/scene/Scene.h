@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -83,14 +84,19 @@ private:
     SceneObject& NewObject(std::string name);
     void Bury(SceneObject& object);
     void StartNewBehaviours();
-    void CallRunning(void (Behaviour::*callback)());
+    void CallRunning(int step);
     void CallAwake(const std::function<void(Behaviour&)>& call);
     void DestroyDoomed();
     void FreeTheDead();
 
     std::unordered_map<int, std::unique_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> roots_;
-    std::vector<Behaviour*> frameLoop_;
+    // The steps of the frame that behaviours take part in.
+    enum { kFixedStep, kUpdateStep, kLateStep, kSteps };
+    // For each step, the running behaviours that have something to do in it, in the order they joined. Most
+    // do nothing in most steps, and in a crowded battle walking past them would cost more than the work.
+    std::array<std::vector<Behaviour*>, kSteps> stepLoops_;
+    unsigned stepsToTrim_ = 0;  // A bit for each step that some behaviour has just been found to leave.
     std::vector<Ref<Behaviour>> unstarted_;
     std::vector<Doomed> doomed_;
     std::vector<std::unique_ptr<Object>> dead_;
