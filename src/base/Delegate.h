@@ -80,6 +80,8 @@ public:
 
     explicit operator bool() const { return target_ && (!target_->owned || target_->life.Alive()); }
     bool IsOwnedBy(const Tracked& owner) const { return target_ && target_->life == owner.Life(); }
+    // The life of the object that the call belongs to; none for a call without an owner.
+    LifeSign Owner() const { return target_ ? target_->life : LifeSign(); }
 
     friend bool operator==(const Delegate& a, const Delegate& b) {
         if (!a.target_ || !b.target_) return !a && !b;

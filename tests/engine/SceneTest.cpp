@@ -183,6 +183,14 @@ TEST_F(SceneTest, RepeatingCallsCountGameTimeUntilCancelled) {
     EXPECT_FALSE(probe->IsInvoking(&Probe::Ring));
     Pass(1);
     EXPECT_EQ(trace.size(), 4u);
+
+    // Cancelling all of one behaviour's calls leaves another's.
+    const Ref<Probe> other = StartedProbe();
+    probe->InvokeRepeating(&Probe::Ring, 1, 1);
+    other->InvokeRepeating(&Probe::Ring, 1, 1);
+    other->CancelAllInvokes();
+    EXPECT_TRUE(probe->IsInvoking(&Probe::Ring));
+    EXPECT_FALSE(other->IsInvoking(&Probe::Ring));
 }
 
 Task<int> Later(int value) {

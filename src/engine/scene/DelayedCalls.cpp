@@ -8,7 +8,8 @@
 namespace engine {
 
 void DelayedCalls::Add(Call call, float delay, float interval) {
-    entries_.push_back({std::move(call), Time::PreciseNow() + delay, interval});
+    base::LifeSign owner = call.Owner();
+    entries_.push_back({std::move(call), std::move(owner), Time::PreciseNow() + delay, interval});
 }
 
 void DelayedCalls::Cancel(const Call& call) {
@@ -18,8 +19,9 @@ void DelayedCalls::Cancel(const Call& call) {
 }
 
 void DelayedCalls::CancelAllOf(const base::Tracked& owner) {
+    const base::LifeSign& life = owner.Life();
     for (Entry& entry : entries_) {
-        if (entry.call.IsOwnedBy(owner)) entry.call = nullptr;
+        if (entry.owner == life) entry.call = nullptr;
     }
 }
 

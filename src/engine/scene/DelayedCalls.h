@@ -24,6 +24,8 @@ public:
 private:
     struct Entry {
         Call call;  // Emptied when it is spent or cancelled.
+        // Kept beside the call, so that cancelling all of an object's calls reads the list alone.
+        base::LifeSign owner;
         double due;
         float interval;
     };

@@ -30,6 +30,12 @@ void ComponentMgr::Initialize(AvatarBase* unit) {
     CreateComponents();
     FillTypedPointers();
     ForEach([unit](ComponentBase& component) { component.Initialize(unit); });
+    // A component says in its set-up whether it ticks. The others are left alone in each frame, so that a
+    // crowded battle does not fetch them into the cache only to ask.
+    ticking_.clear();
+    for (const auto& component : table_) {
+        if (component && component->NeedTick()) ticking_.push_back(component.get());
+    }
     OnPostInit();
     OnSpirit(false);
 }
@@ -67,9 +73,10 @@ void ComponentMgr::OnSpirit(bool bEnter) {
 }
 
 void ComponentMgr::CustomUpdate() {
-    ForEach([](ComponentBase& component) {
-        if (component.NeedTick()) component.Update();
-    });
+    for (ComponentBase* component : ticking_) {
+        if (destroyed_) return;
+        component->Update();
+    }
 }
 
 void ComponentMgr::OnDestroy() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "battle/units/components/ComponentBase.h"
 
@@ -60,6 +61,7 @@ private:
 
     AvatarBase* avatar_ = nullptr;
     std::array<std::unique_ptr<ComponentBase>, static_cast<size_t>(eComponentType::End)> table_;
+    std::vector<ComponentBase*> ticking_;  // In type order.
     bool destroyed_ = false;
 };
 
