@@ -79,6 +79,8 @@ public:
     }
 
     explicit operator bool() const { return target_ && (!target_->owned || target_->life.Alive()); }
+    // Whether it was ever given a call, alive or not. It reads nothing beyond the delegate itself.
+    bool IsNull() const { return !target_; }
     bool IsOwnedBy(const Tracked& owner) const { return target_ && target_->life == owner.Life(); }
     // The life of the object that the call belongs to; none for a call without an owner.
     LifeSign Owner() const { return target_ ? target_->life : LifeSign(); }

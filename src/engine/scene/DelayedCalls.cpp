@@ -39,14 +39,16 @@ void DelayedCalls::FireDue() {
     for (const size_t index : due) {
         Entry& entry = entries_[index];
         const Call call = entry.call;
-        if (entry.interval > 0) {
+        // A call whose owner has gone is spent when it falls due, so that the list is swept without reaching
+        // into every call it holds.
+        if (entry.interval > 0 && call) {
             entry.due = std::max(entry.due + entry.interval, Time::PreciseNow());
         } else {
             entry.call = nullptr;
         }
         Guard(call);
     }
-    std::erase_if(entries_, [](const Entry& entry) { return !entry.call; });
+    std::erase_if(entries_, [](const Entry& entry) { return entry.call.IsNull(); });
 }
 
 }  // namespace engine

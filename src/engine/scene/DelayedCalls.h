@@ -23,7 +23,7 @@ public:
 
 private:
     struct Entry {
-        Call call;  // Emptied when it is spent or cancelled.
+        Call call;  // Emptied when it is spent or cancelled, or falls due after its owner has gone.
         // Kept beside the call, so that cancelling all of an object's calls reads the list alone.
         base::LifeSign owner;
         double due;
