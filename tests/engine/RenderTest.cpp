@@ -250,6 +250,30 @@ TEST_F(RenderTest, AFrozenCameraKeepsItsPicture) {
     EXPECT_THAT(DrawnAt(100, 100), IsColor(0, 0, 64));
 }
 
+// Each camera's part of the frame is sent as soon as it is drawn. A run of one texture that goes on into the
+// next camera's part must be sent once, all of it, and a camera that clears must leave nothing of those below
+// it.
+TEST_F(RenderTest, CamerasAboveAddToThePictureUnlessTheyClearIt) {
+    constexpr const char* kTranslucent = R"({"_alpha": 0.5})";
+    camera_->cullingMask &= ~Layers::Mask("UI");
+    const Ref<Camera> upper = Spawn(R"({"position": [640, 360], "Camera": {
+        "orthographicSize": 360, "depth": 10, "layers": ["UI"], "backgroundColor": "#400000"}})")
+                                  ->GetComponent<Camera>();
+    Square(kTranslucent);
+    const Ref<MeshRenderer> onTop = Square(kTranslucent);
+    onTop->Node().SetPosition({300, 100, 0});
+    onTop->Node().SetLayer(Layers::Index("UI"));
+
+    Draw();
+    EXPECT_THAT(At(100, 100), IsColor(128, 128, 160));
+    EXPECT_THAT(At(300, 100), IsColor(128, 128, 160));
+
+    upper->clears = true;
+    Draw();
+    EXPECT_THAT(At(100, 100), IsColor(64, 0, 0));
+    EXPECT_THAT(At(300, 100), IsColor(160, 128, 128));
+}
+
 TEST_F(RenderTest, ScreenAndWorldPointsAgreeWithWhatIsDrawn) {
     camera_->orthographicSize = 5;
     camera_->Node().SetEulerAngles({0, 0, 90});

@@ -1,6 +1,7 @@
 #include "engine/display/Painter.h"
 
-#include <span>
+#include <algorithm>
+#include <utility>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
@@ -20,32 +21,60 @@ SDL_Vertex ToSdl(const ScreenVertex& vertex, const Letterbox& letterbox, const R
 
 }  // namespace
 
-int Painter::Paint(const DrawList& frame, const Letterbox& letterbox) {
+Painter::Painter(SDL_Renderer& renderer)
+    : renderer_(renderer),
+      flushDevice_(reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"))),
+      atlas_(renderer) {}
+
+void Painter::Begin(const Letterbox& letterbox) {
+    letterbox_ = letterbox;
     FollowWindowScale(letterbox.Scale());
     atlas_.BeginFrame();
     for (const Texture* texture : Texture::TakeForeseen())
         atlas_.Foresee({texture, texture->RasterScale(1, rasterScale_), false});
-    PaintBackground(frame.background, letterbox.Area());
+    backgroundPainted_ = false;
+    paintedVertices_ = 0;
+    drawCalls_ = 0;
+}
 
+void Painter::PaintAdded(const DrawList& frame) {
+    if (!std::exchange(backgroundPainted_, true)) PaintBackground(frame.background, letterbox_->Area());
+
+    // A run that was sent in part may have grown since.
     wanted_.clear();
+    newParts_.clear();
+    size_t runEnd = 0;
     for (const DrawList::Run& run : frame.runs) {
+        const size_t runStart = std::exchange(runEnd, runEnd + run.vertexCount);
+        if (runEnd <= paintedVertices_) continue;
+        const size_t first = std::max(runStart, paintedVertices_);
+        newParts_.push_back(std::span(frame.vertices).subspan(first, runEnd - first));
         wanted_.push_back({run.texture, run.texture->RasterScale(run.drawnScale, rasterScale_), run.gray});
     }
+    paintedVertices_ = runEnd;
     atlas_.Prepare(wanted_);
 
-    drawCalls_ = 0;
-    std::span<const ScreenVertex> rest = frame.vertices;
-    for (size_t i = 0; i < frame.runs.size(); ++i) {
-        const std::span<const ScreenVertex> vertices = rest.first(frame.runs[i].vertexCount);
-        rest = rest.subspan(frame.runs[i].vertexCount);
+    for (size_t i = 0; i < newParts_.size(); ++i) {
         const Atlas::Region region = atlas_.Find(*wanted_[i].texture, wanted_[i].scale, wanted_[i].gray);
         if (!region.page) continue;
         if (region.page != batchPage_) Flush();
         batchPage_ = region.page;
-        for (const ScreenVertex& vertex : vertices) batch_.push_back(ToSdl(vertex, letterbox, region.uv));
+        for (const ScreenVertex& vertex : newParts_[i])
+            batch_.push_back(ToSdl(vertex, *letterbox_, region.uv));
     }
     Flush();
+    Submit();
+}
+
+int Painter::Finish(const DrawList& frame) {
+    PaintAdded(frame);
+    letterbox_.reset();
     return drawCalls_;
+}
+
+int Painter::Paint(const DrawList& frame, const Letterbox& letterbox) {
+    Begin(letterbox);
+    return Finish(frame);
 }
 
 // While a window is being dragged to a new size the old pictures are stretched; they are made anew once it
@@ -73,6 +102,15 @@ void Painter::Flush() {
     SDL_RenderGeometry(&renderer_, batchPage_, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
     batch_.clear();
     ++drawCalls_;
+    unsubmitted_ = true;
+}
+
+// SDL and the driver both hold commands back until a frame is read or shown; a software driver draws
+// nothing meanwhile.
+void Painter::Submit() {
+    if (!std::exchange(unsubmitted_, false)) return;
+    SDL_RenderFlush(&renderer_);
+    if (flushDevice_) flushDevice_();
 }
 
 }  // namespace engine

@@ -99,6 +99,8 @@ struct Window::Parts {
         return size;
     }
 
+    Letterbox ScreenInWindow() const { return Letterbox(PixelSize(), Screen::Size()); }
+
     std::unique_ptr<Video> video;
     SdlWindow window;
     SdlRenderer renderer;
@@ -160,12 +162,14 @@ bool Window::IsMinimised() const {
 }
 
 int Window::DrawScene() {
-    Camera::DrawAll(frame_);
-    return Draw(frame_);
+    Painter& painter = parts_->painter;
+    painter.Begin(parts_->ScreenInWindow());
+    Camera::DrawAll(frame_, [&](const DrawList& drawn) { painter.PaintAdded(drawn); });
+    return painter.Finish(frame_);
 }
 
 int Window::Draw(const DrawList& frame) {
-    return parts_->painter.Paint(frame, Letterbox(parts_->PixelSize(), Screen::Size()));
+    return parts_->painter.Paint(frame, parts_->ScreenInWindow());
 }
 
 void Window::Present() {

@@ -63,11 +63,18 @@ std::vector<Camera*> Camera::All() {
     return cameras;
 }
 
-void Camera::DrawAll(DrawList& frame) {
+void Camera::DrawAll(DrawList& frame, const std::function<void(const DrawList&)>& drawn) {
     frame.Clear();
     std::vector<Ref<Renderer>> renderers;
     for (const SceneObject* root : Scene::Get().Roots()) CollectRenderers(*root, renderers);
-    for (Camera* camera : All()) camera->Draw(renderers, frame);
+    const std::vector<Camera*> cameras = All();
+    // A camera that clears hides what those before it drew.
+    const auto lastClearing = std::ranges::find_if(cameras.rbegin(), cameras.rend(), &Camera::clears);
+    const auto firstKept = lastClearing == cameras.rend() ? cameras.begin() : std::prev(lastClearing.base());
+    for (auto camera = cameras.begin(); camera != cameras.end(); ++camera) {
+        (*camera)->Draw(renderers, frame);
+        if (drawn && camera >= firstKept) drawn(frame);
+    }
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {

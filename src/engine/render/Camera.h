@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,8 +24,9 @@ public:
     // The running cameras in drawing order.
     static std::vector<Camera*> All();
 
-    // Draws what every camera sees.
-    static void DrawAll(DrawList& frame);
+    // Draws what every camera sees. Once a camera has drawn a part that no later camera clears away, the
+    // frame is handed to `drawn`, which may send that part on to be shown while the rest is drawn.
+    static void DrawAll(DrawList& frame, const std::function<void(const DrawList&)>& drawn = {});
 
     // z is the distance in front of the camera, both ways.
     Vec3 WorldToScreenPoint(Vec3 world) const;
