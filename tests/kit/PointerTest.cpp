@@ -122,7 +122,7 @@ TEST_F(PointerTest, ADragOnACellScrollsItsListInsteadOfClicking) {
 }
 
 TEST_F(PointerTest, AListComesToRestInsideItsContent) {
-    const auto list = ShowList();
+    ShowList();
     Drag({200, 100}, {200, -100});
     EXPECT_LT(CenterOf("Cell0").y, 100);
     Pass(2);

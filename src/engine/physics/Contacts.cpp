@@ -9,15 +9,6 @@
 #include "engine/scene/Scene.h"
 
 namespace engine {
-namespace {
-
-bool HasListener(const SceneObject& node) {
-    return std::ranges::any_of(node.ComponentList(), [](const auto& component) {
-        return ComponentAs<ContactListener>(component.get()) != nullptr;
-    });
-}
-
-}  // namespace
 
 void Contacts::Watch() {
     base::FirstUse<Contacts>();
@@ -48,7 +39,7 @@ std::vector<Contacts::Contact> Contacts::FindNewContacts() {
     std::vector<Contact> begun;
     for (size_t i = 0; i < colliders.size(); ++i) {
         Collider* own = colliders[i];
-        if (!HasListener(own->Node())) continue;
+        if (!own->Node().HasComponent<ContactListener>()) continue;
         for (size_t j = 0; j < colliders.size(); ++j) {
             Collider* other = colliders[j];
             if (&own->Node() == &other->Node() || !volumes_[i].Overlaps(volumes_[j])) continue;

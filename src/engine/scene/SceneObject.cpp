@@ -35,13 +35,15 @@ struct ClassPairHash {
 
 }  // namespace
 
-bool IsOfKind(const Component& component, const std::type_info& kind, bool (*converts)(const Component&)) {
+bool IsOfKind(const std::type_info& type, const std::type_info& kind, const Component& component,
+              bool (*converts)(const Component&)) {
+    if (&type == &kind) return true;
     // One table a thread, so that loads on workers need no lock. A class whose type record two libraries
     // repeat is simply kept twice.
     thread_local std::unordered_map<std::pair<const std::type_info*, const std::type_info*>, bool,
                                     ClassPairHash>
         known;
-    const auto [entry, added] = known.try_emplace({&typeid(component), &kind}, false);
+    const auto [entry, added] = known.try_emplace({&type, &kind}, false);
     if (added) entry->second = converts(component);
     return entry->second;
 }
@@ -261,6 +263,7 @@ Component* SceneObject::AddComponent(ComponentFactory factory) {
 
 Component& SceneObject::Attach(ComponentFactory factory) {
     Component& component = *components_.emplace_back(factory());
+    componentTypes_.push_back(&typeid(component));
     component.node_ = this;
     component.factory_ = factory;
     ++Scene::Get().hierarchyVersion_;

@@ -23,20 +23,36 @@ std::unique_ptr<Component> MakeComponent() {
     return std::make_unique<T>();
 }
 
-// Whether a component's class converts to `kind`. A cast between classes of different shared libraries
-// compares their names, and costs most when it fails, so the answer is kept for each pair of classes.
-bool IsOfKind(const Component& component, const std::type_info& kind, bool (*converts)(const Component&));
+// Whether a component whose class is `type` converts to `kind`. A cast between classes of different shared
+// libraries compares their names, and costs most when it fails, so the answer is kept for each pair of
+// classes; `converts` is asked of the component only the first time.
+bool IsOfKind(const std::type_info& type, const std::type_info& kind, const Component& component,
+              bool (*converts)(const Component&));
 
-// The component as a T, or null.
+namespace detail {
+
+template <class T>
+bool Converts(const Component& component) {
+    return dynamic_cast<const T*>(&component) != nullptr;
+}
+
 template <class T, class C>
-T* ComponentAs(C* component) {
-    const auto converts = [](const Component& each) { return dynamic_cast<const T*>(&each) != nullptr; };
-    if (!component || !IsOfKind(*component, typeid(T), converts)) return nullptr;
+T* CastComponent(C* component) {
     if constexpr (std::is_base_of_v<C, T>) {
         return static_cast<T*>(component);
     } else {
         return dynamic_cast<T*>(component);
     }
+}
+
+}  // namespace detail
+
+// The component as a T, or null.
+template <class T, class C>
+T* ComponentAs(C* component) {
+    if (!component || !IsOfKind(typeid(*component), typeid(T), *component, &detail::Converts<T>))
+        return nullptr;
+    return detail::CastComponent<T>(component);
 }
 
 // What stays the same when an object changes its parent.
@@ -130,12 +146,19 @@ public:
 
     template <class T>
     Ref<T> GetComponent() const {
-        for (const auto& component : components_) {
-            if (auto* found = ComponentAs<T>(component.get())) return found;
+        for (size_t i = 0; i < components_.size(); ++i) {
+            if (auto* found = KindAt<T>(i)) return found;
         }
         return nullptr;
     }
 
+    template <class T>
+    bool HasComponent() const {
+        for (size_t i = 0; i < components_.size(); ++i) {
+            if (KindAt<T>(i)) return true;
+        }
+        return false;
+    }
     template <class T>
     Ref<T> GetOrAddComponent() {
         const Ref<T> found = GetComponent<T>();
@@ -196,9 +219,17 @@ private:
 
     template <class T>
     void CollectComponents(std::vector<Ref<T>>& found) const {
-        for (const auto& component : components_) {
-            if (auto* match = ComponentAs<T>(component.get())) found.emplace_back(match);
+        for (size_t i = 0; i < components_.size(); ++i) {
+            if (auto* match = KindAt<T>(i)) found.emplace_back(match);
         }
+    }
+    // The component at `index` as a T, or null. Its class is read from beside the list, so that looking for
+    // a component touches only those that are one.
+    template <class T>
+    T* KindAt(size_t index) const {
+        Component* component = components_[index].get();
+        if (!IsOfKind(*componentTypes_[index], typeid(T), *component, &detail::Converts<T>)) return nullptr;
+        return detail::CastComponent<T>(component);
     }
 
     template <class T>
@@ -234,6 +265,7 @@ private:
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<const std::type_info*> componentTypes_;  // The class of each component, in the same order.
 
     Vec3 localPosition_ = kZero;
     Quat localRotation_;
