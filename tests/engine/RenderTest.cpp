@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/FirstUse.h"
 #include "engine/ContentTest.h"
 #include "engine/display/Window.h"
 #include "engine/render/Camera.h"
@@ -227,6 +228,14 @@ TEST_F(RenderTest, ForeseenPicturesAreTakenOnceAndOnlyTheLatestAreKept) {
     const std::vector<const Texture*> taken = Texture::TakeForeseen();
     ASSERT_EQ(taken.size(), 8u);
     EXPECT_EQ(taken.back(), pictures.back().get());
+    EXPECT_TRUE(Texture::TakeForeseen().empty());
+}
+
+// A reset frees the textures, so the requests that no window took go with them.
+TEST_F(RenderTest, AResetDropsForeseenRequests) {
+    const WatchedTexture picture;
+    picture.Foresee();
+    base::ResetAllInstances();
     EXPECT_TRUE(Texture::TakeForeseen().empty());
 }
 

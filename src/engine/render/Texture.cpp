@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "base/FirstUse.h"
+
 namespace engine {
 namespace {
 
@@ -18,9 +20,11 @@ constexpr float kLongestSide = 4096;
 // Requests beyond these many push out the oldest, so that they cannot pile up where no window takes them.
 constexpr size_t kMostForeseen = 8;
 
+struct ForeseenTag;
+
+// Dropped with the textures, which a reset frees while no window may have taken the requests.
 std::vector<const Texture*>& Foreseen() {
-    static std::vector<const Texture*> foreseen;
-    return foreseen;
+    return base::FirstUse<std::vector<const Texture*>, ForeseenTag>();
 }
 
 class WhiteTexture final : public Texture {
