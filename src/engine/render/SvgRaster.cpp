@@ -11,12 +11,15 @@
 #include <thread>
 
 #include "engine/render/Surface.h"
+#include "engine/render/SvgBounds.h"
 
 namespace engine {
 namespace {
 
 constexpr int kFewestPixelsToABand = 100'000;
 constexpr int kMostBands = 8;
+// How far beyond its box an element's antialiased edge may still tint a pixel.
+constexpr float kAntialiasingPixels = 2;
 
 Bitmap DrawWhole(const std::string& text, int width) {
     const Owned<SDL_RWops, SDL_RWclose> stream(
@@ -35,7 +38,28 @@ pugi::xml_node GroupContents(pugi::xml_node root, Vec2 size) {
     return group;
 }
 
-// The picture cut into pictures of whole rows of pixels, top first. None when it cannot be cut.
+// Every element below `group` in the order of the document, so that a copy of the group lists alike.
+pugi::xpath_node_set Elements(pugi::xml_node group) {
+    pugi::xpath_node_set elements = group.select_nodes("descendant::*");
+    elements.sort();
+    return elements;
+}
+
+// Leaves out of a band the shapes whose boxes lie wholly above or below its rows, in picture units.
+// Only shapes with no elements inside have boxes, so taking one out leaves the rest of the list whole.
+void DropShapesOutside(pugi::xml_node group, const std::vector<std::optional<Rect>>& boxes, float top,
+                       float bottom) {
+    const pugi::xpath_node_set elements = Elements(group);
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const std::optional<Rect>& box = boxes[i];
+        if (!box || (box->Max().y >= top && box->Min().y <= bottom)) continue;
+        pugi::xml_node shape = elements[i].node();
+        shape.parent().remove_child(shape);
+    }
+}
+
+// The picture cut into pictures of whole rows of pixels, top first, each with only the shapes that may
+// touch its rows. None when it cannot be cut.
 std::vector<std::string> CutIntoBands(const std::string& text, Vec2 size, int width, int height, int count) {
     pugi::xml_document document;
     if (!document.load_buffer(text.data(), text.size())) return {};
@@ -43,14 +67,22 @@ std::vector<std::string> CutIntoBands(const std::string& text, Vec2 size, int wi
     pugi::xml_node group = GroupContents(root, size);
     if (!group || !root.attribute("width").set_value(width) || !root.attribute("height")) return {};
 
+    std::vector<std::optional<Rect>> boxes;
+    for (const pugi::xpath_node& element : Elements(group)) boxes.push_back(SvgPaintBounds(element.node()));
+    const float scale = width / size.x;
     pugi::xml_attribute transform = group.append_attribute("transform");
     std::vector<std::string> bands;
     for (int band = 0; band < count; ++band) {
         const int top = height * band / count;
-        root.attribute("height") = height * (band + 1) / count - top;
-        transform = fmt::format("translate(0 {}) scale({})", -top, width / size.x).c_str();
+        const int bottom = height * (band + 1) / count;
+        root.attribute("height") = bottom - top;
+        transform = fmt::format("translate(0 {}) scale({})", -top, scale).c_str();
+        pugi::xml_document cut;
+        cut.reset(document);
+        DropShapesOutside(cut.child("svg").last_child(), boxes, (top - kAntialiasingPixels) / scale,
+                          (bottom + kAntialiasingPixels) / scale);
         std::ostringstream written;
-        root.print(written, "", pugi::format_raw);
+        cut.child("svg").print(written, "", pugi::format_raw);
         bands.push_back(std::move(written).str());
     }
     return bands;
