@@ -2,15 +2,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <mutex>
-#include <vector>
 
 namespace base::detail {
 namespace {
 
 struct FreeSlots {
     std::mutex lock;
-    std::vector<uint32_t> given;
+    std::deque<uint32_t> given;
     uint32_t next = 1;
 };
 
@@ -28,8 +28,8 @@ uint32_t Lives::Take() {
     FreeSlots& free = Free();
     const std::lock_guard lock(free.lock);
     if (!free.given.empty()) {
-        const uint32_t slot = free.given.back();
-        free.given.pop_back();
+        const uint32_t slot = free.given.front();
+        free.given.pop_front();
         return slot;
     }
     if (free.next == kSlots) {

@@ -10,8 +10,9 @@ namespace detail {
 // Every Tracked object holds a slot in one table, whose count moves on when the object's life ends. A sign
 // is the slot and the count that the life began with, so it stays small, copies without touching shared
 // memory, and asks one compact table whether the life goes on. A slot is given again once its object is
-// destructed; the count only grows, so an old sign never matches a later life. The table takes address
-// space for the most objects that can live at once, but memory only for the slots that have been used.
+// destructed, the one given back longest ago first; its count only grows, so an old sign could match a
+// later life only after its slot had held four billion more. The table takes address space for the most
+// objects that can live at once, but memory only for the slots that have been used.
 class Lives {
 public:
     static constexpr uint32_t kSlots = 1u << 22;
