@@ -64,6 +64,7 @@ void AvatarManager::Reset() {
     for (const AvatarPtr& unit : std::vector(avatars_)) {
         if (AvatarBase::IsValid(unit.get())) unit->OnDead(true);
     }
+    laneIndex_.Clear();
     avatars_.clear();
     lanes_.clear();
     deadCounts_.clear();
@@ -126,6 +127,7 @@ void AvatarManager::OnAvatarAdd(AvatarBase* unit) {
     if (!unit) return;
     avatars_.push_back(Hold(unit));
     lanes_[unit->wayId()].push_back(Hold(unit));
+    laneIndex_.Add(*unit, ComponentFaction::MarkOf(*unit));
     Messenger::Broadcast(Messenger::eEvent::AvatarAdd, unit);
 }
 
@@ -144,7 +146,12 @@ void AvatarManager::OnAvatarDelete(AvatarBase* unit) {
     const AvatarPtr& leaving = retired_.emplace_back(Hold(unit));
     std::erase(avatars_, leaving);
     std::erase(lanes_[unit->wayId()], leaving);
+    laneIndex_.Remove(*unit);
     Messenger::Broadcast(Messenger::eEvent::AvatarDelete, unit);
+}
+
+void AvatarManager::OnFactionChanged(const AvatarBase& unit) {
+    laneIndex_.Remark(unit, ComponentFaction::MarkOf(unit));
 }
 
 void AvatarManager::KillAll() {

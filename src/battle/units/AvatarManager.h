@@ -10,6 +10,7 @@
 #include "base/Delegate.h"
 #include "battle/units/AvatarInstInfo.h"
 #include "battle/units/AvatarRef.h"
+#include "battle/units/LaneIndex.h"
 #include "data/records/battle/FactionInfo.h"
 #include "engine/Math.h"
 #include "engine/scene/Ref.h"
@@ -51,6 +52,8 @@ public:
     void OnAvatarAdd(AvatarBase* unit);
     void OnAvatarDead(AvatarBase* unit);
     void OnAvatarDelete(AvatarBase* unit);
+    // Tells the lane queries of a unit's new side.
+    void OnFactionChanged(const AvatarBase& unit);
 
     // These start timers; the deaths come later.
     void KillAll();
@@ -128,10 +131,14 @@ private:
     std::span<const AvatarPtr> Lane(int wayId) const;
     AvatarBase* FinishSpawn(engine::SceneObject* model, const std::shared_ptr<AvatarInfo>& info,
                             const AvatarInstInfo& instInfo);
-    static std::vector<AvatarBase*> FindInLine(const LineQuery& query, const Targets& listed);
+    std::vector<AvatarBase*> InReachOf(const LineQuery& query, int wayId, bool ignoreWay) const;
+    static std::vector<AvatarBase*> FindInLine(const LineQuery& query, std::span<AvatarBase* const> reached,
+                                               const Targets& listed);
 
     std::vector<AvatarPtr> avatars_;
     std::map<int, std::vector<AvatarPtr>> lanes_;
+    // The same lanes by x, for the queries that reach only so far. Mutable: a query brings it up to date.
+    mutable LaneIndex laneIndex_;
     // Destroyed units, kept until the next tick because the calls that destroyed them may still be running.
     std::vector<AvatarPtr> retired_;
     std::map<std::string, int> deadCounts_;

@@ -21,9 +21,10 @@ struct AvatarManager::LineQuery {
         return front == faceLeft ? x <= point.x : x >= point.x;
     }
 
-    bool Reaches(const AvatarBase& unit) const {
-        const engine::Vec3 at = unit.position();
-        return Utility::Distance(point, at) < unit.Agent()->Radius() + length + ownRadius && IsOnSide(at.x);
+    float ReachFor(float radius) const { return radius + length + ownRadius; }
+
+    bool Reaches(const LaneIndex::Spot& spot) const {
+        return Utility::Distance(point, {spot.x, point.y, point.z}) < ReachFor(spot.radius) && IsOnSide(spot.x);
     }
 
     bool Admits(AvatarBase& unit) const {
@@ -33,7 +34,6 @@ struct AvatarManager::LineQuery {
         return belongs && !TargetSelectRuleInfo::IsTargetExclude(unit.Data().get(), rule, &unit);
     }
 
-    std::span<const AvatarPtr> units;
     engine::Vec3 point;
     float length;
     bool faceLeft;
@@ -45,17 +45,37 @@ struct AvatarManager::LineQuery {
     std::string ownerFaction;
 };
 
-std::vector<AvatarBase*> AvatarManager::FindInLine(const LineQuery& query, const Targets& listed) {
+// Those that the query reaches, in order of registration: of the lane, or of every lane.
+std::vector<AvatarBase*> AvatarManager::InReachOf(const LineQuery& query, int wayId, bool ignoreWay) const {
+    std::vector<AvatarBase*> reached;
+    const auto take = [&](const LaneIndex::Spot& spot) {
+        if (query.Reaches(spot)) reached.push_back(spot.unit);
+    };
+    if (!ignoreWay) {
+        for (const LaneIndex::Spot& spot :
+             laneIndex_.Within(wayId, query.point, [&](float radius) { return query.ReachFor(radius); })) {
+            take(spot);
+        }
+        return reached;
+    }
+    for (const AvatarPtr& unit : avatars_) {
+        if (!AvatarBase::IsValid(unit.get())) continue;
+        take({.unit = unit.get(), .x = unit->position().x, .radius = unit->Agent()->Radius()});
+    }
+    return reached;
+}
+
+std::vector<AvatarBase*> AvatarManager::FindInLine(const LineQuery& query, std::span<AvatarBase* const> reached,
+                                                   const Targets& listed) {
     std::vector<AvatarBase*> found;
     const TargetSelectRuleInfo* rule = query.rule;
     if (!rule) {
         DebugManager::LogError("AvatarManager::GetAvatarRefInLine: no target rule.");
         return found;
     }
-    for (const AvatarPtr& unit : query.units) {
-        if (AvatarBase::IsValid(unit.get()) && query.Reaches(*unit) && query.Admits(*unit) &&
-            !IsInAvatarList(unit.get(), listed)) {
-            found.push_back(unit.get());
+    for (AvatarBase* unit : reached) {
+        if (AvatarBase::IsValid(unit) && query.Admits(*unit) && !IsInAvatarList(unit, listed)) {
+            found.push_back(unit);
         }
     }
     const auto& preference = rule->parsedOnce([rule] { return TargetPreference(rule->selectTarget()); });
@@ -67,8 +87,7 @@ void AvatarManager::GetAvatarRefInLine(AvatarBase* self, engine::Vec3 point, flo
                                        Targets& list, int maxCount, const TargetSelectRuleInfo* rule,
                                        std::string_view faceType, bool ignoreWay) const {
     if (!self) return;
-    const LineQuery query{.units = ignoreWay ? avatars_ : Lane(self->wayId()),
-                          .point = point,
+    const LineQuery query{.point = point,
                           .length = length,
                           .faceLeft = faceLeft,
                           .faceType = faceType,
@@ -76,7 +95,7 @@ void AvatarManager::GetAvatarRefInLine(AvatarBase* self, engine::Vec3 point, flo
                           .rule = rule,
                           .self = self,
                           .ownRadius = self->Agent()->Radius()};
-    std::vector<AvatarBase*> found = FindInLine(query, list);
+    std::vector<AvatarBase*> found = FindInLine(query, InReachOf(query, self->wayId(), ignoreWay), list);
 
     AvatarBase* taunter = self->GetAIComponent()->UserData().SneeredEnemy();
     if (taunter && std::ranges::count(found, taunter) == 0) {
@@ -90,15 +109,14 @@ void AvatarManager::GetAvatarRefInLine(engine::Vec3 point, float length, bool fa
                                        int maxCount, const TargetSelectRuleInfo* rule,
                                        std::string_view faceType, int wayId, const std::string& ownerFaction,
                                        bool ignoreWay) const {
-    const LineQuery query{.units = ignoreWay ? avatars_ : Lane(wayId),
-                          .point = point,
+    const LineQuery query{.point = point,
                           .length = length,
                           .faceLeft = faceLeft,
                           .faceType = faceType,
                           .maxCount = maxCount,
                           .rule = rule,
                           .ownerFaction = ownerFaction};
-    const std::vector<AvatarBase*> found = FindInLine(query, list);
+    const std::vector<AvatarBase*> found = FindInLine(query, InReachOf(query, wayId, ignoreWay), list);
     list.insert(list.end(), found.begin(), found.end());
 }
 

@@ -1,5 +1,6 @@
 // AvatarManager: lookups, the nearest-unit queries, and the queries by area and by stretch of lane. They run
-// for every unit against every unit, so each tests what is cheap before it reads a rule.
+// for every unit against every unit, so each tests what is cheap before it reads a rule, and the nearest-unit
+// queries read only the stretch of the lane that can hold a nearer unit.
 #include <algorithm>
 #include <cmath>
 
@@ -40,20 +41,9 @@ bool IsLivingEnemy(const AvatarBase& self, const AvatarBase& other, const std::s
            (faction.empty() || IsOfFaction(other, faction));
 }
 
-// The nearest of the units that pass both tests; `confirms` is asked only of one that would be the best yet.
-template <class Admits, class Confirms>
-AvatarBase* Nearest(Units units, const AvatarBase& self, float limit, Admits admits, Confirms confirms) {
-    const engine::Vec3 origin = self.position();
-    AvatarBase* nearest = nullptr;
-    for (const AvatarPtr& unit : units) {
-        if (!admits(*unit)) continue;
-        const float distance = Utility::Distance(origin, unit->position());
-        if (distance < limit && confirms(*unit)) {
-            limit = distance;
-            nearest = unit.get();
-        }
-    }
-    return nearest;
+// Passes over the units of a side that cannot be the enemy's without reading them.
+auto MayBeEnemy(const AvatarBase& self) {
+    return [&faction = *self.GetFactionComponent()](std::uint32_t mark) { return faction.MayBeEnemy(mark); };
 }
 
 // Appends the living units other than `self` that pass the test and are not listed yet.
@@ -114,8 +104,9 @@ bool AvatarManager::IsInAvatarList(const AvatarBase* unit, const Targets& list) 
 AvatarBase* AvatarManager::GetNearestEnemy(const AvatarBase* self, bool ignoreFaction, float fDist,
                                            const SkillInfo* rule) const {
     if (!AvatarBase::IsValid(self)) return nullptr;
-    return Nearest(
-        Lane(self->wayId()), *self, fDist, [self](AvatarBase& unit) { return IsLivingEnemy(*self, unit); },
+    return laneIndex_.Nearest(
+        self->wayId(), self->position(), fDist, MayBeEnemy(*self),
+        [self](AvatarBase& unit) { return IsLivingEnemy(*self, unit); },
         [&](AvatarBase& unit) { return ignoreFaction || !IsExcluded(unit, rule); });
 }
 
@@ -126,8 +117,9 @@ AvatarBase* AvatarManager::GetNearestFriend(const AvatarBase* self, float fDist,
         return &unit != self && self->GetFactionComponent()->IsFriend(&unit) && AvatarBase::IsValid(&unit) &&
                unit.IsAlive();
     };
-    return Nearest(Lane(self->wayId()), *self, fDist, isLivingFriend,
-                   [&](AvatarBase& unit) { return !IsExcluded(unit, rule, ignoreHPCheck); });
+    const auto mayBeFriend = [self](std::uint32_t mark) { return self->GetFactionComponent()->MayBeFriend(mark); };
+    return laneIndex_.Nearest(self->wayId(), self->position(), fDist, mayBeFriend, isLivingFriend,
+                              [&](AvatarBase& unit) { return !IsExcluded(unit, rule, ignoreHPCheck); });
 }
 
 AvatarBase* AvatarManager::GetInViewAngleNearestEnemy(const AvatarBase* self, const std::string& faction,
@@ -137,8 +129,8 @@ AvatarBase* AvatarManager::GetInViewAngleNearestEnemy(const AvatarBase* self, co
         const engine::Vec3 direction = engine::Normalized(unit.position() - self->position());
         return engine::Angle(direction, self->Owner()->Forward()) <= self->viewAngle / 2;
     };
-    return Nearest(
-        Lane(self->wayId()), *self, fDist,
+    return laneIndex_.Nearest(
+        self->wayId(), self->position(), fDist, MayBeEnemy(*self),
         [&](AvatarBase& unit) { return IsLivingEnemy(*self, unit, faction); }, isInView);
 }
 
@@ -236,8 +228,8 @@ void AvatarManager::GetEnemyRefInWaySide(int wayId, float x, bool isLeft, const 
 engine::Vec3 AvatarManager::getNearestBuildingPos(AvatarBase* mover, engine::Vec3 wanted) const {
     if (!mover) return wanted;
     const float x = mover->position().x;
-    AvatarBase* blocker = Nearest(
-        Lane(mover->wayId()), *mover, kAnyDistance,
+    AvatarBase* blocker = laneIndex_.Nearest(
+        mover->wayId(), mover->position(), kAnyDistance, [](std::uint32_t) { return true; },
         [mover](AvatarBase& unit) { return unit.CanBlock(mover); },
         [&](AvatarBase& unit) { return (x - wanted.x) * (x - unit.position().x) > 0; });
 

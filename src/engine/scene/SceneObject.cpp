@@ -247,9 +247,15 @@ void SceneObject::ComputeWorld() const {
     worldStale_ = false;
 }
 
+void SceneObject::SetMoveListener(MoveListener* listener) {
+    moveListener_ = listener;
+    World();  // A stale place would not tell of the next change.
+}
+
 // Everything below a stale object is stale already.
 void SceneObject::MarkWorldStale() {
     if (std::exchange(worldStale_, true)) return;
+    if (moveListener_) moveListener_->OnMoved(*this);
     for (SceneObject* child : children_) child->MarkWorldStale();
 }
 

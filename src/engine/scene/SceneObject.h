@@ -58,6 +58,18 @@ T* ComponentAs(C* component) {
 // What stays the same when an object changes its parent.
 enum class Keep { World, Local };
 
+class SceneObject;
+
+// Hears that an object's place in the world may have changed: it, or an object above it, was moved, turned,
+// scaled or given another parent. It hears once, and again only after that place has been read.
+class MoveListener {
+public:
+    virtual void OnMoved(SceneObject& object) = 0;
+
+protected:
+    ~MoveListener() = default;
+};
+
 // A named node of the scene, with a transform, children and components. A template is a tree of them that
 // stands outside the scene: it can be read and instantiated, but never wakes.
 class SceneObject final : public Object {
@@ -136,6 +148,8 @@ public:
     void RotateAround(Vec3 point, Vec3 axis, float degrees);
     Vec3 TransformPoint(Vec3 local) const { return engine::TransformPoint(WorldMatrix(), local); }
     Vec3 InverseTransformPoint(Vec3 world) const;
+    // One listener at most; null stops the telling. It hears of every change after this call.
+    void SetMoveListener(MoveListener* listener);
 
     // Components. On an active object a new one wakes and is enabled before this returns.
     template <class T>
@@ -272,6 +286,7 @@ private:
     Vec3 localScale_ = kOne;
     mutable WorldPose world_;
     mutable bool worldStale_ = true;
+    MoveListener* moveListener_ = nullptr;
 };
 
 // A deep copy of a template or of a live object, with the same name, local transform and listed fields.

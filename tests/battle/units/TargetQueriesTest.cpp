@@ -1,5 +1,10 @@
+#include <random>
+
 #include "battle/ai/ComponentAI.h"
+#include "battle/units/components/ComponentFaction.h"
+#include "battle/units/components/MovementAgent.h"
 #include "battle/units/components/ComponentState.h"
+#include "core/util/Utility.h"
 #include "data/records/skill/SkillInfo.h"
 #include "support/BattleFixture.h"
 
@@ -41,6 +46,66 @@ TEST_F(TargetQueries, TheNearestEnemyIsAliveOnTheLaneAllowedAndStrictlyInRange) 
     EXPECT_EQ(Units().GetNearestEnemy(hero.get(), false, 9999, Rule("b")), first.get());
     EXPECT_EQ(Units().GetNearestEnemy(hero.get(), false, 425.5f, nullptr), nullptr);
     EXPECT_EQ(Units().GetNearestFriend(first.get(), 9999, nullptr, false), bird.get());
+}
+
+// The nearest-enemy and line queries read an index of the lane by x; a walk over the registry is the truth.
+TEST_F(TargetQueries, LaneQueriesFollowUnitsThatMoveDieAndChangeSides) {
+    std::mt19937 random(7);
+    const auto anywhere = [&] { return static_cast<float>(random() % 13) / 4 - 1.5f; };  // Ties are likely.
+    std::vector<AvatarPtr> units;
+    for (int i = 0; i < 24; ++i) {
+        const UnitSpec spec{.name = "u" + std::to_string(i), .x = anywhere()};
+        units.push_back(i % 2 ? Hero(spec) : Monster(spec));
+    }
+    Monster({.name = "elsewhere", .lane = 1});
+
+    const auto nearestByWalk = [&](const AvatarBase& self) {
+        AvatarBase* nearest = nullptr;
+        float limit = 9999;
+        for (const AvatarPtr& unit : Units().GetAvatarList()) {
+            if (unit.get() == &self || unit->wayId() != self.wayId() || !unit->IsAlive() ||
+                !self.GetFactionComponent()->IsEnemy(unit.get()))
+                continue;
+            const float distance = Utility::Distance(self.position(), unit->position());
+            if (distance < limit) std::tie(limit, nearest) = std::pair(distance, unit.get());
+        }
+        return nearest;
+    };
+    const auto lineByWalk = [&](const AvatarBase& self, float length) {
+        std::vector<std::string> names;
+        for (const AvatarPtr& unit : Units().GetAvatarList()) {
+            const float reach = unit->Agent()->Radius() + length + self.Agent()->Radius();
+            if (unit->wayId() == self.wayId() && self.GetFactionComponent()->IsEnemy(unit.get()) &&
+                Utility::Distance(self.position(), unit->position()) < reach)
+                names.push_back(unit->AvatarName());
+        }
+        return names;
+    };
+    const SkillInfo* rule = Rule("");
+
+    for (int round = 0; round < 40; ++round) {
+        for (int moves = 0; moves < 5; ++moves) {
+            const AvatarPtr& unit = units[random() % units.size()];
+            unit->Owner()->SetPosition({anywhere(), unit->Owner()->Position().y, 0});
+        }
+        if (round % 7 == 3) SetHp(units[random() % units.size()], 0);
+        if (round % 9 == 4) units[random() % units.size()]->GetFactionComponent()->SetFaction("player");
+        if (round % 10 == 5) Units().AvatarRoot->SetPosition({anywhere(), 0, 0});
+
+        for (const AvatarPtr& self : units) {
+            ASSERT_EQ(Units().GetNearestEnemy(self.get(), true, 9999, nullptr), nearestByWalk(*self))
+                << "round " << round << ", " << self->AvatarName();
+            const float length = static_cast<float>(random() % 400);
+            AvatarManager::Targets found;
+            Units().GetAvatarRefInLine(self.get(), self->position(), length, false, found, 99, rule, "", false);
+            std::vector<std::string> names;
+            for (const AvatarRef& target : found) names.push_back(target->AvatarName());
+            std::ranges::sort(names);
+            std::vector<std::string> expected = lineByWalk(*self, length);
+            std::ranges::sort(expected);
+            ASSERT_EQ(names, expected) << "round " << round << ", " << self->AvatarName();
+        }
+    }
 }
 
 TEST_F(TargetQueries, TheViewConeFollowsTheFacing) {

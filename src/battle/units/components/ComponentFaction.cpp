@@ -4,6 +4,7 @@
 
 #include "base/Text.h"
 #include "battle/units/AvatarBase.h"
+#include "battle/units/AvatarManager.h"
 #include "core/util/Utility.h"
 #include "data/records/unit/AvatarInfo.h"
 
@@ -21,6 +22,8 @@ ComponentFaction::Names WordsOf(const std::string& cell) {
     Utility::String2Infos_3(cell, words);
     return words;
 }
+
+constexpr std::uint32_t kCanBeEnemy = 1u << 31;
 
 bool Lists(const ComponentFaction::Names& names, const std::string& name) {
     return std::ranges::find(names, name) != names.end();
@@ -59,6 +62,22 @@ void ComponentFaction::ResetFaction(Names friends, Names enemys, bool isNetural,
     isNetural_ = isNetural;
     known_ = FactionInfo::FactionStr2Enum(name);
     curFaction_ = std::move(name);
+    if (AvatarBase* unit = GetAvatar()) AvatarManager::GetInstance().OnFactionChanged(*unit);
+}
+
+std::uint32_t ComponentFaction::MarkOf(const AvatarBase& unit) {
+    const eFaction known = unit.GetFactionComponent()->known_;
+    return (known == eFaction::none ? 0 : BitOf(known)) | (unit.CanBeEnemy() ? kCanBeEnemy : 0);
+}
+
+bool ComponentFaction::MayBeEnemy(std::uint32_t mark) const {
+    const std::uint32_t bit = mark & ~kCanBeEnemy;
+    return (mark & kCanBeEnemy) != 0 && (bit == 0 || (enemys_.knownBits & bit) != 0);
+}
+
+bool ComponentFaction::MayBeFriend(std::uint32_t mark) const {
+    const std::uint32_t bit = mark & ~kCanBeEnemy;
+    return bit == 0 || (friends_.knownBits & bit) != 0;
 }
 
 bool ComponentFaction::IsEnemy(const AvatarBase* target) const {

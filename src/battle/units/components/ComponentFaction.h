@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,13 @@ public:
     bool IsEnemy(const AvatarBase* target) const;
     bool IsFriend(const AvatarBase* target) const;
     bool IsTeammate(const AvatarBase* target) const;
+
+    // A unit's side in one word, for scans that pass over units without reading them: the bit of its
+    // faction (none for a name outside the enumeration), and whether it can be an enemy at all.
+    static std::uint32_t MarkOf(const AvatarBase& unit);
+    // False only where no unit with that mark is an enemy, or a friend, of this side.
+    bool MayBeEnemy(std::uint32_t mark) const;
+    bool MayBeFriend(std::uint32_t mark) const;
 
     // By the faction table alone.
     static bool IsEnemy(const std::string& selfFaction, const std::string& targetFaction);

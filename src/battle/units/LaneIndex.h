@@ -1,0 +1,155 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+#include "core/util/Utility.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Tavrin {
+
+class AvatarBase;
+
+// The units of each lane in order of x, so that a query along a lane reads only the units within its reach
+// instead of the whole lane. Distance along a lane is a matter of x alone (Utility::Distance), so the
+// units nearest a point lie beside it in this order.
+//
+// A unit's object tells the index when it moves, and the unit takes its new place at the next query, by
+// its position() as a walk over the lane would read it. Its radius is read when it joins: a unit's size is
+// set before that and never changes. Each entry also keeps a mark that its owner gives and
+// renews, so that a scan can pass over units without reading them. Between units as near as each other,
+// the one registered first comes first, as in a walk over the lane in order of registration.
+class LaneIndex {
+public:
+    LaneIndex() = default;
+    LaneIndex(const LaneIndex&) = delete;
+    LaneIndex& operator=(const LaneIndex&) = delete;
+    ~LaneIndex();
+
+    // What the index knows of a unit.
+    struct Spot {
+        AvatarBase* unit = nullptr;
+        float x = 0;
+        float radius = 0;
+        std::uint32_t mark = 0;
+    };
+
+    // A unit joins the lane of its wayId() and stays there until it is removed.
+    void Add(AvatarBase& unit, std::uint32_t mark);
+    void Remark(const AvatarBase& unit, std::uint32_t mark);
+    void Remove(AvatarBase& unit);
+    void Clear();
+
+    // The nearest unit of the lane nearer than `limit` that the tests take; `confirms` is asked only of a
+    // unit that would be the nearest yet. `marks` is asked first, of the mark alone, and must take every
+    // unit that `admits` takes.
+    template <class Marks, class Admits, class Confirms>
+    AvatarBase* Nearest(int wayId, engine::Vec3 origin, float limit, Marks marks, Admits admits,
+                        Confirms confirms);
+
+    // In order of registration, the units of the lane nearer to `point` than `reach(radius)` for their own
+    // radius. `reach` must not shrink as the radius grows.
+    template <class Reach>
+    std::vector<Spot> Within(int wayId, engine::Vec3 point, Reach reach);
+
+private:
+    struct Entry : Spot {
+        std::uint64_t order;
+
+        bool operator<(const Entry& other) const {
+            return x != other.x ? x < other.x : order < other.order;
+        }
+    };
+
+    struct Lane {
+        std::vector<Entry> entries;  // By x, then by order.
+        float widest = 0;            // No unit of the lane has a larger radius.
+    };
+
+    // Where the index last saw a unit. It hears of its moves.
+    struct Place : engine::MoveListener {
+        Place(LaneIndex& index, AvatarBase& unit, int wayId, float x, std::uint64_t order)
+            : index(index), unit(unit), wayId(wayId), x(x), order(order) {}
+        void OnMoved(engine::SceneObject& object) override;
+
+        LaneIndex& index;
+        AvatarBase& unit;
+        int wayId;
+        float x;
+        std::uint64_t order;
+        bool moved = false;
+    };
+
+    // The lane with every unit in its current place, or null when the lane has never had a unit.
+    const Lane* Current(int wayId);
+    void Reposition(Place& place);
+    std::vector<Entry>::iterator Find(Lane& lane, const Place& place);
+    // Reads the unit's place; reading it also makes the unit's object tell of its next move.
+    static float ReadX(AvatarBase& unit);
+    static float DistanceTo(engine::Vec3 origin, const Entry& entry) {
+        return Utility::Distance(origin, {entry.x, origin.y, origin.z});
+    }
+
+    std::map<int, Lane> lanes_;
+    std::unordered_map<const AvatarBase*, Place> places_;
+    std::vector<Place*> moved_;
+    std::uint64_t registered_ = 0;
+};
+
+template <class Marks, class Admits, class Confirms>
+AvatarBase* LaneIndex::Nearest(int wayId, engine::Vec3 origin, float limit, Marks marks, Admits admits,
+                               Confirms confirms) {
+    const Lane* lane = Current(wayId);
+    if (!lane) return nullptr;
+    const std::vector<Entry>& entries = lane->entries;
+    // Walks outwards from the origin, nearer side first, so distances never fall.
+    auto right = std::ranges::lower_bound(entries, origin.x, {}, &Entry::x);
+    auto left = right;
+    AvatarBase* nearest = nullptr;
+    std::uint64_t nearestOrder = 0;
+    while (left != entries.begin() || right != entries.end()) {
+        constexpr float kNone = std::numeric_limits<float>::infinity();
+        const float toLeft = left != entries.begin() ? DistanceTo(origin, *std::prev(left)) : kNone;
+        const float toRight = right != entries.end() ? DistanceTo(origin, *right) : kNone;
+        const bool leftFirst =
+            right == entries.end() ||
+            (left != entries.begin() && (toLeft < toRight || (toLeft == toRight && std::prev(left)->order < right->order)));
+        const Entry& entry = leftFirst ? *--left : *right++;
+        const float distance = leftFirst ? toLeft : toRight;
+        if (nearest ? distance > limit : distance >= limit) break;
+        if (nearest && distance == limit && entry.order > nearestOrder) continue;
+        if (!marks(entry.mark) || !admits(*entry.unit) || !confirms(*entry.unit)) continue;
+        nearest = entry.unit;
+        nearestOrder = entry.order;
+        limit = distance;
+    }
+    return nearest;
+}
+
+template <class Reach>
+std::vector<LaneIndex::Spot> LaneIndex::Within(int wayId, engine::Vec3 point, Reach reach) {
+    std::vector<Spot> found;
+    const Lane* lane = Current(wayId);
+    if (!lane) return found;
+    const std::vector<Entry>& entries = lane->entries;
+    const float bound = reach(lane->widest);
+    const auto start = std::ranges::lower_bound(entries, point.x, {}, &Entry::x);
+    auto first = start;
+    while (first != entries.begin() && DistanceTo(point, *std::prev(first)) < bound) --first;
+    auto last = start;
+    while (last != entries.end() && DistanceTo(point, *last) < bound) ++last;
+
+    std::vector<const Entry*> near;
+    for (auto entry = first; entry != last; ++entry) {
+        if (DistanceTo(point, *entry) < reach(entry->radius)) near.push_back(&*entry);
+    }
+    std::ranges::sort(near, {}, &Entry::order);
+    for (const Entry* entry : near) found.push_back(*entry);
+    return found;
+}
+
+}  // namespace Tavrin
