@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -68,8 +70,18 @@ class ContactListener {
 public:
     virtual void OnContact(Collider& other) = 0;
 
+    // How many listeners there are, of every kind; while there are none, no step looks for contacts.
+    static int Count() { return count_.load(std::memory_order_relaxed); }
+
 protected:
-    ~ContactListener() = default;
+    ContactListener() { count_.fetch_add(1, std::memory_order_relaxed); }
+    ContactListener(const ContactListener&) : ContactListener() {}
+    ContactListener& operator=(const ContactListener&) = default;
+    ~ContactListener() { count_.fetch_sub(1, std::memory_order_relaxed); }
+
+private:
+    // Objects may be built on worker threads.
+    inline static std::atomic<int> count_ = 0;
 };
 
 }  // namespace engine

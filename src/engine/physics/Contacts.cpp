@@ -32,6 +32,10 @@ void Contacts::Step() {
 }
 
 std::vector<Contacts::Contact> Contacts::FindNewContacts() {
+    if (ContactListener::Count() == 0) {
+        touching_.clear();
+        return {};
+    }
     // A volume costs a world pose, so none is taken while nobody listens.
     FindListeners();
     if (!listeners_.empty()) GatherSpans();
