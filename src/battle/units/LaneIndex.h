@@ -60,9 +60,7 @@ private:
     struct Entry : Spot {
         std::uint64_t order;
 
-        bool operator<(const Entry& other) const {
-            return x != other.x ? x < other.x : order < other.order;
-        }
+        bool operator<(const Entry& other) const { return x != other.x ? x < other.x : order < other.order; }
     };
 
     struct Lane {
@@ -115,9 +113,8 @@ AvatarBase* LaneIndex::Nearest(int wayId, engine::Vec3 origin, float limit, Mark
         constexpr float kNone = std::numeric_limits<float>::infinity();
         const float toLeft = left != entries.begin() ? DistanceTo(origin, *std::prev(left)) : kNone;
         const float toRight = right != entries.end() ? DistanceTo(origin, *right) : kNone;
-        const bool leftFirst =
-            right == entries.end() ||
-            (left != entries.begin() && (toLeft < toRight || (toLeft == toRight && std::prev(left)->order < right->order)));
+        const bool tie = toLeft == toRight && left != entries.begin() && right != entries.end();
+        const bool leftFirst = toLeft < toRight || (tie && std::prev(left)->order < right->order);
         const Entry& entry = leftFirst ? *--left : *right++;
         const float distance = leftFirst ? toLeft : toRight;
         if (nearest ? distance > limit : distance >= limit) break;

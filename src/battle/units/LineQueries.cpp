@@ -24,7 +24,8 @@ struct AvatarManager::LineQuery {
     float ReachFor(float radius) const { return radius + length + ownRadius; }
 
     bool Reaches(const LaneIndex::Spot& spot) const {
-        return Utility::Distance(point, {spot.x, point.y, point.z}) < ReachFor(spot.radius) && IsOnSide(spot.x);
+        return Utility::Distance(point, {spot.x, point.y, point.z}) < ReachFor(spot.radius) &&
+               IsOnSide(spot.x);
     }
 
     bool Admits(AvatarBase& unit) const {
@@ -65,7 +66,8 @@ std::vector<AvatarBase*> AvatarManager::InReachOf(const LineQuery& query, int wa
     return reached;
 }
 
-std::vector<AvatarBase*> AvatarManager::FindInLine(const LineQuery& query, std::span<AvatarBase* const> reached,
+std::vector<AvatarBase*> AvatarManager::FindInLine(const LineQuery& query,
+                                                   std::span<AvatarBase* const> reached,
                                                    const Targets& listed) {
     std::vector<AvatarBase*> found;
     const TargetSelectRuleInfo* rule = query.rule;

@@ -117,7 +117,9 @@ AvatarBase* AvatarManager::GetNearestFriend(const AvatarBase* self, float fDist,
         return &unit != self && self->GetFactionComponent()->IsFriend(&unit) && AvatarBase::IsValid(&unit) &&
                unit.IsAlive();
     };
-    const auto mayBeFriend = [self](std::uint32_t mark) { return self->GetFactionComponent()->MayBeFriend(mark); };
+    const auto mayBeFriend = [self](std::uint32_t mark) {
+        return self->GetFactionComponent()->MayBeFriend(mark);
+    };
     return laneIndex_.Nearest(self->wayId(), self->position(), fDist, mayBeFriend, isLivingFriend,
                               [&](AvatarBase& unit) { return !IsExcluded(unit, rule, ignoreHPCheck); });
 }

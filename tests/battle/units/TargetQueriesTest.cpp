@@ -2,8 +2,8 @@
 
 #include "battle/ai/ComponentAI.h"
 #include "battle/units/components/ComponentFaction.h"
-#include "battle/units/components/MovementAgent.h"
 #include "battle/units/components/ComponentState.h"
+#include "battle/units/components/MovementAgent.h"
 #include "core/util/Utility.h"
 #include "data/records/skill/SkillInfo.h"
 #include "support/BattleFixture.h"
@@ -97,7 +97,8 @@ TEST_F(TargetQueries, LaneQueriesFollowUnitsThatMoveDieAndChangeSides) {
                 << "round " << round << ", " << self->AvatarName();
             const float length = static_cast<float>(random() % 400);
             AvatarManager::Targets found;
-            Units().GetAvatarRefInLine(self.get(), self->position(), length, false, found, 99, rule, "", false);
+            Units().GetAvatarRefInLine(self.get(), self->position(), length, false, found, 99, rule, "",
+                                       false);
             std::vector<std::string> names;
             for (const AvatarRef& target : found) names.push_back(target->AvatarName());
             std::ranges::sort(names);
