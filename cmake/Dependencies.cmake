@@ -15,6 +15,9 @@ pkg_check_modules(Lzma REQUIRED IMPORTED_TARGET liblzma)
 pkg_check_modules(Pcre2 REQUIRED IMPORTED_TARGET libpcre2-8)
 pkg_check_modules(Pugixml REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(Sqlcipher REQUIRED IMPORTED_TARGET sqlcipher)
+# The battle makes and drops many small objects of a few sizes: an allocator that keeps each size on pages
+# of its own keeps a frame's objects on fewer cache lines. The sanitizers bring their own.
+pkg_check_modules(Jemalloc REQUIRED IMPORTED_TARGET jemalloc)
 
 # SDL's flags set feature-test macros that clash with those of the precompiled header.
 set_target_properties(PkgConfig::Sdl PROPERTIES INTERFACE_COMPILE_OPTIONS "")

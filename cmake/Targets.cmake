@@ -36,6 +36,8 @@ function(tavrin_program name)
     target_link_options(${name} PRIVATE -Wl,--no-as-needed)
     if(TAVRIN_SANITIZE)
         target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/SanitizerSupport.cpp)
+    else()
+        target_link_libraries(${name} PRIVATE PkgConfig::Jemalloc)
     endif()
 endfunction()
 
