@@ -254,6 +254,39 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPoseWithItsMirroring) {
     }
 }
 
+// Setting a part of the transform to what it is already changes nothing, while any real change shows in the
+// world of the object and of those below it.
+TEST_F(SceneTest, EveryChangeOfTheTransformShowsInTheWorld) {
+    const Ref<SceneObject> parent = SceneObject::Create("parent");
+    const Ref<SceneObject> child = SceneObject::Create("child", parent);
+    const Ref<SceneObject> grandchild = SceneObject::Create("grandchild", child);
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"same position", [&] { child->SetLocalPosition(child->LocalPosition()); }},
+        {"same rotation", [&] { child->SetLocalRotation(child->LocalRotation()); }},
+        {"same scale", [&] { child->SetLocalScale(child->LocalScale()); }},
+        {"reset of the position alone", [&] { child->ResetLocalTransform(); }},
+        {"reset of the rotation alone", [&] { child->ResetLocalTransform(); }},
+        {"position", [&] { child->SetLocalPosition(Vec3(1, 2, 0)); }},
+        {"rotation", [&] { child->SetLocalEulerAngles(Vec3(0, 0, 90)); }},
+        {"scale", [&] { child->SetLocalScale(Vec3(2)); }},
+        {"world position", [&] { child->SetPosition(Vec3(-3, 0, 0)); }},
+        {"parent", [&] { parent->SetLocalPosition(Vec3(0, 5, 0)); }},
+    };
+    grandchild->SetLocalPosition({1, 0, 0});
+    child->SetLocalPosition({1, 1, 1});
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        child->SetLocalEulerAngles(what == "reset of the rotation alone" ? Vec3(0, 0, 45) : Vec3(0));
+        (void)grandchild->Position();  // Computes the world.
+        change();
+        const Vec3 expected = TransformPoint(
+            ComposeMatrix(parent->LocalPosition(), {}, kOne) *
+                ComposeMatrix(child->LocalPosition(), child->LocalRotation(), child->LocalScale()),
+            grandchild->LocalPosition());
+        EXPECT_LT(Distance(grandchild->Position(), expected), 1e-5f);
+    }
+}
+
 TEST(Quat, FollowsTheAxisConventions) {
     EXPECT_TRUE(Near(Quat::Euler(0, 90, 0) * kForward, kRight));
     EXPECT_TRUE(Near(Quat{0, 0, 0, 0} * kRight, kRight));
