@@ -77,6 +77,28 @@ private:
     void OnLateUpdate() override { trace->push_back(name + " late"); }
 };
 
+// Updates only while it has work, and leaves the update in between; its hook runs in each update that works.
+class Napper : public Behaviour {
+public:
+    void Give(int jobs) {
+        work += jobs;
+        ResumeUpdate();
+    }
+
+    Trace* trace = nullptr;
+    std::string name;
+    int work = 0;
+    std::function<void()> hook;
+
+private:
+    void OnUpdate() override {
+        if (work == 0) return PauseUpdate();
+        --work;
+        trace->push_back(name + " update");
+        if (hook) hook();
+    }
+};
+
 class SceneTest : public EngineTest {
 protected:
     template <class T>
@@ -128,6 +150,52 @@ TEST_F(SceneTest, BehavioursRunOnlyTheStepsTheyFillInTheOrderTheyJoined) {
     trace.clear();
     Step();
     EXPECT_THAT(trace, ElementsAre("c update", "a update", "d update", "b late"));
+}
+
+// A paused behaviour that gets work back runs where and when it would have, had it kept updating: in the same
+// frame if the walk has not passed it yet, else in the next, and always in the order the behaviours joined.
+TEST_F(SceneTest, APausedBehaviourComesBackInItsOwnPlace) {
+    const Ref<Napper> a = Add<Napper>("a");
+    const Ref<Napper> b = Add<Napper>("b");
+    const Ref<Napper> c = Add<Napper>("c");
+    Add<Updater>("d");
+    Step(3);
+    trace.clear();
+    Step();
+    EXPECT_THAT(trace, ElementsAre("d update"));
+
+    a->hook = [&] { c->Give(1); };
+    c->hook = [&] { b->Give(1); };
+    a->Give(1);
+    trace.clear();
+    Step();
+    EXPECT_THAT(trace, ElementsAre("a update", "c update", "d update"));
+    trace.clear();
+    Step();
+    EXPECT_THAT(trace, ElementsAre("b update", "d update"));
+
+    // b pauses at its turn, and gets work later in the same frame, before the list has let it go.
+    c->Give(1);
+    trace.clear();
+    Step(2);
+    EXPECT_THAT(trace, ElementsAre("c update", "d update", "b update", "d update"));
+}
+
+// Switched off while paused, it goes to the end of the order when switched on, as any other does.
+TEST_F(SceneTest, APausedBehaviourSwitchedOffAndOnJoinsAtTheEnd) {
+    const Ref<Napper> a = Add<Napper>("a");
+    Add<Updater>("b");
+    const Ref<Napper> doomed = Add<Napper>("doomed");
+    Step(2);
+    a->SetEnabled(false);
+    Destroy(&doomed->Node());
+    Step();
+    a->SetEnabled(true);
+    a->Give(2);
+    trace.clear();
+    Step(2);
+    EXPECT_THAT(trace, ElementsAre("b update", "a update", "b update", "a update"));
+    EXPECT_FALSE(doomed);
 }
 
 TEST_F(SceneTest, AComponentMayDestroyItsObjectInAnyOfItsOwnCallbacks) {
