@@ -77,6 +77,28 @@ private:
     void OnLateUpdate() override { trace->push_back(name + " late"); }
 };
 
+// Updates only while it has work, and leaves the update in between; its hook runs in each update that works.
+class Napper : public Behaviour {
+public:
+    void Give(int jobs) {
+        work += jobs;
+        ResumeUpdate();
+    }
+
+    Trace* trace = nullptr;
+    std::string name;
+    int work = 0;
+    std::function<void()> hook;
+
+private:
+    void OnUpdate() override {
+        if (work == 0) return PauseUpdate();
+        --work;
+        trace->push_back(name + " update");
+        if (hook) hook();
+    }
+};
+
 class SceneTest : public EngineTest {
 protected:
     template <class T>
@@ -128,6 +150,52 @@ TEST_F(SceneTest, BehavioursRunOnlyTheStepsTheyFillInTheOrderTheyJoined) {
     trace.clear();
     Step();
     EXPECT_THAT(trace, ElementsAre("c update", "a update", "d update", "b late"));
+}
+
+// A paused behaviour that gets work back runs where and when it would have, had it kept updating: in the same
+// frame if the walk has not passed it yet, else in the next, and always in the order the behaviours joined.
+TEST_F(SceneTest, APausedBehaviourComesBackInItsOwnPlace) {
+    const Ref<Napper> a = Add<Napper>("a");
+    const Ref<Napper> b = Add<Napper>("b");
+    const Ref<Napper> c = Add<Napper>("c");
+    Add<Updater>("d");
+    Step(3);
+    trace.clear();
+    Step();
+    EXPECT_THAT(trace, ElementsAre("d update"));
+
+    a->hook = [&] { c->Give(1); };
+    c->hook = [&] { b->Give(1); };
+    a->Give(1);
+    trace.clear();
+    Step();
+    EXPECT_THAT(trace, ElementsAre("a update", "c update", "d update"));
+    trace.clear();
+    Step();
+    EXPECT_THAT(trace, ElementsAre("b update", "d update"));
+
+    // b pauses at its turn, and gets work later in the same frame, before the list has let it go.
+    c->Give(1);
+    trace.clear();
+    Step(2);
+    EXPECT_THAT(trace, ElementsAre("c update", "d update", "b update", "d update"));
+}
+
+// Switched off while paused, it goes to the end of the order when switched on, as any other does.
+TEST_F(SceneTest, APausedBehaviourSwitchedOffAndOnJoinsAtTheEnd) {
+    const Ref<Napper> a = Add<Napper>("a");
+    Add<Updater>("b");
+    const Ref<Napper> doomed = Add<Napper>("doomed");
+    Step(2);
+    a->SetEnabled(false);
+    Destroy(&doomed->Node());
+    Step();
+    a->SetEnabled(true);
+    a->Give(2);
+    trace.clear();
+    Step(2);
+    EXPECT_THAT(trace, ElementsAre("b update", "a update", "b update", "a update"));
+    EXPECT_FALSE(doomed);
 }
 
 TEST_F(SceneTest, AComponentMayDestroyItsObjectInAnyOfItsOwnCallbacks) {
@@ -251,6 +319,39 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPoseWithItsMirroring) {
         EXPECT_EQ(child->WorldScale(), Vec3(-2, 2, 2));
         EXPECT_LT(Distance(child->Position(), {3, 1, 0}), 1e-4f);
         EXPECT_LT(Distance(child->TransformPoint({1, 1, 0}), tip), 1e-4f);
+    }
+}
+
+// Setting a part of the transform to what it is already changes nothing, while any real change shows in the
+// world of the object and of those below it.
+TEST_F(SceneTest, EveryChangeOfTheTransformShowsInTheWorld) {
+    const Ref<SceneObject> parent = SceneObject::Create("parent");
+    const Ref<SceneObject> child = SceneObject::Create("child", parent);
+    const Ref<SceneObject> grandchild = SceneObject::Create("grandchild", child);
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"same position", [&] { child->SetLocalPosition(child->LocalPosition()); }},
+        {"same rotation", [&] { child->SetLocalRotation(child->LocalRotation()); }},
+        {"same scale", [&] { child->SetLocalScale(child->LocalScale()); }},
+        {"reset of the position alone", [&] { child->ResetLocalTransform(); }},
+        {"reset of the rotation alone", [&] { child->ResetLocalTransform(); }},
+        {"position", [&] { child->SetLocalPosition(Vec3(1, 2, 0)); }},
+        {"rotation", [&] { child->SetLocalEulerAngles(Vec3(0, 0, 90)); }},
+        {"scale", [&] { child->SetLocalScale(Vec3(2)); }},
+        {"world position", [&] { child->SetPosition(Vec3(-3, 0, 0)); }},
+        {"parent", [&] { parent->SetLocalPosition(Vec3(0, 5, 0)); }},
+    };
+    grandchild->SetLocalPosition({1, 0, 0});
+    child->SetLocalPosition({1, 1, 1});
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        child->SetLocalEulerAngles(what == "reset of the rotation alone" ? Vec3(0, 0, 45) : Vec3(0));
+        (void)grandchild->Position();  // Computes the world.
+        change();
+        const Vec3 expected = TransformPoint(
+            ComposeMatrix(parent->LocalPosition(), {}, kOne) *
+                ComposeMatrix(child->LocalPosition(), child->LocalRotation(), child->LocalScale()),
+            grandchild->LocalPosition());
+        EXPECT_LT(Distance(grandchild->Position(), expected), 1e-5f);
     }
 }
 

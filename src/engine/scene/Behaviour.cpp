@@ -58,13 +58,44 @@ void Behaviour::LeaveStep(int step) {
     Scene::Get().stepsToTrim_ |= 1u << step;
 }
 
+void Behaviour::PauseUpdate() {
+    // Off the frame loop there is nothing to pause, and coming back will list it afresh.
+    if (!IsActiveAndEnabled()) return;
+    pausedSteps_ |= 1u << Scene::kUpdateStep;
+    Scene::Get().stepsToTrim_ |= 1u << Scene::kUpdateStep;
+}
+
+void Behaviour::ResumeUpdate() {
+    RejoinStep(Scene::kUpdateStep);
+}
+
+void Behaviour::RejoinStep(int step) {
+    const unsigned bit = 1u << step;
+    if ((pausedSteps_ & bit) == 0) return;
+    pausedSteps_ &= ~bit;
+    // Until the step's list has been trimmed, a paused behaviour is still on it.
+    if (inFrameLoop_ && ((idleSteps_ | listedSteps_) & bit) == 0) {
+        listedSteps_ |= bit;
+        Scene::Get().Rejoin(*this, step);
+    }
+}
+
 void Behaviour::JoinFrameLoop() {
     Scene& scene = Scene::Get();
     if (!started_) scene.unstarted_.emplace_back(this);
-    if (std::exchange(inFrameLoop_, true)) return;
+    if (inFrameLoop_) return;
+    inFrameLoop_ = true;
+    joinOrder_ = ++scene.joinCount_;
     for (int step = 0; step < Scene::kSteps; ++step) {
-        if ((idleSteps_ & 1u << step) == 0) scene.stepLoops_[step].push_back(this);
+        if (((idleSteps_ | pausedSteps_) & 1u << step) != 0) continue;
+        scene.stepLoops_[step].push_back(this);
+        listedSteps_ |= 1u << step;
     }
+}
+
+// Back in its place, it leaves the lists as a behaviour that never paused would, and in the same frame.
+void Behaviour::LeaveFrameLoop() {
+    for (int step = 0; step < Scene::kSteps; ++step) RejoinStep(step);
 }
 
 }  // namespace engine

@@ -48,6 +48,12 @@ protected:
     virtual void OnUpdate();
     virtual void OnLateUpdate();
 
+    // For an update that has nothing to do until something happens to this behaviour: it leaves the update
+    // step, and ResumeUpdate puts it back in its place, so that it runs in the same order, and from the same
+    // frame, as if it had never left. Call the pause only when the update would do nothing until the resume.
+    void PauseUpdate();
+    void ResumeUpdate();
+
     virtual void OnAppPause(bool paused) {}
     virtual void OnAppFocus(bool focused) {}
     virtual void OnAppQuit() {}
@@ -64,13 +70,24 @@ private:
     void Cancel(const base::Delegate<void()>& call);
     bool IsScheduled(const base::Delegate<void()>& call) const;
     void JoinFrameLoop() final;
+    void LeaveFrameLoop() final;
     void LeaveStep(int step);
+    void RejoinStep(int step);
     void OnNodeDeactivated() final { StopAllRoutines(); }
 
+    static constexpr int kStepBits = 3;  // One for each step of the frame.
+
     std::vector<RoutineHandle> routines_;
-    bool started_ = false;
-    bool inFrameLoop_ = false;
-    unsigned idleSteps_ = 0;  // A bit for each step of the frame that this behaviour's class leaves empty.
+    // One word, as small as the two flags and the idle steps alone were: in a crowded battle the behaviours
+    // that the frame walks only just fit the cache.
+    uint64_t started_ : 1 = false;
+    uint64_t inFrameLoop_ : 1 = false;
+    uint64_t idleSteps_ : kStepBits = 0;  // The steps of the frame that this behaviour's class leaves empty.
+    uint64_t pausedSteps_ : kStepBits = 0;  // The steps that this behaviour has paused for a while.
+    uint64_t listedSteps_ : kStepBits = 0;  // The steps whose lists hold this behaviour.
+    // When it last joined the frame loop; each step's list goes in this order. Enough for a join every
+    // microsecond for two centuries.
+    uint64_t joinOrder_ : 53 = 0;
 };
 
 }  // namespace engine

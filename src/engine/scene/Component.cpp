@@ -27,7 +27,7 @@ void Component::RefreshRunning() {
     const bool due = awake_ && enabled_ && !dying_ && node_->ActiveInHierarchy();
     if (due == running_) return;
     running_ = due;
-    if (running_) JoinFrameLoop();
+    running_ ? JoinFrameLoop() : LeaveFrameLoop();
     Guard([this] { running_ ? OnEnable() : OnDisable(); });
 }
 

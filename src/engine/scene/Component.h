@@ -42,8 +42,9 @@ private:
     friend class SceneObject;
     friend class TreeBuilder;
 
-    // Lets Behaviour join the frame loop and end its routines, whatever its subclasses override.
+    // Lets Behaviour join and leave the frame loop and end its routines, whatever its subclasses override.
     virtual void JoinFrameLoop() {}
+    virtual void LeaveFrameLoop() {}
     virtual void OnNodeDeactivated() {}
 
     void WakeIfDue();

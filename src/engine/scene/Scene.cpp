@@ -71,19 +71,38 @@ void Scene::StartNewBehaviours() {
 }
 
 void Scene::CallRunning(int step) {
+    static_assert(kSteps <= Behaviour::kStepBits);
     static constexpr std::array<void (Behaviour::*)(), kSteps> kCallbacks = {
         &Behaviour::OnFixedUpdate, &Behaviour::OnUpdate, &Behaviour::OnLateUpdate};
     const auto callback = kCallbacks[step];
     std::vector<Behaviour*>& loop = stepLoops_[step];
-    // By index, since the list grows during the walk.
-    for (size_t i = 0, count = loop.size(); i < count; ++i) {
-        Behaviour* behaviour = loop[i];
+    // By index, since the list grows during the walk. Those that join it now wait for the next frame.
+    walkingStep_ = step;
+    for (walkIndex_ = 0, walkEnd_ = loop.size(); walkIndex_ < walkEnd_; ++walkIndex_) {
+        Behaviour* behaviour = loop[walkIndex_];
         if (behaviour->started_ && behaviour->IsActiveAndEnabled()) Guard([&] { (behaviour->*callback)(); });
     }
+    walkingStep_ = kSteps;
     const unsigned bit = 1u << step;
     if ((stepsToTrim_ & bit) == 0) return;
     stepsToTrim_ &= ~bit;
-    std::erase_if(loop, [bit](const Behaviour* behaviour) { return (behaviour->idleSteps_ & bit) != 0; });
+    std::erase_if(loop, [bit](Behaviour* behaviour) {
+        const bool leaves = ((behaviour->idleSteps_ | behaviour->pausedSteps_) & bit) != 0;
+        if (leaves) behaviour->listedSteps_ &= ~bit;
+        return leaves;
+    });
+}
+
+// In the place that it would have kept had it stayed: if the walk has passed it, its turn is over.
+void Scene::Rejoin(Behaviour& behaviour, int step) {
+    std::vector<Behaviour*>& loop = stepLoops_[step];
+    const auto joinOrder = [](const Behaviour* listed) -> uint64_t { return listed->joinOrder_; };
+    const auto place = std::ranges::upper_bound(loop, joinOrder(&behaviour), {}, joinOrder);
+    const size_t index = place - loop.begin();
+    loop.insert(place, &behaviour);
+    if (step != walkingStep_) return;
+    if (index <= walkIndex_) ++walkIndex_;
+    if (index <= walkEnd_) ++walkEnd_;
 }
 
 void Scene::CallAwake(const std::function<void(Behaviour&)>& call) {
@@ -103,10 +122,13 @@ void Scene::DestroyDoomed() {
 void Scene::FreeTheDead() {
     // A destructor may destroy further objects.
     do {
-        for (std::vector<Behaviour*>& loop : stepLoops_) {
-            std::erase_if(loop, [](Behaviour* behaviour) {
-                behaviour->inFrameLoop_ = behaviour->IsActiveAndEnabled();
-                return !behaviour->inFrameLoop_;
+        for (int step = 0; step < kSteps; ++step) {
+            // Only those that leave are written to, so that the others' memory stays clean.
+            std::erase_if(stepLoops_[step], [step](Behaviour* behaviour) {
+                if (behaviour->IsActiveAndEnabled()) return false;
+                behaviour->inFrameLoop_ = false;
+                behaviour->listedSteps_ &= ~(1u << step);
+                return true;
             });
         }
         routines_->Sweep();

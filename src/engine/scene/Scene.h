@@ -85,6 +85,7 @@ private:
     void Bury(SceneObject& object);
     void StartNewBehaviours();
     void CallRunning(int step);
+    void Rejoin(Behaviour& behaviour, int step);
     void CallAwake(const std::function<void(Behaviour&)>& call);
     void DestroyDoomed();
     void FreeTheDead();
@@ -97,6 +98,11 @@ private:
     // do nothing in most steps, and in a crowded battle walking past them would cost more than the work.
     std::array<std::vector<Behaviour*>, kSteps> stepLoops_;
     unsigned stepsToTrim_ = 0;  // A bit for each step that some behaviour has just been found to leave.
+    uint64_t joinCount_ = 0;
+    // Where the walk through a step's list is, so that a behaviour that comes back to it takes its turn.
+    int walkingStep_ = kSteps;
+    size_t walkIndex_ = 0;
+    size_t walkEnd_ = 0;
     std::vector<Ref<Behaviour>> unstarted_;
     std::vector<Doomed> doomed_;
     std::vector<std::unique_ptr<Object>> dead_;

@@ -1,6 +1,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <unordered_map>
 #include <utility>
@@ -192,24 +193,21 @@ bool SceneObject::PathEndsWith(std::string_view pathEnd) const {
 }
 
 void SceneObject::SetLocalPosition(Vec3 position) {
-    localPosition_ = position;
-    MarkWorldStale();
+    ChangeTransform(localPosition_, position);
 }
 
 void SceneObject::SetLocalRotation(Quat rotation) {
-    localRotation_ = rotation.Normalized();
-    MarkWorldStale();
+    ChangeTransform(localRotation_, rotation.Normalized());
 }
 
 void SceneObject::SetLocalScale(Vec3 scale) {
-    localScale_ = scale;
-    MarkWorldStale();
+    ChangeTransform(localScale_, scale);
 }
 
 void SceneObject::ResetLocalTransform() {
-    localPosition_ = kZero;
-    localRotation_ = {};
-    SetLocalScale(kOne);
+    ChangeTransform(localPosition_, kZero);
+    ChangeTransform(localRotation_, Quat{});
+    ChangeTransform(localScale_, kOne);
 }
 
 void SceneObject::SetPosition(Vec3 position) {
@@ -250,6 +248,15 @@ void SceneObject::ComputeWorld() const {
 void SceneObject::SetMoveListener(MoveListener* listener) {
     moveListener_ = listener;
     World();  // A stale place would not tell of the next change.
+}
+
+// Most objects are set to where they already are, frame after frame, and the walk through the tree below
+// them would cost more than the rest. The same bits give the same world, zero's sign and NaN included.
+template <class T>
+void SceneObject::ChangeTransform(T& part, const T& value) {
+    if (std::memcmp(&part, &value, sizeof(T)) == 0) return;
+    part = value;
+    MarkWorldStale();
 }
 
 // Everything below a stale object is stale already.

@@ -260,6 +260,9 @@ private:
     }
 
     void ComputeWorld() const;
+    // Sets a part of the local transform, and marks the world stale only when the part changes.
+    template <class T>
+    void ChangeTransform(T& part, const T& value);
     void MarkWorldStale();
     void Link(SceneObject* parent);
     void Unlink();

@@ -36,11 +36,12 @@ void AvatarResAssist::SetSFXActive(bool active) {
     if (!sfxPrefab) return;
     if (delayDuration_ > 0) engine::Log::Error("同时播放多次弓的闪光特效？");
     delayDuration_ = delayTime;
+    ResumeUpdate();
 }
 
-// The wait keeps pace with the model's animation.
+// The wait keeps pace with the model's animation. With no wait, there is nothing to do until the next.
 void AvatarResAssist::OnUpdate() {
-    if (delayDuration_ <= 0) return;
+    if (delayDuration_ <= 0) return PauseUpdate();
     const auto skeleton = GetComponent<kit::SkeletonAnimation>();
     const float timeScale = skeleton ? skeleton->timeScale : 1;
     delayDuration_ -= engine::Time::Delta() * timeScale;

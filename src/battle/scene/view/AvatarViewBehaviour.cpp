@@ -56,7 +56,9 @@ void AvatarViewBehaviour::Attach() {
 }
 
 void AvatarViewBehaviour::OnUpdate() {
-    if (!viewRd_ || !avatar || !avatar->IsMonster()) return;
+    // Only the start makes the indicator, so a view without one has nothing to do from then on.
+    if (!viewRd_) return PauseUpdate();
+    if (!avatar || !avatar->IsMonster()) return;
     const bool enableView = showView && avatar->enableShowView;
     for (const auto& renderer : subViewRds_) {
         if (renderer) renderer->SetEnabled(enableView);

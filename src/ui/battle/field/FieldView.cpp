@@ -11,10 +11,16 @@ constexpr float kInterfaceDepth = -9;
 }  // namespace
 
 engine::Vec3 WorldToUI(engine::Vec3 point, std::string_view layer) {
-    const auto fieldCamera = engine::Camera::Main();
-    const auto layerCamera = engine::Camera::ForLayer(engine::Layers::Index(layer));
-    if (fieldCamera && layerCamera) {
-        point = layerCamera->ScreenToWorldPoint(fieldCamera->WorldToScreenPoint(point));
+    return WorldToUIMap(layer)(point);
+}
+
+WorldToUIMap::WorldToUIMap(std::string_view layer)
+    : fieldCamera_(engine::Camera::Main()),
+      layerCamera_(engine::Camera::ForLayer(engine::Layers::Index(layer))) {}
+
+engine::Vec3 WorldToUIMap::operator()(engine::Vec3 point) const {
+    if (fieldCamera_ && layerCamera_) {
+        point = layerCamera_->ScreenToWorldPoint(fieldCamera_->WorldToScreenPoint(point));
     }
     return {point.x, point.y, kInterfaceDepth};
 }

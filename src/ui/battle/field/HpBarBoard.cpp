@@ -37,7 +37,7 @@ void HpBarBoard::PoolNumbers() {
 
 void HpBarBoard::onAvatarAdd(AvatarBase* unit) {
     if (unit->SubType() == base::EnumName(eHeroType::zs) || hpBarsDict_.contains(unit)) return;
-    Follow(hpBarsDict_[unit] = {unit, MakeBar(*unit)});
+    Follow(hpBarsDict_[unit] = {unit, MakeBar(*unit)}, FieldView::WorldToUIMap(cameraLayer_));
 }
 
 engine::Ref<HpBar> HpBarBoard::MakeBar(AvatarBase& unit) {
@@ -71,12 +71,13 @@ void HpBarBoard::Remove(const Entry& entry) {
 }
 
 void HpBarBoard::OnLateUpdate() {
-    for (const auto& [unit, entry] : hpBarsDict_) Follow(entry);
+    const FieldView::WorldToUIMap toUI(cameraLayer_);
+    for (const auto& [unit, entry] : hpBarsDict_) Follow(entry, toUI);
 }
 
-void HpBarBoard::Follow(const Entry& entry) const {
+void HpBarBoard::Follow(const Entry& entry, const FieldView::WorldToUIMap& toUI) {
     if (!entry.bar || !entry.unit) return;
-    entry.bar->Node().SetPosition(FieldView::WorldToUI(entry.unit->titlePosition(), cameraLayer_));
+    entry.bar->Node().SetPosition(toUI(entry.unit->titlePosition()));
 }
 
 void HpBarBoard::OnAttrChanged(const AttributeChangedInfo& change) {

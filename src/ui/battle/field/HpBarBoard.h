@@ -12,6 +12,9 @@ namespace Tavrin {
 
 struct AttributeChangedInfo;
 class HpBar;
+namespace FieldView {
+class WorldToUIMap;
+}
 
 // Keeps an HP bar over each unit that it is told of, and floats the numbers of their changes. The bars are
 // its children. The battle screen has one, and so has the background panel.
@@ -37,7 +40,7 @@ private:
     static void Remove(const Entry& entry);
     void PoolNumbers();
     engine::Ref<HpBar> MakeBar(AvatarBase& unit);
-    void Follow(const Entry& entry) const;
+    static void Follow(const Entry& entry, const FieldView::WorldToUIMap& toUI);
     void popHp(int amount, engine::SceneObject& parent, eAttributeChangeType changeType,
                eDamageType damageType);
 

@@ -61,6 +61,7 @@ void HpBar::setCur(int cur, bool anim) {
     Show(*sprBar_, cur);
     if (anim) {
         timer_ = kHoldSeconds + kSlideSeconds;
+        ResumeUpdate();
     } else {
         Show(*sprBarA_, cur);
     }
@@ -70,8 +71,9 @@ void HpBar::Show(kit::Sprite& bar, int value) const {
     bar.SetFillAmount(max_ == 0 ? 1 : static_cast<float>(value) / max_);
 }
 
+// Only a slide has something to do, so between slides the bar leaves the update.
 void HpBar::OnUpdate() {
-    if (timer_ <= 0) return;
+    if (timer_ <= 0) return PauseUpdate();
     Show(*sprBarA_, std::min(pre_, cur_ + base::TruncateToInt(timer_ * (pre_ - cur_) / kSlideSeconds)));
     timer_ -= engine::Time::Delta();
 }
