@@ -41,12 +41,13 @@ constexpr eAttrType kSummedLayers[] = {eAttrType::avatar, eAttrType::equip,  eAt
 
 bool ComponentAttribute::Initialize(AvatarBase* unit) {
     ComponentBase::Initialize(unit);
-    bNeedTick = true;
     unit->GetEventComponent()->AddListener<eLocalEvent::transform>({this, &ComponentAttribute::OnTransform});
     if (unit->IsHero() && GameManager::LevelSys().IsInstanceLevel()) {
         mpStepPending_ = true;
         mpStepTimer_ = kMpStepDelay;
     }
+    // The frame's only work is that step of mana, which is never asked for later.
+    bNeedTick = mpStepPending_;
     return true;
 }
 

@@ -28,7 +28,8 @@ constexpr float kStickToYaw = 90;
 }  // namespace
 
 bool ComponentController::Initialize(AvatarBase* unit) {
-    bNeedTick = true;
+    // Only a hero is steered, and a unit's kind never changes.
+    bNeedTick = unit->IsHero();
     unit->GetEventComponent()->AddListener<eLocalEvent::skillEnd>({this, &ComponentController::OnSkillEnd});
     const LevelBehaviour* level = GameManager::GetInstance().LevelB;
     playingInitAnim_ = level && level->LevelType == eLevelType::InstanceLevel && unit->IsHero();
