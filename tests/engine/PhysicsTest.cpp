@@ -6,6 +6,7 @@
 #include "engine/ContentTest.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Navigation.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/RunningList.h"
 #include "engine/time/Random.h"
 
@@ -130,6 +131,20 @@ TEST_F(PhysicsTest, AMovingBodyHearsOfEachContactOnceAndMayDieOfIt) {
 
     EXPECT_THAT(hits, testing::ElementsAre("soldier", "wall"));
     EXPECT_FALSE(bullet);
+}
+
+TEST_F(PhysicsTest, AKinematicBodyStaysUntilItIsLetGo) {
+    const Ref<SceneObject> box =
+        Spawn(R"({"Rigidbody": {"velocity": [5, 0, 0], "useGravity": false, "isKinematic": true}})");
+    Pass(1);
+    EXPECT_EQ(box->Position(), kZero);
+    box->GetComponent<Rigidbody>()->SetKinematic(false);
+    Pass(1);
+    EXPECT_GT(box->Position().x, 4);
+    box->GetComponent<Rigidbody>()->SetKinematic(true);
+    const Vec3 held = box->Position();
+    Pass(1);
+    EXPECT_EQ(box->Position(), held);
 }
 
 TEST_F(PhysicsTest, TheNearestWalkablePointIsOnTheNearestArea) {

@@ -158,7 +158,7 @@ void AvatarBase::AddForTrigger() {
     if (!owner_->GetComponent<engine::Rigidbody>()) {
         const auto body = owner_->AddComponent<engine::Rigidbody>();
         body->useGravity = false;
-        body->isKinematic = true;
+        body->SetKinematic(true);
     }
 }
 

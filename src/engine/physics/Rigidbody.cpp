@@ -13,18 +13,24 @@ constexpr Vec3 kGravity{0, -9.81f, 0};
 ENGINE_COMPONENT(Rigidbody);
 
 void Rigidbody::AddForce(Vec3 force) {
-    if (!isKinematic && mass > 0) velocity += force / mass * Time::kFixedStep;
+    if (!isKinematic_ && mass > 0) velocity += force / mass * Time::kFixedStep;
 }
 
 void Rigidbody::Describe(Fields& fields) {
     fields("velocity", velocity);
     fields("mass", mass);
     fields("useGravity", useGravity);
-    fields("isKinematic", isKinematic);
+    fields("isKinematic", isKinematic_);
 }
 
+void Rigidbody::SetKinematic(bool kinematic) {
+    isKinematic_ = kinematic;
+    if (!kinematic) ResumeFixedUpdate();
+}
+
+// A kinematic body has nothing to do until it stops being one; a battle has one on every unit.
 void Rigidbody::OnFixedUpdate() {
-    if (isKinematic) return;
+    if (isKinematic_) return PauseFixedUpdate();
     if (useGravity) velocity += kGravity * Time::kFixedStep;
     Node().SetPosition(Node().Position() + velocity * Time::kFixedStep);
 }

@@ -13,13 +13,17 @@ public:
 
     void Describe(Fields& fields) override;
 
+    bool IsKinematic() const { return isKinematic_; }
+    void SetKinematic(bool kinematic);
+
     Vec3 velocity = kZero;
     float mass = 1;
     bool useGravity = true;
-    bool isKinematic = false;
 
 private:
     void OnFixedUpdate() override;
+
+    bool isKinematic_ = false;
 };
 
 }  // namespace engine

@@ -59,14 +59,26 @@ void Behaviour::LeaveStep(int step) {
 }
 
 void Behaviour::PauseUpdate() {
-    // Off the frame loop there is nothing to pause, and coming back will list it afresh.
-    if (!IsActiveAndEnabled()) return;
-    pausedSteps_ |= 1u << Scene::kUpdateStep;
-    Scene::Get().stepsToTrim_ |= 1u << Scene::kUpdateStep;
+    PauseStep(Scene::kUpdateStep);
 }
 
 void Behaviour::ResumeUpdate() {
     RejoinStep(Scene::kUpdateStep);
+}
+
+void Behaviour::PauseFixedUpdate() {
+    PauseStep(Scene::kFixedStep);
+}
+
+void Behaviour::ResumeFixedUpdate() {
+    RejoinStep(Scene::kFixedStep);
+}
+
+void Behaviour::PauseStep(int step) {
+    // Off the frame loop there is nothing to pause, and coming back will list it afresh.
+    if (!IsActiveAndEnabled()) return;
+    pausedSteps_ |= 1u << step;
+    Scene::Get().stepsToTrim_ |= 1u << step;
 }
 
 void Behaviour::RejoinStep(int step) {

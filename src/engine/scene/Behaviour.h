@@ -53,6 +53,9 @@ protected:
     // frame, as if it had never left. Call the pause only when the update would do nothing until the resume.
     void PauseUpdate();
     void ResumeUpdate();
+    // The same for the fixed step.
+    void PauseFixedUpdate();
+    void ResumeFixedUpdate();
 
     virtual void OnAppPause(bool paused) {}
     virtual void OnAppFocus(bool focused) {}
@@ -72,6 +75,7 @@ private:
     void JoinFrameLoop() final;
     void LeaveFrameLoop() final;
     void LeaveStep(int step);
+    void PauseStep(int step);
     void RejoinStep(int step);
     void OnNodeDeactivated() final { StopAllRoutines(); }
 

@@ -62,6 +62,7 @@ void SpiritBag::Initialize(AvatarBase* unit) {
 }
 
 void SpiritBag::Update() {
+    if (spiritDict_.empty()) return;  // Most units carry none, and the slots would be read for nothing.
     for (const std::string& name : spiritSlot_) {
         const auto* spirit = name.empty() ? nullptr : spiritDict_.Find(name);
         if (spirit && (*spirit)->spiritCD > 0) {
