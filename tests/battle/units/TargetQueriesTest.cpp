@@ -54,8 +54,8 @@ TEST_F(TargetQueries, LaneQueriesFollowUnitsThatMoveDieAndChangeSides) {
     const auto anywhere = [&] { return static_cast<float>(random() % 13) / 4 - 1.5f; };  // Ties are likely.
     std::vector<AvatarPtr> units;
     for (int i = 0; i < 24; ++i) {
-        const UnitSpec spec{.name = "u" + std::to_string(i), .x = anywhere()};
-        units.push_back(i % 2 ? Hero(spec) : Monster(spec));
+        const UnitSpec recipe{.name = "u" + std::to_string(i), .x = anywhere()};
+        units.push_back(i % 2 ? Hero(recipe) : Monster(recipe));
     }
     Monster({.name = "elsewhere", .lane = 1});
 
