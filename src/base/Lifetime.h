@@ -44,6 +44,10 @@ public:
     bool Alive() const { return slot_ != 0 && detail::Lives::Count(slot_) == count_; }
     friend bool operator==(const LifeSign&, const LifeSign&) = default;
 
+    struct Hash {
+        size_t operator()(const LifeSign& sign) const { return (uint64_t{sign.slot_} << 32) | sign.count_; }
+    };
+
 private:
     friend class Tracked;
     uint32_t slot_ = 0;  // Slot 0 is never given, so a default sign is never alive.

@@ -259,6 +259,15 @@ TEST_F(SceneTest, RepeatingCallsCountGameTimeUntilCancelled) {
     other->CancelAllInvokes();
     EXPECT_TRUE(probe->IsInvoking(&Probe::Ring));
     EXPECT_FALSE(other->IsInvoking(&Probe::Ring));
+
+    // One whose calls have all been spent and swept can still cancel those it makes later.
+    other->Invoke(&Probe::Ring, 0);
+    Pass(0.1f);
+    other->Invoke(&Probe::Ring, 1);
+    other->InvokeRepeating(&Probe::Ring, 1, 1);
+    other->CancelAllInvokes();
+    EXPECT_FALSE(other->IsInvoking(&Probe::Ring));
+    EXPECT_TRUE(probe->IsInvoking(&Probe::Ring));
 }
 
 Task<int> Later(int value) {

@@ -130,5 +130,28 @@ TEST_F(AnimationTest, APoolReusesCullsAndForgetsInstances) {
     EXPECT_EQ(pool->SpawnedCount(), 1);
 }
 
+TEST_F(AnimationTest, APoolForgetsSpawnedInstancesDestroyedFromOutside) {
+    const Ref<SpawnPool> pool = SpawnPool::Create("pool");
+    pool->AddTemplate(*Template("{}"), {});
+    std::vector<Ref<SceneObject>> things;
+    const auto spawn = [&](int count) {
+        for (int i = 0; i < count; ++i) things.push_back(pool->Spawn("Thing", engine::kZero));
+    };
+    spawn(40);
+    for (int i = 0; i < 40; i += 2) DestroyImmediate(things[i]);
+    EXPECT_EQ(pool->SpawnedCount(), 20);
+    spawn(40);
+    EXPECT_EQ(pool->SpawnedCount(), 60);
+
+    for (int i = 0; i < 80; ++i) {
+        const bool destroyed = i < 40 && i % 2 == 0;
+        EXPECT_EQ(pool->IsSpawned(things[i]), !destroyed) << i;
+        if (i % 3 == 0) EXPECT_EQ(pool->Despawn(things[i]), !destroyed) << i;
+    }
+    EXPECT_EQ(pool->SpawnedCount(), 60 - 20);
+    EXPECT_FALSE(pool->IsSpawned(things[3]));
+    EXPECT_TRUE(pool->IsSpawned(things[79]));
+}
+
 }  // namespace
 }  // namespace kit

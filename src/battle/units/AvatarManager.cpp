@@ -123,11 +123,16 @@ AvatarBase* AvatarManager::CreateAvatar(engine::SceneObject* model, std::shared_
     return view ? view->Avatar() : nullptr;
 }
 
+std::uint32_t AvatarManager::LaneMark(const AvatarBase& unit) {
+    static_assert((kBuildingMark & ComponentFaction::kSideMarks) == 0);
+    return ComponentFaction::MarkOf(unit) | (unit.IsBuilding() ? kBuildingMark : 0);
+}
+
 void AvatarManager::OnAvatarAdd(AvatarBase* unit) {
     if (!unit) return;
     avatars_.push_back(Hold(unit));
     lanes_[unit->wayId()].push_back(Hold(unit));
-    laneIndex_.Add(*unit, ComponentFaction::MarkOf(*unit));
+    laneIndex_.Add(*unit, LaneMark(*unit));
     Messenger::Broadcast(Messenger::eEvent::AvatarAdd, unit);
 }
 
@@ -151,7 +156,7 @@ void AvatarManager::OnAvatarDelete(AvatarBase* unit) {
 }
 
 void AvatarManager::OnFactionChanged(const AvatarBase& unit) {
-    laneIndex_.Remark(unit, ComponentFaction::MarkOf(unit));
+    laneIndex_.Remark(unit, LaneMark(unit));
 }
 
 void AvatarManager::KillAll() {

@@ -128,6 +128,10 @@ public:
 private:
     struct LineQuery;
 
+    // A unit's mark in the lane index: its side, and whether it is a building, which never changes.
+    static constexpr std::uint32_t kBuildingMark = 1u << 16;
+    static std::uint32_t LaneMark(const AvatarBase& unit);
+
     std::span<const AvatarPtr> Lane(int wayId) const;
     AvatarBase* FinishSpawn(engine::SceneObject* model, const std::shared_ptr<AvatarInfo>& info,
                             const AvatarInstInfo& instInfo);

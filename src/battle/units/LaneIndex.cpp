@@ -12,18 +12,24 @@ LaneIndex::~LaneIndex() {
 void LaneIndex::Add(AvatarBase& unit, std::uint32_t mark) {
     if (places_.contains(&unit)) return;
     Lane& lane = lanes_[unit.wayId()];
-    Entry entry{{.unit = &unit, .x = ReadX(unit), .mark = mark}, registered_++};
+    Entry entry{.unit = &unit, .x = ReadX(unit), .radius = 0, .order = registered_++};
     if (const MovementAgent* agent = unit.Agent()) entry.radius = agent->Radius();
     lane.widest = std::max(lane.widest, entry.radius);
-    lane.entries.insert(std::upper_bound(lane.entries.begin(), lane.entries.end(), entry), entry);
+    Insert(GroupOf(lane, mark), entry);
 
-    Place& place = places_.try_emplace(&unit, *this, unit, unit.wayId(), entry.x, entry.order).first->second;
+    Place& place =
+        places_.try_emplace(&unit, *this, unit, unit.wayId(), mark, entry.x, entry.order).first->second;
     if (const auto& owner = unit.Owner()) owner->SetMoveListener(&place);
 }
 
 void LaneIndex::Remark(const AvatarBase& unit, std::uint32_t mark) {
     const auto found = places_.find(&unit);
-    if (found != places_.end()) Find(lanes_[found->second.wayId], found->second)->mark = mark;
+    if (found == places_.end() || found->second.mark == mark) return;
+    Place& place = found->second;
+    Lane& lane = lanes_[place.wayId];
+    const Entry entry = Take(lane, place);
+    Insert(GroupOf(lane, mark), entry);
+    place.mark = mark;
 }
 
 void LaneIndex::Remove(AvatarBase& unit) {
@@ -32,8 +38,7 @@ void LaneIndex::Remove(AvatarBase& unit) {
     Place& place = found->second;
     if (const auto& owner = unit.Owner()) owner->SetMoveListener(nullptr);
     std::erase(moved_, &place);
-    Lane& lane = lanes_[place.wayId];
-    lane.entries.erase(Find(lane, place));
+    Take(lanes_[place.wayId], place);
     places_.erase(found);
 }
 
@@ -59,25 +64,44 @@ const LaneIndex::Lane* LaneIndex::Current(int wayId) {
 // Units move little from one query to the next, so the entry walks to its new place.
 void LaneIndex::Reposition(Place& place) {
     place.moved = false;
-    Lane& lane = lanes_[place.wayId];
-    auto entry = Find(lane, place);
+    Group& group = GroupOf(lanes_[place.wayId], place.mark);
+    std::vector<Entry>& entries = group.entries;
+    auto entry = Find(group, place);
     place.x = entry->x = ReadX(place.unit);
-    while (entry != lane.entries.begin() && *entry < *std::prev(entry)) {
+    while (entry != entries.begin() && *entry < *std::prev(entry)) {
         std::iter_swap(entry, std::prev(entry));
         --entry;
     }
-    while (std::next(entry) != lane.entries.end() && *std::next(entry) < *entry) {
+    while (std::next(entry) != entries.end() && *std::next(entry) < *entry) {
         std::iter_swap(entry, std::next(entry));
         ++entry;
     }
 }
 
-std::vector<LaneIndex::Entry>::iterator LaneIndex::Find(Lane& lane, const Place& place) {
-    const Entry key{{.unit = &place.unit, .x = place.x}, place.order};
-    const auto found = std::lower_bound(lane.entries.begin(), lane.entries.end(), key);
-    if (found != lane.entries.end() && found->unit == &place.unit) return found;
+LaneIndex::Group& LaneIndex::GroupOf(Lane& lane, std::uint32_t mark) {
+    const auto found = std::ranges::find(lane.groups, mark, &Group::mark);
+    return found != lane.groups.end() ? *found : lane.groups.emplace_back(Group{.mark = mark, .entries = {}});
+}
+
+void LaneIndex::Insert(Group& group, const Entry& entry) {
+    group.entries.insert(std::upper_bound(group.entries.begin(), group.entries.end(), entry), entry);
+}
+
+LaneIndex::Entry LaneIndex::Take(Lane& lane, const Place& place) {
+    Group& group = GroupOf(lane, place.mark);
+    const auto found = Find(group, place);
+    const Entry entry = *found;
+    group.entries.erase(found);
+    if (group.entries.empty()) std::erase_if(lane.groups, [](const Group& each) { return each.entries.empty(); });
+    return entry;
+}
+
+std::vector<LaneIndex::Entry>::iterator LaneIndex::Find(Group& group, const Place& place) {
+    const Entry key{.unit = &place.unit, .x = place.x, .radius = 0, .order = place.order};
+    const auto found = std::lower_bound(group.entries.begin(), group.entries.end(), key);
+    if (found != group.entries.end() && found->unit == &place.unit) return found;
     // Only an x that orders with nothing (not a number) gets here.
-    return std::ranges::find(lane.entries, &place.unit, &Entry::unit);
+    return std::ranges::find(group.entries, &place.unit, &Entry::unit);
 }
 
 float LaneIndex::ReadX(AvatarBase& unit) {

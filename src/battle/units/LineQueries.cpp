@@ -9,7 +9,9 @@
 #include "battle/units/skills/Skill.h"
 #include "core/DebugManager.h"
 #include "core/util/Utility.h"
+#include "battle/units/components/ComponentFaction.h"
 #include "data/records/skill/TargetSelectRuleInfo.h"
+#include "data/records/unit/AvatarInfo.h"
 
 namespace Tavrin {
 
@@ -28,12 +30,44 @@ struct AvatarManager::LineQuery {
                IsOnSide(spot.x);
     }
 
-    bool Admits(AvatarBase& unit) const {
-        const auto& assist = rule->factionAssistArr();
-        const bool belongs = self ? Skill::IsTargetBelongToFactionAssist(self, &unit, assist)
-                                  : Skill::IsTargetBelongToFactionAssist(ownerFaction, &unit, assist);
-        return belongs && !TargetSelectRuleInfo::IsTargetExclude(unit.Data().get(), rule, &unit);
-    }
+    // A line often reaches a crowd of a few kinds of unit, and whether a unit's faction takes the query's
+    // side, or the rule forbids its record, is the same for every unit of its kind: each is decided once
+    // in a query, by the first unit of the kind.
+    class Judged {
+    public:
+        explicit Judged(const LineQuery& query) : query_(query), assist_(query.rule->factionAssistArr()) {}
+
+        bool Admits(AvatarBase& unit) {
+            return Belongs(unit) && !Forbids(unit.Data().get()) &&
+                   !TargetSelectRuleInfo::IsTargetExclude(nullptr, query_.rule, &unit);
+        }
+
+    private:
+        bool Belongs(AvatarBase& unit) {
+            // The query's own unit is judged apart: it may be "self".
+            if (&unit == query_.self) return Skill::IsTargetBelongToFactionAssist(query_.self, &unit, assist_);
+            const std::string& faction = unit.GetFactionComponent()->CurFaction();
+            const auto known = std::ranges::find(sides_, faction, &std::pair<std::string, bool>::first);
+            if (known != sides_.end()) return known->second;
+            const bool belongs = query_.self ? Skill::IsTargetBelongToFactionAssist(query_.self, &unit, assist_)
+                                             : Skill::IsTargetBelongToFactionAssist(query_.ownerFaction, &unit,
+                                                                                    assist_);
+            sides_.emplace_back(faction, belongs);
+            return belongs;
+        }
+
+        bool Forbids(const AvatarInfo* record) {
+            if (!record) return false;
+            const auto known = std::ranges::find(records_, record, &std::pair<const AvatarInfo*, bool>::first);
+            if (known != records_.end()) return known->second;
+            return records_.emplace_back(record, query_.rule->ForbidsRecord(*record)).second;
+        }
+
+        const LineQuery& query_;
+        const std::vector<std::string>& assist_;
+        std::vector<std::pair<std::string, bool>> sides_;
+        std::vector<std::pair<const AvatarInfo*, bool>> records_;
+    };
 
     engine::Vec3 point;
     float length;
@@ -75,8 +109,9 @@ std::vector<AvatarBase*> AvatarManager::FindInLine(const LineQuery& query,
         DebugManager::LogError("AvatarManager::GetAvatarRefInLine: no target rule.");
         return found;
     }
+    LineQuery::Judged judged(query);
     for (AvatarBase* unit : reached) {
-        if (AvatarBase::IsValid(unit) && query.Admits(*unit) && !IsInAvatarList(unit, listed)) {
+        if (AvatarBase::IsValid(unit) && judged.Admits(*unit) && !IsInAvatarList(unit, listed)) {
             found.push_back(unit);
         }
     }

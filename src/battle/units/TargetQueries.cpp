@@ -231,7 +231,8 @@ engine::Vec3 AvatarManager::getNearestBuildingPos(AvatarBase* mover, engine::Vec
     if (!mover) return wanted;
     const float x = mover->position().x;
     AvatarBase* blocker = laneIndex_.Nearest(
-        mover->wayId(), mover->position(), kAnyDistance, [](std::uint32_t) { return true; },
+        mover->wayId(), mover->position(), kAnyDistance,
+        [](std::uint32_t mark) { return (mark & kBuildingMark) != 0; },
         [mover](AvatarBase& unit) { return unit.CanBlock(mover); },
         [&](AvatarBase& unit) { return (x - wanted.x) * (x - unit.position().x) > 0; });
 

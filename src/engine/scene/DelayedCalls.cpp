@@ -9,6 +9,7 @@ namespace engine {
 
 void DelayedCalls::Add(Call call, float delay, float interval) {
     base::LifeSign owner = call.Owner();
+    ++entriesOf_[owner];
     entries_.push_back({std::move(call), std::move(owner), Time::PreciseNow() + delay, interval});
 }
 
@@ -20,6 +21,7 @@ void DelayedCalls::Cancel(const Call& call) {
 
 void DelayedCalls::CancelAllOf(const base::Tracked& owner) {
     const base::LifeSign& life = owner.Life();
+    if (!entriesOf_.contains(life)) return;
     for (Entry& entry : entries_) {
         if (entry.owner == life) entry.call = nullptr;
     }
@@ -48,7 +50,12 @@ void DelayedCalls::FireDue() {
         }
         Guard(call);
     }
-    std::erase_if(entries_, [](const Entry& entry) { return entry.call.IsNull(); });
+    std::erase_if(entries_, [this](const Entry& entry) {
+        if (!entry.call.IsNull()) return false;
+        const auto count = entriesOf_.find(entry.owner);
+        if (--count->second == 0) entriesOf_.erase(count);
+        return true;
+    });
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "base/Delegate.h"
@@ -31,6 +32,8 @@ private:
     };
 
     std::vector<Entry> entries_;
+    // How many entries each owner has, so that cancelling the calls of an owner with none reads nothing.
+    std::unordered_map<base::LifeSign, int, base::LifeSign::Hash> entriesOf_;
 };
 
 }  // namespace engine

@@ -31,6 +31,8 @@ public:
     requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     T* Get() const { return life_.Alive() ? object_ : nullptr; }
+    // Get() == object, for a live object, without reading the life of a handle to another.
+    bool Is(const T* object) const { return object_ == object && object && life_.Alive(); }
     operator T*() const { return Get(); }
     T& operator*() const { return *operator->(); }
 

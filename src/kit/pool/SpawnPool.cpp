@@ -11,6 +11,8 @@ using engine::Ref;
 using engine::SceneObject;
 using Instances = std::vector<Ref<SceneObject>>;
 
+constexpr size_t kFewInstances = 8;
+
 int CountAlive(const Instances& instances) {
     return static_cast<int>(instances.size() -
                             std::ranges::count(instances, nullptr, &Ref<SceneObject>::Get));
@@ -24,6 +26,13 @@ Ref<SceneObject> TakeLast(Instances& instances) {
     const Ref<SceneObject> last = instances.back();
     instances.pop_back();
     return last;
+}
+
+// Once the list has doubled since the last sweep, so that spawning stays cheap in a crowded pool.
+void SweepNowAndThen(Instances& instances, size_t& sweptSize) {
+    if (instances.size() < 2 * sweptSize) return;
+    ForgetDestroyed(instances);
+    sweptSize = std::max<size_t>(instances.size(), kFewInstances);
 }
 
 }  // namespace
@@ -58,7 +67,7 @@ Ref<SceneObject> SpawnPool::Spawn(std::string_view name, engine::Vec3 position, 
     if (found == pools_.end() || !found->second.source) return nullptr;
     Pool& pool = found->second;
     ForgetDestroyed(pool.idle);
-    ForgetDestroyed(pool.spawned);
+    SweepNowAndThen(pool.spawned, pool.sweptSize);
 
     const Ref<SceneObject> instance = pool.idle.empty() ? NewIdleInstance(pool) : TakeLast(pool.idle);
     pool.spawned.push_back(instance);
@@ -71,14 +80,22 @@ Ref<SceneObject> SpawnPool::Spawn(std::string_view name, engine::Vec3 position, 
 
 bool SpawnPool::IsSpawned(const SceneObject* instance) const {
     return instance && std::ranges::any_of(pools_, [instance](const auto& entry) {
-               return std::ranges::count(entry.second.spawned, instance, &Ref<SceneObject>::Get) > 0;
+               return std::ranges::any_of(entry.second.spawned, [instance](const Ref<SceneObject>& spawned) {
+                   return spawned.Is(instance);
+               });
            });
 }
 
 bool SpawnPool::Despawn(SceneObject* instance) {
     if (!instance) return false;
     for (auto& [name, pool] : pools_) {
-        if (std::erase(pool.spawned, instance) == 0) continue;
+        // The order of the spawned is of no account, so the last takes the place of the one that leaves.
+        const auto found = std::ranges::find_if(pool.spawned, [instance](const Ref<SceneObject>& spawned) {
+            return spawned.Is(instance);
+        });
+        if (found == pool.spawned.end()) continue;
+        *found = pool.spawned.back();
+        pool.spawned.pop_back();
         pool.idle.emplace_back(instance);
         ScheduleCull(name, pool);
         instance->SetActive(false);

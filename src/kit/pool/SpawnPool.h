@@ -46,7 +46,8 @@ private:
         engine::Ref<engine::SceneObject> source;
         PoolSettings settings;
         std::vector<engine::Ref<engine::SceneObject>> idle;
-        std::vector<engine::Ref<engine::SceneObject>> spawned;
+        std::vector<engine::Ref<engine::SceneObject>> spawned;  // Destroyed ones are swept now and then.
+        size_t sweptSize = 0;  // How many were spawned after the last sweep.
         bool cullScheduled = false;
     };
 

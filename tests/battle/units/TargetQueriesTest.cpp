@@ -48,14 +48,21 @@ TEST_F(TargetQueries, TheNearestEnemyIsAliveOnTheLaneAllowedAndStrictlyInRange) 
     EXPECT_EQ(Units().GetNearestFriend(first.get(), 9999, nullptr, false), bird.get());
 }
 
-// The nearest-enemy and line queries read an index of the lane by x; a walk over the registry is the truth.
+// The nearest-enemy, blocker and line queries read an index of the lane by x; a walk over the registry is
+// the truth.
 TEST_F(TargetQueries, LaneQueriesFollowUnitsThatMoveDieAndChangeSides) {
     std::mt19937 random(7);
     const auto anywhere = [&] { return static_cast<float>(random() % 13) / 4 - 1.5f; };  // Ties are likely.
     std::vector<AvatarPtr> units;
-    for (int i = 0; i < 24; ++i) {
+    std::vector<AvatarPtr> movers;
+    for (int i = 0; i < 30; ++i) {
         const UnitSpec recipe{.name = "u" + std::to_string(i), .x = anywhere()};
-        units.push_back(i % 2 ? Hero(recipe) : Monster(recipe));
+        if (i % 5 == 4) {
+            units.push_back(Building(recipe));
+        } else {
+            units.push_back(i % 2 ? Hero(recipe) : Monster(recipe));
+            movers.push_back(units.back());
+        }
     }
     Monster({.name = "elsewhere", .lane = 1});
 
@@ -81,6 +88,19 @@ TEST_F(TargetQueries, LaneQueriesFollowUnitsThatMoveDieAndChangeSides) {
         }
         return names;
     };
+    const auto blockerByWalk = [&](const AvatarBase& mover, float wanted) {
+        AvatarBase* nearest = nullptr;
+        float limit = 9999999;
+        const float x = mover.position().x;
+        for (const AvatarPtr& unit : Units().GetAvatarList()) {
+            if (unit->wayId() != mover.wayId() || !unit->CanBlock(&mover) ||
+                (x - wanted) * (x - unit->position().x) <= 0)
+                continue;
+            const float distance = Utility::Distance(mover.position(), unit->position());
+            if (distance < limit) std::tie(limit, nearest) = std::pair(distance, unit.get());
+        }
+        return nearest;
+    };
     const SkillInfo* rule = Rule("");
 
     for (int round = 0; round < 40; ++round) {
@@ -105,6 +125,12 @@ TEST_F(TargetQueries, LaneQueriesFollowUnitsThatMoveDieAndChangeSides) {
             std::vector<std::string> expected = lineByWalk(*self, length);
             std::ranges::sort(expected);
             ASSERT_EQ(names, expected) << "round " << round << ", " << self->AvatarName();
+        }
+        for (const AvatarPtr& mover : movers) {
+            const float wanted = anywhere();
+            Units().getNearestBuildingPos(mover.get(), {wanted, 0, 0});
+            ASSERT_EQ(mover->GetAIComponent()->UserData().BlockAvatar(), blockerByWalk(*mover, wanted))
+                << "round " << round << ", " << mover->AvatarName();
         }
     }
 }

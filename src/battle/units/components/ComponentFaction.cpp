@@ -24,6 +24,7 @@ ComponentFaction::Names WordsOf(const std::string& cell) {
 }
 
 constexpr std::uint32_t kCanBeEnemy = 1u << 31;
+static_assert(static_cast<int>(FactionInfo::eFaction::other) < 16, "a faction's bit lies within kSideMarks");
 
 bool Lists(const ComponentFaction::Names& names, const std::string& name) {
     return std::ranges::find(names, name) != names.end();
@@ -71,12 +72,12 @@ std::uint32_t ComponentFaction::MarkOf(const AvatarBase& unit) {
 }
 
 bool ComponentFaction::MayBeEnemy(std::uint32_t mark) const {
-    const std::uint32_t bit = mark & ~kCanBeEnemy;
+    const std::uint32_t bit = mark & kSideMarks & ~kCanBeEnemy;
     return (mark & kCanBeEnemy) != 0 && (bit == 0 || (enemys_.knownBits & bit) != 0);
 }
 
 bool ComponentFaction::MayBeFriend(std::uint32_t mark) const {
-    const std::uint32_t bit = mark & ~kCanBeEnemy;
+    const std::uint32_t bit = mark & kSideMarks & ~kCanBeEnemy;
     return bit == 0 || (friends_.knownBits & bit) != 0;
 }
 

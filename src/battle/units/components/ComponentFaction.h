@@ -32,8 +32,10 @@ public:
     bool IsTeammate(const AvatarBase* target) const;
 
     // A unit's side in one word, for scans that pass over units without reading them: the bit of its
-    // faction (none for a name outside the enumeration), and whether it can be an enemy at all.
+    // faction (none for a name outside the enumeration), and whether it can be an enemy at all. It takes
+    // only the bits of kSideMarks; the others are free for other marks of the unit.
     static std::uint32_t MarkOf(const AvatarBase& unit);
+    static constexpr std::uint32_t kSideMarks = 0x8000FFFF;
     // False only where no unit with that mark is an enemy, or a friend, of this side.
     bool MayBeEnemy(std::uint32_t mark) const;
     bool MayBeFriend(std::uint32_t mark) const;

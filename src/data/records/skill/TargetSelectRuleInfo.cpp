@@ -40,6 +40,10 @@ bool TargetSelectRuleInfo::IsTargetExclude(const AvatarInfo* targetInfo, const T
     return target && !ignoreHPCheck && rules.health.Applies() && BreaksHealthRule(*target, rules.health);
 }
 
+bool TargetSelectRuleInfo::ForbidsRecord(const AvatarInfo& targetInfo) const {
+    return rules().Forbid(targetInfo);
+}
+
 const std::vector<std::string>& TargetSelectRuleInfo::factionAssistArr() const {
     return parsedOnce([this] { return base::Split(factionAssist(), '#'); });
 }

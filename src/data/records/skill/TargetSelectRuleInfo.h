@@ -26,6 +26,8 @@ public:
     // `target`.
     static bool IsTargetExclude(const AvatarInfo* targetInfo, const TargetSelectRuleInfo* rule,
                                 AvatarBase* target, bool ignoreHPCheck = false);
+    // The part of IsTargetExclude that the target's record decides alone.
+    bool ForbidsRecord(const AvatarInfo& targetInfo) const;
 
     const std::string& factionAssist() const { return getStrVal("factionAssist"); }
     const std::string& selectTarget() const { return getStrVal("selectTarget"); }
