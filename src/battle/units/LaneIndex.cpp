@@ -92,7 +92,8 @@ LaneIndex::Entry LaneIndex::Take(Lane& lane, const Place& place) {
     const auto found = Find(group, place);
     const Entry entry = *found;
     group.entries.erase(found);
-    if (group.entries.empty()) std::erase_if(lane.groups, [](const Group& each) { return each.entries.empty(); });
+    if (group.entries.empty())
+        std::erase_if(lane.groups, [](const Group& each) { return each.entries.empty(); });
     return entry;
 }
 

@@ -5,11 +5,11 @@
 #include "battle/units/AvatarBase.h"
 #include "battle/units/AvatarManager.h"
 #include "battle/units/TargetPreference.h"
+#include "battle/units/components/ComponentFaction.h"
 #include "battle/units/components/MovementAgent.h"
 #include "battle/units/skills/Skill.h"
 #include "core/DebugManager.h"
 #include "core/util/Utility.h"
-#include "battle/units/components/ComponentFaction.h"
 #include "data/records/skill/TargetSelectRuleInfo.h"
 #include "data/records/unit/AvatarInfo.h"
 
@@ -45,20 +45,22 @@ struct AvatarManager::LineQuery {
     private:
         bool Belongs(AvatarBase& unit) {
             // The query's own unit is judged apart: it may be "self".
-            if (&unit == query_.self) return Skill::IsTargetBelongToFactionAssist(query_.self, &unit, assist_);
+            if (&unit == query_.self)
+                return Skill::IsTargetBelongToFactionAssist(query_.self, &unit, assist_);
             const std::string& faction = unit.GetFactionComponent()->CurFaction();
             const auto known = std::ranges::find(sides_, faction, &std::pair<std::string, bool>::first);
             if (known != sides_.end()) return known->second;
-            const bool belongs = query_.self ? Skill::IsTargetBelongToFactionAssist(query_.self, &unit, assist_)
-                                             : Skill::IsTargetBelongToFactionAssist(query_.ownerFaction, &unit,
-                                                                                    assist_);
+            const bool belongs =
+                query_.self ? Skill::IsTargetBelongToFactionAssist(query_.self, &unit, assist_)
+                            : Skill::IsTargetBelongToFactionAssist(query_.ownerFaction, &unit, assist_);
             sides_.emplace_back(faction, belongs);
             return belongs;
         }
 
         bool Forbids(const AvatarInfo* record) {
             if (!record) return false;
-            const auto known = std::ranges::find(records_, record, &std::pair<const AvatarInfo*, bool>::first);
+            const auto known =
+                std::ranges::find(records_, record, &std::pair<const AvatarInfo*, bool>::first);
             if (known != records_.end()) return known->second;
             return records_.emplace_back(record, query_.rule->ForbidsRecord(*record)).second;
         }

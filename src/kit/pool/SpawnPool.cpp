@@ -90,9 +90,8 @@ bool SpawnPool::Despawn(SceneObject* instance) {
     if (!instance) return false;
     for (auto& [name, pool] : pools_) {
         // The order of the spawned is of no account, so the last takes the place of the one that leaves.
-        const auto found = std::ranges::find_if(pool.spawned, [instance](const Ref<SceneObject>& spawned) {
-            return spawned.Is(instance);
-        });
+        const auto found = std::ranges::find_if(
+            pool.spawned, [instance](const Ref<SceneObject>& spawned) { return spawned.Is(instance); });
         if (found == pool.spawned.end()) continue;
         *found = pool.spawned.back();
         pool.spawned.pop_back();

@@ -47,7 +47,7 @@ private:
         PoolSettings settings;
         std::vector<engine::Ref<engine::SceneObject>> idle;
         std::vector<engine::Ref<engine::SceneObject>> spawned;  // Destroyed ones are swept now and then.
-        size_t sweptSize = 0;  // How many were spawned after the last sweep.
+        size_t sweptSize = 0;                                   // How many were spawned after the last sweep.
         bool cullScheduled = false;
     };
 
