@@ -73,16 +73,23 @@ TEST_F(AnimationTest, AnEventFiresOnceEvenWhenOneFrameStepsOverTheWholeClip) {
     EXPECT_FALSE(soldier->SetAnimation("dance", true));
 }
 
+// A socket follows each flip in the frame of it, also one that comes after many frames without a flip.
 TEST_F(AnimationTest, SocketsAndFollowersGoWithThePoseAndTheFlip) {
     MakeSoldier();
-    soldier->flipX = true;
+    const Ref<SceneObject> socket = soldier->Node().Find("socket");
+    soldier->SetFlipX(true);
     Step();
-    EXPECT_EQ(soldier->Node().Find("socket")->Position().x, -1);
-    EXPECT_EQ(soldier->Node().Find("socket")->WorldScale().x, -1);
+    EXPECT_EQ(socket->Position().x, -1);
+    EXPECT_EQ(socket->WorldScale().x, -1);
     EXPECT_TRUE(engine::Near(soldier->Node().Find("torch")->Position(), {-2, 0, 0}));
     soldier->SetAnimation("attack", false);
     Pass(2);
     EXPECT_TRUE(engine::Near(soldier->Node().Find("torch")->Position(), {0, 2, 0}));
+
+    soldier->SetFlipX(false);
+    Step();
+    EXPECT_EQ(socket->Position().x, 1);
+    EXPECT_EQ(socket->WorldScale().x, 1);
 }
 
 TEST_F(AnimationTest, AFlipBookPlaysFramesTracksAndEventsAndRestartsWhenReused) {

@@ -74,6 +74,14 @@ void Behaviour::ResumeFixedUpdate() {
     RejoinStep(Scene::kFixedStep);
 }
 
+void Behaviour::PauseLateUpdate() {
+    PauseStep(Scene::kLateStep);
+}
+
+void Behaviour::ResumeLateUpdate() {
+    RejoinStep(Scene::kLateStep);
+}
+
 void Behaviour::PauseStep(int step) {
     // Off the frame loop there is nothing to pause, and coming back will list it afresh.
     if (!IsActiveAndEnabled()) return;

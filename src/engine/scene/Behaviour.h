@@ -53,9 +53,11 @@ protected:
     // frame, as if it had never left. Call the pause only when the update would do nothing until the resume.
     void PauseUpdate();
     void ResumeUpdate();
-    // The same for the fixed step.
+    // The same for the fixed step and the late update.
     void PauseFixedUpdate();
     void ResumeFixedUpdate();
+    void PauseLateUpdate();
+    void ResumeLateUpdate();
 
     virtual void OnAppPause(bool paused) {}
     virtual void OnAppFocus(bool focused) {}

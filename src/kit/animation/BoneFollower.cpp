@@ -22,12 +22,19 @@ void BoneFollower::OnLateUpdate() {
 
 void MirrorWithSkeleton::OnWake() {
     skeleton_ = Node().GetComponentInParent<SkeletonAnimation>();
+    if (skeleton_) skeleton_->onFlip += {this, &MirrorWithSkeleton::OnFlip};
+}
+
+// Caught up, it has nothing to do until the next flip.
+void MirrorWithSkeleton::OnLateUpdate() {
+    Refresh();
+    PauseLateUpdate();
 }
 
 void MirrorWithSkeleton::Refresh() {
-    if (!skeleton_ || skeleton_->flipX == mirrored_) return;
+    if (!skeleton_ || skeleton_->FlipX() == mirrored_) return;
     constexpr engine::Vec3 kMirror{-1, 1, 1};
-    mirrored_ = skeleton_->flipX;
+    mirrored_ = skeleton_->FlipX();
     Node().SetLocalPosition(Node().LocalPosition() * kMirror);
     Node().SetLocalScale(Node().LocalScale() * kMirror);
 }

@@ -43,7 +43,7 @@ void SkeletonAnimation::Describe(engine::Fields& fields) {
     fields("animation", animation);
     fields("loop", loop);
     fields("timeScale", timeScale);
-    fields("flipX", flipX);
+    fields("flipX", flipX_);
 }
 
 void SkeletonAnimation::OnWake() {
@@ -135,9 +135,15 @@ void SkeletonAnimation::FireEventsUpTo(float time) {
     }
 }
 
+void SkeletonAnimation::SetFlipX(bool flip) {
+    if (flip == flipX_) return;
+    flipX_ = flip;
+    onFlip();
+}
+
 void SkeletonAnimation::FreezeAs(const SkeletonAnimation& source) {
     skeleton = source.skeleton;
-    flipX = source.flipX;
+    SetFlipX(source.flipX_);
     timeScale = 0;
     data_ = source.data_;
     wardrobe_ = source.wardrobe_;
@@ -186,7 +192,7 @@ std::vector<SkeletonAnimation::Frame> SkeletonAnimation::BoneFrames() const {
     const std::vector<BonePose> moves =
         current_.clip ? Sample(*current_.clip, clipTime_) : std::vector<BonePose>(bones.size());
     const float unit = 1 / data_->pixelsPerUnit;
-    const Frame ground{{0, 0}, {flipX ? -unit : unit, 0}, {0, unit}};
+    const Frame ground{{0, 0}, {flipX_ ? -unit : unit, 0}, {0, unit}};
 
     std::vector<Frame> frames;
     frames.reserve(bones.size());

@@ -52,12 +52,16 @@ public:
     const SkeletonData* Data() const;
     void Describe(engine::Fields& fields) override;
 
+    // Mirrored in x. A change of it is told to the flip's listeners.
+    bool FlipX() const { return flipX_; }
+    void SetFlipX(bool flip);
+
     base::Event<const std::string&> onEvent;
+    base::Event<> onFlip;
     std::string skeleton;
     std::string animation;  // What it plays when it wakes, and whether that loops.
     bool loop = true;
     float timeScale = 1;
-    bool flipX = false;
 
 protected:
     void OnWake() override;
@@ -99,6 +103,7 @@ private:
     size_t nextEvent_ = 0;
     int playCount_ = 0;  // Tells when a listener has started another clip.
     std::map<std::string, int> timesFired_;
+    bool flipX_ = false;
 };
 
 }  // namespace kit

@@ -119,6 +119,7 @@ void SpiritBag::AddSpirit(const std::string& objId, bool refresh) {
 
 void SpiritBag::AddSpirit(std::shared_ptr<Spirit> spirit) {
     spiritDict_[spirit->SpiritName] = spirit;
+    onSpiritAdded();
 }
 
 void SpiritBag::UpdateSpirit(Spirit& spirit) {

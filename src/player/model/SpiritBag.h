@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/Delegate.h"
 #include "battle/units/BattleEnums.h"
 #include "player/model/Bag.h"
 #include "player/model/SpiritFormula.h"
@@ -84,6 +85,8 @@ public:
     static std::vector<ItemGainInfo> GetMagicGainInfo(int magicId);
 
     SpiritFormula Formula;
+    // Called as each spirit joins the bag.
+    base::Delegate<void()> onSpiritAdded;
 
 private:
     Player* PlayerData() const;

@@ -62,7 +62,7 @@ protected:
     static void GiveFireSlot(const AvatarPtr& unit, bool facesLeft) {
         const auto skeleton = unit->Owner()->GetComponentInChildren<kit::SkeletonAnimation>();
         SceneObject::Create("fireSlot", &skeleton->Node())->AddComponent<kit::MirrorWithSkeleton>();
-        skeleton->flipX = facesLeft;
+        skeleton->SetFlipX(facesLeft);
     }
 
     AvatarPtr hero;

@@ -60,8 +60,8 @@ TEST_F(UnitView, OnlyTheEnemyIsTintedAndMirroredAndTheLowerRowIsInFront) {
     place("player", {4, -0.1f, 1});
     place("evil", {4, 0, 2});
     Pass(1.2f);
-    EXPECT_FALSE(Skeleton(own).flipX);
-    EXPECT_TRUE(Skeleton(enemy).flipX);
+    EXPECT_FALSE(Skeleton(own).FlipX());
+    EXPECT_TRUE(Skeleton(enemy).FlipX());
 
     auto window = engine::Window::Offscreen(1280, 720);
     window.DrawScene();

@@ -24,6 +24,13 @@ protected:
 
     // A hero with a spirit of each of these elements in its slots, each named after its element.
     ComponentSpirit& HeroWithSpirits(const std::vector<std::string>& elements) {
+        const Json rows = ConfigureSpirits(elements);
+        hero = Hero();
+        return GiveSpirits(*hero, rows);
+    }
+
+    // Rows for a spirit of each element, named after it.
+    static Json ConfigureSpirits(const std::vector<std::string>& elements) {
         Json rows = Json::Array();
         Json suits = Json::Array();
         for (const std::string& name : elements) {
@@ -32,16 +39,20 @@ protected:
         }
         Configure("Spirit", rows.ToString());
         Configure("SpiritMagicSuit", suits.ToString());
+        return rows;
+    }
 
-        hero = Hero();
-        ComponentSpirit& spirits = *hero->GetSpiritComponent();
+    // Puts a spirit of each row in the unit's slots, in order.
+    static ComponentSpirit& GiveSpirits(AvatarBase& unit, const Json& rows) {
+        ComponentSpirit& spirits = *unit.GetSpiritComponent();
         SpiritBag& bag = *spirits.GetSpiritBag();
         for (int slot = 0; slot < rows.Size(); ++slot) {
+            const std::string name = rows[slot]["name"].AsString();
             const auto spirit = std::make_shared<Spirit>();
-            spirit->Initialize(hero.get());
-            spirit->SetSpiritData(&bag, rows[slot], Json::Object({{"id", slot + 1}}), elements[slot]);
+            spirit->Initialize(&unit);
+            spirit->SetSpiritData(&bag, rows[slot], Json::Object({{"id", slot + 1}}), name);
             bag.AddSpirit(spirit);
-            bag.EquipSpiritSlot(elements[slot], slot);
+            bag.EquipSpiritSlot(name, slot);
         }
         return spirits;
     }
@@ -113,6 +124,24 @@ TEST_F(OnlineUnits, EnergyConditionsMeasureTheLossInAFormAgainstTheEnemyItFaces)
         EXPECT_NEAR(measure(Condition::KeEnergyLostPercent), ke, 0.01) << base::EnumName(element);
         EXPECT_NEAR(measure(Condition::BeiKeEnergyLostPercent), beike, 0.01) << base::EnumName(element);
     }
+}
+
+// A unit without spirits sits out its frames once it has started; a spirit that it gets later cools down
+// from the next frame on, just as one that it has had from the start.
+TEST_F(OnlineUnits, ASpiritGivenLaterCoolsDownAsOneHeldFromTheStart) {
+    const Json rows = ConfigureSpirits({"fire"});
+    ComponentSpirit& early = GiveSpirits(*Hero(), rows);
+    ComponentSpirit& late = *Hero()->GetSpiritComponent();
+    Step(2);
+    EXPECT_TRUE(early.NeedTick());
+    EXPECT_FALSE(late.NeedTick());
+
+    GiveSpirits(*late.GetAvatar(), rows);
+    for (ComponentSpirit* spirits : {&early, &late}) spirits->GetSpiritByName("fire")->spiritCD = 1;
+    Step(3);
+    const float cooldown = early.GetSpiritByName("fire")->spiritCD;
+    EXPECT_LT(cooldown, 1);
+    EXPECT_EQ(late.GetSpiritByName("fire")->spiritCD, cooldown);
 }
 
 TEST_F(OnlineUnits, AnOvercomingSpiritHasItsOwnTransformSkill) {

@@ -105,7 +105,7 @@ TEST_F(Movement, AUnitWalksAtItsSpeedUntilAnotherAnimationHoldsIt) {
     ASSERT_TRUE(agent.MoveTo({-5, 0, 0}, 20));
     Pass(1);
     EXPECT_NEAR(unit->position().x, -1, 0.001f);
-    EXPECT_TRUE(skeleton->flipX);
+    EXPECT_TRUE(skeleton->FlipX());
 
     unit->PlayAnimation("attack");
     Pass(1.5f);
@@ -139,10 +139,10 @@ TEST_F(Movement, ArrivingAtABuildingBlocksUntilItDies) {
 }
 
 TEST_F(Movement, EvilUnitsStartMirroredAndHomesAreMirroredWhole) {
-    EXPECT_TRUE(Monster()->Agent()->SkeletalAnims().at(0)->flipX);
+    EXPECT_TRUE(Monster()->Agent()->SkeletalAnims().at(0)->FlipX());
     const auto home = Building({.row = R"({"subType": "zhucheng"})"});
     EXPECT_EQ(home->Owner()->LocalScale().x, -1);
-    EXPECT_FALSE(home->Agent()->SkeletalAnims().at(0)->flipX);
+    EXPECT_FALSE(home->Agent()->SkeletalAnims().at(0)->FlipX());
 }
 
 TEST_F(Movement, PlaybackSpeedIsTheProductOfItsFactorsUnlessPaused) {

@@ -39,6 +39,12 @@ bool ComponentBase::Initialize(AvatarBase* unit) {
     return true;
 }
 
+void ComponentBase::SetNeedTick(bool tick) {
+    if (tick == bNeedTick) return;
+    bNeedTick = tick;
+    if (avatar_) avatar_->GetComponentMgr()->RetickComponent(*this);
+}
+
 bool ComponentBase::IsDead() const {
     return avatar_->IsDead();
 }

@@ -36,6 +36,11 @@ public:
     bool NeedTick() const { return bNeedTick; }
 
 protected:
+    // Later on, for an update that has nothing to do for a while: it stops being called, and when it starts
+    // again it runs in its place among the unit's components, from the same pass as if it had never stopped.
+    // Stop it only when the update would do nothing until it starts again.
+    void SetNeedTick(bool tick);
+
     // Set in Initialize to have Update called every frame.
     bool bNeedTick = false;
 

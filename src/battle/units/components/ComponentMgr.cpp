@@ -1,5 +1,8 @@
 #include "battle/units/components/ComponentMgr.h"
 
+#include <algorithm>
+#include <bit>
+
 #include "battle/ai/ComponentAI.h"
 #include "battle/units/AvatarBase.h"
 #include "battle/units/components/ComponentAction.h"
@@ -16,6 +19,8 @@
 
 namespace Tavrin {
 
+static_assert(static_cast<size_t>(eComponentType::End) < 32, "the ticking set has a bit for each type");
+
 // A step can destroy the unit, which ends the pass.
 template <class Step>
 void ComponentMgr::ForEach(Step step) {
@@ -30,11 +35,11 @@ void ComponentMgr::Initialize(AvatarBase* unit) {
     CreateComponents();
     FillTypedPointers();
     ForEach([unit](ComponentBase& component) { component.Initialize(unit); });
-    // A component says in its set-up whether it ticks. The others are left alone in each frame, so that a
-    // crowded battle does not fetch them into the cache only to ask.
-    ticking_.clear();
+    // A component says in its set-up whether it ticks, and may change its mind later. The others are left
+    // alone in each frame, so that a crowded battle does not fetch them into the cache only to ask.
+    ticking_ = 0;
     for (const auto& component : table_) {
-        if (component && component->NeedTick()) ticking_.push_back(component.get());
+        if (component) RetickComponent(*component);
     }
     OnPostInit();
     OnSpirit(false);
@@ -72,11 +77,24 @@ void ComponentMgr::OnSpirit(bool bEnter) {
     ForEach([bEnter](ComponentBase& component) { component.OnSpirit(bEnter); });
 }
 
+// The ticking set is read afresh at each step, since an update may change it.
 void ComponentMgr::CustomUpdate() {
-    for (ComponentBase* component : ticking_) {
+    for (size_t place = NextTicking(0); place < table_.size(); place = NextTicking(place + 1)) {
         if (destroyed_) return;
-        component->Update();
+        table_[place]->Update();
     }
+}
+
+void ComponentMgr::RetickComponent(const ComponentBase& component) {
+    const auto place = std::ranges::find(table_, &component, &std::unique_ptr<ComponentBase>::get);
+    if (place == table_.end()) return;
+    const uint32_t bit = 1u << (place - table_.begin());
+    ticking_ = component.NeedTick() ? ticking_ | bit : ticking_ & ~bit;
+}
+
+size_t ComponentMgr::NextTicking(size_t from) const {
+    const uint32_t later = ticking_ & ~((1u << from) - 1);
+    return later == 0 ? table_.size() : static_cast<size_t>(std::countr_zero(later));
 }
 
 void ComponentMgr::OnDestroy() {

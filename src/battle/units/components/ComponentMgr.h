@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "battle/units/components/ComponentBase.h"
 
@@ -28,6 +28,9 @@ public:
     void OnPostInit();
     void OnSpirit(bool bEnter);
     void CustomUpdate();
+    // Reads the component's NeedTick again. One that starts ticking during a pass still runs in it, at its
+    // place, if the pass has not gone by.
+    void RetickComponent(const ComponentBase& component);
     // Ends this and all later passes; the typed pointers below stay good.
     void OnDestroy();
 
@@ -58,10 +61,12 @@ private:
     void FillTypedPointers();
     template <class Step>
     void ForEach(Step step);
+    // The first place at or after `from` whose component ticks, or the table's size.
+    size_t NextTicking(size_t from) const;
 
     AvatarBase* avatar_ = nullptr;
     std::array<std::unique_ptr<ComponentBase>, static_cast<size_t>(eComponentType::End)> table_;
-    std::vector<ComponentBase*> ticking_;  // In type order.
+    uint32_t ticking_ = 0;  // A bit for each place in the table whose component ticks.
     bool destroyed_ = false;
 };
 

@@ -45,15 +45,26 @@ ComponentSpirit::~ComponentSpirit() = default;
 bool ComponentSpirit::Initialize(AvatarBase* unit) {
     ComponentBase::Initialize(unit);
     bNeedTick = true;
+    bag_->onSpiritAdded = {this, &ComponentSpirit::OnSpiritAdded};
     bag_->Initialize(unit);
     checkStart_ = true;
     return true;
 }
 
-// The start-up step waits until a little after the scene shows.
+// Past the start-up, only the cooldowns of the bag's spirits count down, so a unit without spirits has
+// nothing to do until one joins.
 void ComponentSpirit::Update() {
     bag_->Update();
-    if (!checkStart_) return;
+    if (checkStart_) StartUp();
+    if (!checkStart_ && bag_->GetSpiritDict().empty()) SetNeedTick(false);
+}
+
+void ComponentSpirit::OnSpiritAdded() {
+    SetNeedTick(true);
+}
+
+// Waits until a little after the scene shows.
+void ComponentSpirit::StartUp() {
     if (GameBehaviour::GetInstance().HideScene()) {
         delTime_ = PvPRandomList::GetInst(kSpiritStream).Range(1, kLongestHiddenDelay + 1);
     }

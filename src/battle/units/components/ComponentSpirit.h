@@ -63,6 +63,8 @@ private:
     std::string PickSpirit(const std::vector<std::string>& names) const;
     std::string TransformSkillFor(const Spirit& spirit) const;
     void EnterBoundSpirit();
+    void StartUp();
+    void OnSpiritAdded();
 
     std::unique_ptr<SpiritBag> bag_;
     std::shared_ptr<Spirit> current_;

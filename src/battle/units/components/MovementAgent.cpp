@@ -169,7 +169,7 @@ void MovementAgent2D::SetFlip() {
         return;
     }
     for (const auto& skeleton : SkeletalAnims()) {
-        if (skeleton) skeleton->flipX = !faceRight_;
+        if (skeleton) skeleton->SetFlipX(!faceRight_);
     }
 }
 
