@@ -364,6 +364,32 @@ TEST_F(SceneTest, EveryChangeOfTheTransformShowsInTheWorld) {
     }
 }
 
+TEST_F(SceneTest, EveryListenerOfAnObjectHearsOfEachMoveOnce) {
+    struct Ear final : engine::MoveListener {
+        void OnMoved(SceneObject&) override { ++heard; }
+        int heard = 0;
+    };
+    const Ref<SceneObject> parent = SceneObject::Create("parent");
+    const Ref<SceneObject> child = SceneObject::Create("child", parent);
+    Ear first, second, third;
+    for (Ear* ear : {&first, &second, &third}) child->AddMoveListener(*ear);
+
+    parent->SetLocalPosition({1, 0, 0});
+    child->SetLocalPosition({0, 1, 0});  // Still unread, so nobody hears again.
+    EXPECT_EQ(std::tuple(first.heard, second.heard, third.heard), std::tuple(1, 1, 1));
+
+    (void)child->Position();
+    child->RemoveMoveListener(second);
+    child->RemoveMoveListener(second);
+    parent->SetLocalScale(Vec3(2));
+    EXPECT_EQ(std::tuple(first.heard, second.heard, third.heard), std::tuple(2, 1, 2));
+
+    // Its destruction is its last move.
+    (void)child->Position();
+    engine::DestroyImmediate(child.Get());
+    EXPECT_EQ(std::tuple(first.heard, second.heard, third.heard), std::tuple(3, 1, 3));
+}
+
 TEST(Quat, FollowsTheAxisConventions) {
     EXPECT_TRUE(Near(Quat::Euler(0, 90, 0) * kForward, kRight));
     EXPECT_TRUE(Near(Quat{0, 0, 0, 0} * kRight, kRight));

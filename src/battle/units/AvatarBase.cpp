@@ -223,8 +223,13 @@ engine::Vec3 AvatarBase::hitPosition() const {
 }
 
 engine::Vec3 AvatarBase::titlePosition() const {
+    const engine::SceneObject* title = TitleNode();
+    return title ? title->Position() : position();
+}
+
+engine::SceneObject* AvatarBase::TitleNode() const {
     if (!titleNode_ && owner_) titleNode_ = Utility::SearchHierarchyForBone(owner_, "title");
-    return titleNode_ ? titleNode_->Position() : position();
+    return titleNode_;
 }
 
 void AvatarBase::AddSummonAvatarToDictList(const std::string& effectName, AvatarBase* unit) {

@@ -137,8 +137,9 @@ public:
     engine::Vec3 position() const;
     // Where hits land.
     engine::Vec3 hitPosition() const;
-    // Where the bars hang.
+    // Where the bars hang: at the model's "title" bone, or without one at the unit's place.
     engine::Vec3 titlePosition() const;
+    engine::SceneObject* TitleNode() const;
 
     // The units that this one summoned, listed by the name of the summoning effect.
     void AddSummonAvatarToDictList(const std::string& effectName, AvatarBase* unit);

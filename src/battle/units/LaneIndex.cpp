@@ -19,7 +19,7 @@ void LaneIndex::Add(AvatarBase& unit, std::uint32_t mark) {
 
     Place& place =
         places_.try_emplace(&unit, *this, unit, unit.wayId(), mark, entry.x, entry.order).first->second;
-    if (const auto& owner = unit.Owner()) owner->SetMoveListener(&place);
+    if (const auto& owner = unit.Owner()) owner->AddMoveListener(place);
 }
 
 void LaneIndex::Remark(const AvatarBase& unit, std::uint32_t mark) {
@@ -36,7 +36,7 @@ void LaneIndex::Remove(AvatarBase& unit) {
     const auto found = places_.find(&unit);
     if (found == places_.end()) return;
     Place& place = found->second;
-    if (const auto& owner = unit.Owner()) owner->SetMoveListener(nullptr);
+    if (const auto& owner = unit.Owner()) owner->RemoveMoveListener(place);
     std::erase(moved_, &place);
     Take(lanes_[place.wayId], place);
     places_.erase(found);
@@ -44,7 +44,7 @@ void LaneIndex::Remove(AvatarBase& unit) {
 
 void LaneIndex::Clear() {
     for (auto& [unit, place] : places_) {
-        if (const auto& owner = place.unit.Owner()) owner->SetMoveListener(nullptr);
+        if (const auto& owner = place.unit.Owner()) owner->RemoveMoveListener(place);
     }
     lanes_.clear();
     places_.clear();

@@ -30,6 +30,8 @@ public:
 
     // z is the distance in front of the camera, both ways.
     Vec3 WorldToScreenPoint(Vec3 world) const;
+    // Screen pixels to a unit of the world: with the camera's place, all that the two mappings read.
+    float PixelsPerUnit() const;
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
     Vec3 ScreenToWorldPoint(Vec2 screen) const { return ScreenToWorldPoint(Vec3(screen, 0)); }
     // A viewport point is a screen point as a fraction of the screen.
@@ -56,7 +58,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    float PixelsPerUnit() const;
     void Draw(const std::vector<Ref<Renderer>>& renderers, DrawList& frame);
     void DrawLive(const std::vector<Ref<Renderer>>& renderers, DrawList& list) const;
 

@@ -245,9 +245,25 @@ void SceneObject::ComputeWorld() const {
     worldStale_ = false;
 }
 
-void SceneObject::SetMoveListener(MoveListener* listener) {
-    moveListener_ = listener;
+void SceneObject::TellMoved() {
+    for (MoveListener* listener = moveListener_; listener;) {
+        MoveListener* const next = listener->next_;  // A listener may leave as it hears.
+        listener->OnMoved(*this);
+        listener = next;
+    }
+}
+
+void SceneObject::AddMoveListener(MoveListener& listener) {
+    listener.next_ = std::exchange(moveListener_, &listener);
     World();  // A stale place would not tell of the next change.
+}
+
+void SceneObject::RemoveMoveListener(MoveListener& listener) {
+    for (MoveListener** link = &moveListener_; *link; link = &(*link)->next_) {
+        if (*link != &listener) continue;
+        *link = std::exchange(listener.next_, nullptr);
+        return;
+    }
 }
 
 // Most objects are set to where they already are, frame after frame, and the walk through the tree below
@@ -262,7 +278,7 @@ void SceneObject::ChangeTransform(T& part, const T& value) {
 // Everything below a stale object is stale already.
 void SceneObject::MarkWorldStale() {
     if (std::exchange(worldStale_, true)) return;
-    if (moveListener_) moveListener_->OnMoved(*this);
+    TellMoved();
     for (SceneObject* child : children_) child->MarkWorldStale();
 }
 
@@ -323,6 +339,9 @@ void SceneObject::DestroyNow() {
     activeInHierarchy_ = false;
     Unlink();
     Expire();
+    // Its place is gone, which its listeners hear last; they may go before its memory does.
+    TellMoved();
+    moveListener_ = nullptr;
     Scene::Get().Bury(*this);
 }
 

@@ -61,13 +61,18 @@ enum class Keep { World, Local };
 class SceneObject;
 
 // Hears that an object's place in the world may have changed: it, or an object above it, was moved, turned,
-// scaled or given another parent. It hears once, and again only after that place has been read.
+// scaled or given another parent, or it was destroyed. It hears once, and again only after that place has
+// been read. It listens to one object at a time.
 class MoveListener {
 public:
     virtual void OnMoved(SceneObject& object) = 0;
 
 protected:
     ~MoveListener() = default;
+
+private:
+    friend class SceneObject;
+    MoveListener* next_ = nullptr;  // The next that listens to the same object.
 };
 
 // A named node of the scene, with a transform, children and components. A template is a tree of them that
@@ -148,8 +153,9 @@ public:
     void RotateAround(Vec3 point, Vec3 axis, float degrees);
     Vec3 TransformPoint(Vec3 local) const { return engine::TransformPoint(WorldMatrix(), local); }
     Vec3 InverseTransformPoint(Vec3 world) const;
-    // One listener at most; null stops the telling. It hears of every change after this call.
-    void SetMoveListener(MoveListener* listener);
+    // The listener hears of every change after this call, until it is removed.
+    void AddMoveListener(MoveListener& listener);
+    void RemoveMoveListener(MoveListener& listener);
 
     // Components. On an active object a new one wakes and is enabled before this returns.
     template <class T>
@@ -264,6 +270,7 @@ private:
     template <class T>
     void ChangeTransform(T& part, const T& value);
     void MarkWorldStale();
+    void TellMoved();
     void Link(SceneObject* parent);
     void Unlink();
     Component& Attach(ComponentFactory factory);

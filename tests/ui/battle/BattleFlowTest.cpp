@@ -180,6 +180,18 @@ TEST_F(BattleFlowTest, BarsAndNumbersFollowTheirUnits) {
     const AvatarPtr unit = Living("card0").at(0);
     EXPECT_NEAR(On("HpBarplayer").x, OnLane(2, unit->position().x).x, 1);
 
+    // It is placed again when its unit, the cameras or the bar itself have moved.
+    const auto offUnit = [&] { return On("HpBarplayer").x - OnLane(2, unit->position().x).x; };
+    unit->Owner()->SetPosition(unit->position() + engine::Vec3(1, 0, 0));
+    Step(1);
+    EXPECT_NEAR(offUnit(), 0, 1);
+    engine::Camera::Main()->Node().Translate({0.5f, 0, 0});
+    Step(1);
+    EXPECT_NEAR(offUnit(), 0, 1);
+    Node("HpBarplayer")->Translate({50, 0, 0});
+    Step(1);
+    EXPECT_NEAR(offUnit(), 0, 1);
+
     Messenger::Broadcast(eEvent::attrchanged, AttributeChangedInfo{.Delta = -12.7f, .pAvatar = unit});
     Pass(0.4f);
     EXPECT_TRUE(Shows("labelNormal"));

@@ -37,7 +37,8 @@ void HpBarBoard::PoolNumbers() {
 
 void HpBarBoard::onAvatarAdd(AvatarBase* unit) {
     if (unit->SubType() == base::EnumName(eHeroType::zs) || hpBarsDict_.contains(unit)) return;
-    Follow(hpBarsDict_[unit] = {unit, MakeBar(*unit)}, FieldView::WorldToUIMap(cameraLayer_));
+    Entry& entry = hpBarsDict_[unit] = {unit, MakeBar(*unit), std::make_unique<Watch>(*this, *unit)};
+    Follow(entry, FieldView::WorldToUIMap(cameraLayer_));
 }
 
 engine::Ref<HpBar> HpBarBoard::MakeBar(AvatarBase& unit) {
@@ -65,19 +66,58 @@ void HpBarBoard::ClearHPBar() {
 }
 
 void HpBarBoard::Remove(const Entry& entry) {
+    if (entry.watch) entry.watch->Stop();
     if (!entry.bar) return;
     if (entry.unit) entry.unit->GetEventComponent()->RemoveAllOf(*entry.bar);
     engine::Destroy(&entry.bar->Node());
 }
 
 void HpBarBoard::OnLateUpdate() {
-    const FieldView::WorldToUIMap toUI(cameraLayer_);
-    for (const auto& [unit, entry] : hpBarsDict_) Follow(entry, toUI);
+    auto toUI = std::make_unique<FieldView::WorldToUIMap>(cameraLayer_);
+    if (!lastMap_ || !(*toUI == *lastMap_)) {
+        stirred_.clear();
+        for (const auto& [unit, entry] : hpBarsDict_) Follow(entry, *toUI);
+    } else {
+        for (const AvatarBase* unit : std::exchange(stirred_, {})) {
+            if (const auto found = hpBarsDict_.find(unit); found != hpBarsDict_.end())
+                Follow(found->second, *toUI);
+        }
+    }
+    lastMap_ = std::move(toUI);
 }
 
 void HpBarBoard::Follow(const Entry& entry, const FieldView::WorldToUIMap& toUI) {
     if (!entry.bar || !entry.unit) return;
-    entry.bar->Node().SetPosition(toUI(entry.unit->titlePosition()));
+    engine::SceneObject* title = entry.unit->TitleNode();
+    engine::SceneObject& bar = entry.bar->Node();
+    bar.SetPosition(toUI(title ? title->Position() : entry.unit->position()));
+    entry.watch->Placed(title, bar);
+}
+
+void HpBarBoard::Watch::Placed(engine::SceneObject* title, engine::SceneObject& bar) {
+    if (title_.object.Get() != title) Listen(title_, title);
+    if (bar_.object.Get() != &bar) Listen(bar_, &bar);
+    if (title) title->Position();
+    bar.Position();
+    stirred_ = false;
+    // Without a title the bar follows the unit's place, which may come to have a title: it is placed every
+    // time.
+    if (!title) Stir();
+}
+
+void HpBarBoard::Watch::Stop() {
+    Listen(title_, nullptr);
+    Listen(bar_, nullptr);
+}
+
+void HpBarBoard::Watch::Stir() {
+    if (!std::exchange(stirred_, true)) board_.stirred_.push_back(&unit_);
+}
+
+void HpBarBoard::Watch::Listen(Ear& ear, engine::SceneObject* object) {
+    if (ear.object) ear.object->RemoveMoveListener(ear);
+    ear.object = object;
+    if (object) object->AddMoveListener(ear);
 }
 
 void HpBarBoard::OnAttrChanged(const AttributeChangedInfo& change) {

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "battle/units/AvatarRef.h"
 #include "battle/units/BattleEnums.h"
 #include "data/records/skill/SkillEnums.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Tavrin {
 
@@ -32,9 +35,41 @@ protected:
     void OnLateUpdate() override;
 
 private:
+    // Hears when the unit's title or the bar itself moves, or goes, and then lists the unit as stirred, so
+    // that under cameras that stand still only the bars of such units are placed again.
+    class Watch {
+    public:
+        Watch(HpBarBoard& board, const AvatarBase& unit) : board_(board), unit_(unit) {}
+        Watch(const Watch&) = delete;
+        Watch& operator=(const Watch&) = delete;
+        ~Watch() { Stop(); }
+
+        // The bar has just been placed over `title`, or over the unit's place for null. Listening reads both
+        // places, so that each tells of its next move.
+        void Placed(engine::SceneObject* title, engine::SceneObject& bar);
+        void Stop();
+
+    private:
+        struct Ear final : engine::MoveListener {
+            explicit Ear(Watch& watch) : watch(watch) {}
+            void OnMoved(engine::SceneObject&) override { watch.Stir(); }
+            Watch& watch;
+            engine::Ref<engine::SceneObject> object;
+        };
+        static void Listen(Ear& ear, engine::SceneObject* object);
+        void Stir();
+
+        HpBarBoard& board_;
+        const AvatarBase& unit_;
+        Ear title_{*this};
+        Ear bar_{*this};
+        bool stirred_ = false;
+    };
+
     struct Entry {
         AvatarRef unit;
         engine::Ref<HpBar> bar;  // Null when the unit's faction has no bar.
+        std::unique_ptr<Watch> watch;
     };
 
     static void Remove(const Entry& entry);
@@ -53,6 +88,8 @@ private:
     bool showsDamageType_ = false;
 
     std::unordered_map<const AvatarBase*, Entry> hpBarsDict_;
+    std::unique_ptr<FieldView::WorldToUIMap> lastMap_;  // As the cameras were when the bars were last placed.
+    std::vector<const AvatarBase*> stirred_;
 };
 
 }  // namespace Tavrin
