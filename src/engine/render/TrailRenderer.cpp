@@ -23,19 +23,21 @@ void TrailRenderer::Describe(Fields& fields) {
 
 void TrailRenderer::OnLateUpdate() {
     for (Point& point : points_) point.age += Time::Delta();
-    while (!points_.empty() && points_.back().age >= time) points_.pop_back();
+    const auto expired = [this](const Point& point) { return point.age >= time; };
+    points_.erase(points_.begin(), std::ranges::find_if_not(points_, expired));
     const Vec3 here = Node().Position();
-    if (emitting && (points_.empty() || !Near(points_.front().position, here))) points_.push_front({here});
+    if (emitting && (points_.empty() || !Near(points_.back().position, here))) points_.push_back({here});
 }
 
 void TrailRenderer::Draw(Canvas& canvas) {
     const int count = static_cast<int>(points_.size());
+    // Newest first.
+    const auto at = [&](int i) -> const Point& { return points_[count - 1 - i]; };
     std::vector<Vertex> vertices;
     std::vector<int> indices;
     for (int i = 0; i < count; ++i) {
-        const Point& point = points_[i];
-        const Vec3 along =
-            points_[std::max(i - 1, 0)].position - points_[std::min(i + 1, count - 1)].position;
+        const Point& point = at(i);
+        const Vec3 along = at(std::max(i - 1, 0)).position - at(std::min(i + 1, count - 1)).position;
         const float aged = InverseLerp(0, time, point.age);
         const Vec3 across = Normalized({-along.y, along.x, 0}) * Lerp(startWidth, endWidth, aged) * 0.5f;
         const Color color = Lerp(startColor, endColor, aged);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <vector>
 
 #include "engine/render/Renderer.h"
 
@@ -31,7 +31,9 @@ private:
         float age = 0;
     };
 
-    std::deque<Point> points_;  // Newest first, in the world.
+    // Oldest first, in the world. A deque would take a block of 512 bytes and a map before the first point,
+    // and its points would wander through that block as they come and go.
+    std::vector<Point> points_;
 };
 
 }  // namespace engine

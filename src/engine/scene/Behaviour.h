@@ -83,9 +83,9 @@ private:
 
     static constexpr int kStepBits = 3;  // One for each step of the frame.
 
-    std::vector<RoutineHandle> routines_;
     // One word, as small as the two flags and the idle steps alone were: in a crowded battle the behaviours
-    // that the frame walks only just fit the cache.
+    // that the frame walks only just fit the cache. It comes first, so that the walk reads it in the line
+    // that holds the table of virtual functions and the running flag.
     uint64_t started_ : 1 = false;
     uint64_t inFrameLoop_ : 1 = false;
     uint64_t idleSteps_ : kStepBits = 0;  // The steps of the frame that this behaviour's class leaves empty.
@@ -94,6 +94,7 @@ private:
     // When it last joined the frame loop; each step's list goes in this order. Enough for a join every
     // microsecond for two centuries.
     uint64_t joinOrder_ : 53 = 0;
+    std::vector<RoutineHandle> routines_;
 };
 
 }  // namespace engine

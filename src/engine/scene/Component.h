@@ -53,11 +53,12 @@ private:
     void DestroyNow() override;
     void Bury();
 
-    SceneObject* node_ = nullptr;
-    ComponentFactory factory_ = nullptr;
+    // The flags fill the end of Object's last word, so that a behaviour's own flags follow in the same line.
     bool enabled_ = true;
     bool awake_ = false;
     bool running_ = false;
+    SceneObject* node_ = nullptr;
+    ComponentFactory factory_ = nullptr;
 };
 
 }  // namespace engine

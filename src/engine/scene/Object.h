@@ -20,14 +20,16 @@ public:
 protected:
     Object();
 
-    // Set from the start of destruction, while the last callbacks still see a live object.
-    bool dying_ = false;
-
 private:
     friend void DestroyImmediate(Object* object);
     virtual void DestroyNow() = 0;
 
     int id_;
+
+protected:
+    // Set from the start of destruction, while the last callbacks still see a live object. Last, so that a
+    // derived class may put its first flags in the three bytes behind it.
+    bool dying_ = false;
 };
 
 // Destroys at the end of this frame, or of the frame in which `delay` seconds of game time have passed.

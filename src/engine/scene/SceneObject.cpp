@@ -60,7 +60,10 @@ Ref<SceneObject> SceneObject::Create(std::string name, SceneObject* parent) {
 
 SceneObject::SceneObject(std::string name) : name_(std::move(name)) {}
 
-SceneObject::~SceneObject() = default;
+// The components go first, while the rest of the object is still whole for their destructors.
+SceneObject::~SceneObject() {
+    components_.clear();
+}
 
 std::string SceneObject::Path() const {
     return parent_ ? parent_->Path() + "/" + name_ : name_;

@@ -278,25 +278,31 @@ private:
     void SpreadActivity(std::vector<Component*>& affected);
     void DestroyNow() override;
 
-    std::string name_;
-    std::string tag_;
-    int layer_ = 0;
+    // Kept in the order in which a frame reads them, so that each step touches few cache lines. Objects
+    // start on 64-byte boundaries, with the 24 bytes of Object in front. The second line holds the place in
+    // the world (translation, rotation and scale) beside its stale mark, the activity and the move listener;
+    // the third what walks of the tree read; the fourth the local transform, which a set that changes
+    // nothing reads alone. The names come last, as a frame seldom reads them.
+    mutable WorldPose world_;
+    mutable bool worldStale_ = true;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool isTemplate_ = false;
-    bool persistent_ = false;
+    MoveListener* moveListener_ = nullptr;
 
-    SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    std::vector<const std::type_info*> componentTypes_;  // The class of each component, in the same order.
+    SceneObject* parent_ = nullptr;
+    int layer_ = 0;
+    bool persistent_ = false;
 
+    std::vector<const std::type_info*> componentTypes_;  // The class of each component, in the same order.
     Vec3 localPosition_ = kZero;
     Quat localRotation_;
     Vec3 localScale_ = kOne;
-    mutable WorldPose world_;
-    mutable bool worldStale_ = true;
-    MoveListener* moveListener_ = nullptr;
+
+    std::string name_;
+    std::string tag_;
 };
 
 // A deep copy of a template or of a live object, with the same name, local transform and listed fields.
