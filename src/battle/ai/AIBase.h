@@ -121,24 +121,24 @@ private:
     static bool HasWaited(float& timer, float waitTime);
     bool CheckAICondition();
 
+    // What each evaluation reads comes first, so that it shares the object's first cache lines.
     eAIType aiType_;
-    AvatarBase* owner_ = nullptr;
-    AvatarRef ownerAvatarRef_;
-    AIData aiData_;
-    std::vector<std::unique_ptr<AIActionBase>> actions_;
-    AIActionBase* runningAction_ = nullptr;
-
     AIState aiState_ = AIState::none;
     bool isActive_ = false;
     int timesLeft_ = 0;
+    float aiCondCheckDelTime_ = 0;
+    float aiActionCheckDelTime_ = 0.5f;
+    float aiUpdateDelTime_ = 0;
+    AvatarBase* owner_ = nullptr;
+    AIActionBase* runningAction_ = nullptr;
+    std::vector<std::unique_ptr<AIActionBase>> actions_;
+
+    AvatarRef ownerAvatarRef_;
+    AIData aiData_;
     std::string leaveAnim_;
     bool playingLeaveAnim_ = false;
     bool leavingPassively_ = false;
     AIBase* waitToEnterAI_ = nullptr;
-
-    float aiCondCheckDelTime_ = 0;
-    float aiActionCheckDelTime_ = 0.5f;
-    float aiUpdateDelTime_ = 0;
 };
 
 }  // namespace Tavrin

@@ -67,21 +67,22 @@ private:
     void SetHeroUpdateAI(bool update, AvatarBase* target);
     void OnEventDamageded(AvatarBase* caster, int damageSourceType);
 
-    AIUserData userData_;
-    std::vector<std::unique_ptr<AIBase>> aiList_;
-    // Runs first, and is never chosen by its conditions.
-    std::unique_ptr<AIBase> initAI_;
+    // What every frame's update reads comes first, so that it shares the component's first cache lines.
     // Dropped behaviours, kept until the next frame: one of them may be the caller that had them dropped.
     std::vector<std::unique_ptr<AIBase>> retired_;
-    // Those whose conditions held at their last check, in the order in which they joined.
-    std::vector<AIBase*> canEnterAIList_;
     AIBase* activeAI_ = nullptr;
-    AIBase* defaultAI_ = nullptr;
-
+    std::int64_t frames_ = 0;
     bool enable_ = true;
     bool openedAI_ = true;
     bool pauseAI_ = false;
-    std::int64_t frames_ = 0;
+    // Those whose conditions held at their last check, in the order in which they joined.
+    std::vector<AIBase*> canEnterAIList_;
+
+    std::vector<std::unique_ptr<AIBase>> aiList_;
+    // Runs first, and is never chosen by its conditions.
+    std::unique_ptr<AIBase> initAI_;
+    AIBase* defaultAI_ = nullptr;
+    AIUserData userData_;
 };
 
 }  // namespace Tavrin

@@ -49,9 +49,7 @@ void Component::Bury() {
     auto& siblings = node_->components_;
     const auto own =
         std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
-    auto& types = node_->componentTypes_;
-    types.erase(types.begin() + (own - siblings.begin()));
-    Scene::Get().dead_.push_back(std::move(*own));
+    Scene::Get().dead_.push_back(std::unique_ptr<Component>(std::move(*own)));
     siblings.erase(own);
     ++Scene::Get().hierarchyVersion_;
 }

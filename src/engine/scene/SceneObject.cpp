@@ -294,8 +294,9 @@ Component* SceneObject::AddComponent(ComponentFactory factory) {
 }
 
 Component& SceneObject::Attach(ComponentFactory factory) {
-    Component& component = *components_.emplace_back(factory());
-    componentTypes_.push_back(&typeid(component));
+    std::unique_ptr<Component> made = factory();
+    Component& component = *made;
+    components_.push_back({{std::move(made)}, &typeid(component)});
     component.node_ = this;
     component.factory_ = factory;
     ++Scene::Get().hierarchyVersion_;

@@ -218,7 +218,11 @@ public:
         return nullptr;
     }
 
-    const std::vector<std::unique_ptr<Component>>& ComponentList() const { return components_; }
+    // A component beside its class, so that looking for a component reads the one small list alone.
+    struct ComponentSlot : std::unique_ptr<Component> {
+        const std::type_info* type;
+    };
+    const std::vector<ComponentSlot>& ComponentList() const { return components_; }
 
     // Calls the method of that name on every component that lists one (Fields::Method). False when none does.
     bool Call(std::string_view method);
@@ -243,13 +247,13 @@ private:
             if (auto* match = KindAt<T>(i)) found.emplace_back(match);
         }
     }
-    // The component at `index` as a T, or null. Its class is read from beside the list, so that looking for
-    // a component touches only those that are one.
+    // The component at `index` as a T, or null. Its class is read from beside it in the list, so that
+    // looking for a component touches only those that are one.
     template <class T>
     T* KindAt(size_t index) const {
-        Component* component = components_[index].get();
-        if (!IsOfKind(*componentTypes_[index], typeid(T), *component, &detail::Converts<T>)) return nullptr;
-        return detail::CastComponent<T>(component);
+        const ComponentSlot& slot = components_[index];
+        if (!IsOfKind(*slot.type, typeid(T), *slot, &detail::Converts<T>)) return nullptr;
+        return detail::CastComponent<T>(slot.get());
     }
 
     template <class T>
@@ -291,12 +295,11 @@ private:
     MoveListener* moveListener_ = nullptr;
 
     std::vector<SceneObject*> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<ComponentSlot> components_;
     SceneObject* parent_ = nullptr;
     int layer_ = 0;
     bool persistent_ = false;
 
-    std::vector<const std::type_info*> componentTypes_;  // The class of each component, in the same order.
     Vec3 localPosition_ = kZero;
     Quat localRotation_;
     Vec3 localScale_ = kOne;

@@ -56,16 +56,7 @@ public:
     bool FlipX() const { return flipX_; }
     void SetFlipX(bool flip);
 
-    base::Event<const std::string&> onEvent;
-    base::Event<> onFlip;
-    std::string skeleton;
-    std::string animation;  // What it plays when it wakes, and whether that loops.
-    bool loop = true;
     float timeScale = 1;
-
-protected:
-    void OnWake() override;
-    void OnUpdate() override;
 
 private:
     struct Entry {
@@ -74,6 +65,26 @@ private:
         float delay = 0;
     };
 
+    // What every frame's advance reads comes first, so that it shares the behaviour's first cache lines.
+    Entry current_;
+    float sinceStart_ = 0;
+    float clipTime_ = 0;
+    size_t nextEvent_ = 0;
+    int playCount_ = 0;  // Tells when a listener has started another clip.
+    std::deque<Entry> queue_;
+
+public:
+    base::Event<const std::string&> onEvent;
+    base::Event<> onFlip;
+    std::string skeleton;
+    std::string animation;  // What it plays when it wakes, and whether that loops.
+    bool loop = true;
+
+protected:
+    void OnWake() override;
+    void OnUpdate() override;
+
+private:
     // A bone's place in this object's space: a point goes to origin + x * across + y * up.
     struct Frame {
         Frame Child(const BonePose& pose) const;
@@ -96,12 +107,6 @@ private:
 
     mutable const SkeletonData* data_ = nullptr;
     mutable std::vector<Worn> wardrobe_;
-    Entry current_;
-    std::deque<Entry> queue_;
-    float sinceStart_ = 0;
-    float clipTime_ = 0;
-    size_t nextEvent_ = 0;
-    int playCount_ = 0;  // Tells when a listener has started another clip.
     std::map<std::string, int> timesFired_;
     bool flipX_ = false;
 };
