@@ -135,8 +135,9 @@ private:
     std::span<const AvatarPtr> Lane(int wayId) const;
     AvatarBase* FinishSpawn(engine::SceneObject* model, const std::shared_ptr<AvatarInfo>& info,
                             const AvatarInstInfo& instInfo);
-    std::vector<AvatarBase*> InReachOf(const LineQuery& query, int wayId, bool ignoreWay) const;
-    static std::vector<AvatarBase*> FindInLine(const LineQuery& query, std::span<AvatarBase* const> reached,
+    std::vector<LaneIndex::Spot> InReachOf(const LineQuery& query, int wayId, bool ignoreWay) const;
+    static std::vector<AvatarBase*> FindInLine(const LineQuery& query,
+                                               std::span<const LaneIndex::Spot> reached,
                                                const Targets& listed);
 
     std::vector<AvatarPtr> avatars_;

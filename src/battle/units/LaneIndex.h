@@ -53,9 +53,9 @@ public:
                         Confirms confirms);
 
     // In order of registration, the units of the lane nearer to `point` than `reach(radius)` for their own
-    // radius. `reach` must not shrink as the radius grows.
-    template <class Reach>
-    std::vector<Spot> Within(int wayId, engine::Vec3 point, Reach reach);
+    // radius that `keeps` takes. `reach` must not shrink as the radius grows.
+    template <class Reach, class Keeps>
+    std::vector<Spot> Within(int wayId, engine::Vec3 point, Reach reach, Keeps keeps);
 
 private:
     struct Entry {
@@ -162,8 +162,8 @@ void LaneIndex::Walk(const std::vector<Entry>& entries, engine::Vec3 origin, Bes
     }
 }
 
-template <class Reach>
-std::vector<LaneIndex::Spot> LaneIndex::Within(int wayId, engine::Vec3 point, Reach reach) {
+template <class Reach, class Keeps>
+std::vector<LaneIndex::Spot> LaneIndex::Within(int wayId, engine::Vec3 point, Reach reach, Keeps keeps) {
     std::vector<Spot> found;
     const Lane* lane = Current(wayId);
     if (!lane) return found;
@@ -178,9 +178,10 @@ std::vector<LaneIndex::Spot> LaneIndex::Within(int wayId, engine::Vec3 point, Re
         auto last = start;
         while (last != entries.end() && DistanceTo(point, *last) < bound) ++last;
         for (auto entry = first; entry != last; ++entry) {
-            if (DistanceTo(point, *entry) < reach(entry->radius)) {
+            const Spot spot{entry->unit, entry->x, entry->radius, group.mark};
+            if (DistanceTo(point, *entry) < reach(entry->radius) && keeps(spot)) {
                 byOrder_.push_back(entry->order << kPlaceBits | near_.size());
-                near_.push_back({entry->unit, entry->x, entry->radius, group.mark});
+                near_.push_back(spot);
             }
         }
     }

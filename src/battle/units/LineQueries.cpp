@@ -1,5 +1,7 @@
 // AvatarManager: the queries along a lane, by which most skills and projectiles find their targets.
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "battle/ai/ComponentAI.h"
 #include "battle/units/AvatarBase.h"
@@ -37,16 +39,26 @@ struct AvatarManager::LineQuery {
     public:
         explicit Judged(const LineQuery& query) : query_(query), assist_(query.rule->factionAssistArr()) {}
 
-        bool Admits(AvatarBase& unit) {
-            return Belongs(unit) && !Forbids(unit.Data().get()) &&
+        // `mark` is the unit's mark in the lane index, or 0.
+        bool Admits(AvatarBase& unit, std::uint32_t mark) {
+            return Belongs(unit, mark) && !Forbids(unit.Data().get()) &&
                    !TargetSelectRuleInfo::IsTargetExclude(nullptr, query_.rule, &unit);
         }
 
     private:
-        bool Belongs(AvatarBase& unit) {
+        bool Belongs(AvatarBase& unit, std::uint32_t mark) {
             // The query's own unit is judged apart: it may be "self".
             if (&unit == query_.self)
                 return Skill::IsTargetBelongToFactionAssist(query_.self, &unit, assist_);
+            // A faction's bit in the mark stands for its name, so the unit need not be read.
+            const int side = ComponentFaction::SideOf(mark);
+            if (side != ComponentFaction::kNoSide && bySide_[side] != kUnjudged) return bySide_[side] != 0;
+            const bool belongs = BelongsByName(unit);
+            if (side != ComponentFaction::kNoSide) bySide_[side] = belongs ? 1 : 0;
+            return belongs;
+        }
+
+        bool BelongsByName(AvatarBase& unit) {
             const std::string& faction = unit.GetFactionComponent()->CurFaction();
             const auto known = std::ranges::find(sides_, faction, &std::pair<std::string, bool>::first);
             if (known != sides_.end()) return known->second;
@@ -65,8 +77,16 @@ struct AvatarManager::LineQuery {
             return records_.emplace_back(record, query_.rule->ForbidsRecord(*record)).second;
         }
 
+        static std::array<std::int8_t, ComponentFaction::kSides> MakeUnjudged() {
+            std::array<std::int8_t, ComponentFaction::kSides> all;
+            all.fill(kUnjudged);
+            return all;
+        }
+
         const LineQuery& query_;
         const std::vector<std::string>& assist_;
+        static constexpr std::int8_t kUnjudged = -1;
+        std::array<std::int8_t, ComponentFaction::kSides> bySide_ = MakeUnjudged();
         std::vector<std::pair<std::string, bool>> sides_;
         std::vector<std::pair<const AvatarInfo*, bool>> records_;
     };
@@ -83,27 +103,25 @@ struct AvatarManager::LineQuery {
 };
 
 // Those that the query reaches, in order of registration: of the lane, or of every lane.
-std::vector<AvatarBase*> AvatarManager::InReachOf(const LineQuery& query, int wayId, bool ignoreWay) const {
-    std::vector<AvatarBase*> reached;
-    const auto take = [&](const LaneIndex::Spot& spot) {
-        if (query.Reaches(spot)) reached.push_back(spot.unit);
-    };
+std::vector<LaneIndex::Spot> AvatarManager::InReachOf(const LineQuery& query, int wayId,
+                                                      bool ignoreWay) const {
+    const auto reaches = [&](const LaneIndex::Spot& spot) { return query.Reaches(spot); };
     if (!ignoreWay) {
-        for (const LaneIndex::Spot& spot :
-             laneIndex_.Within(wayId, query.point, [&](float radius) { return query.ReachFor(radius); })) {
-            take(spot);
-        }
-        return reached;
+        return laneIndex_.Within(
+            wayId, query.point, [&](float radius) { return query.ReachFor(radius); }, reaches);
     }
+    std::vector<LaneIndex::Spot> reached;
     for (const AvatarPtr& unit : avatars_) {
         if (!AvatarBase::IsValid(unit.get())) continue;
-        take({.unit = unit.get(), .x = unit->position().x, .radius = unit->Agent()->Radius()});
+        const LaneIndex::Spot spot{
+            .unit = unit.get(), .x = unit->position().x, .radius = unit->Agent()->Radius()};
+        if (reaches(spot)) reached.push_back(spot);
     }
     return reached;
 }
 
 std::vector<AvatarBase*> AvatarManager::FindInLine(const LineQuery& query,
-                                                   std::span<AvatarBase* const> reached,
+                                                   std::span<const LaneIndex::Spot> reached,
                                                    const Targets& listed) {
     std::vector<AvatarBase*> found;
     const TargetSelectRuleInfo* rule = query.rule;
@@ -112,8 +130,9 @@ std::vector<AvatarBase*> AvatarManager::FindInLine(const LineQuery& query,
         return found;
     }
     LineQuery::Judged judged(query);
-    for (AvatarBase* unit : reached) {
-        if (AvatarBase::IsValid(unit) && judged.Admits(*unit) && !IsInAvatarList(unit, listed)) {
+    for (const LaneIndex::Spot& spot : reached) {
+        AvatarBase* unit = spot.unit;
+        if (AvatarBase::IsValid(unit) && judged.Admits(*unit, spot.mark) && !IsInAvatarList(unit, listed)) {
             found.push_back(unit);
         }
     }

@@ -1,6 +1,7 @@
 #include "battle/units/components/ComponentFaction.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "base/Text.h"
 #include "battle/units/AvatarBase.h"
@@ -24,7 +25,8 @@ ComponentFaction::Names WordsOf(const std::string& cell) {
 }
 
 constexpr std::uint32_t kCanBeEnemy = 1u << 31;
-static_assert(static_cast<int>(FactionInfo::eFaction::other) < 16, "a faction's bit lies within kSideMarks");
+static_assert(static_cast<int>(FactionInfo::eFaction::other) < ComponentFaction::kSides,
+              "a faction's bit lies within kSideMarks");
 
 bool Lists(const ComponentFaction::Names& names, const std::string& name) {
     return std::ranges::find(names, name) != names.end();
@@ -69,6 +71,11 @@ void ComponentFaction::ResetFaction(Names friends, Names enemys, bool isNetural,
 std::uint32_t ComponentFaction::MarkOf(const AvatarBase& unit) {
     const eFaction known = unit.GetFactionComponent()->known_;
     return (known == eFaction::none ? 0 : BitOf(known)) | (unit.CanBeEnemy() ? kCanBeEnemy : 0);
+}
+
+int ComponentFaction::SideOf(std::uint32_t mark) {
+    const std::uint32_t bit = mark & kSideMarks & ~kCanBeEnemy;
+    return bit == 0 ? kNoSide : std::countr_zero(bit);
 }
 
 bool ComponentFaction::MayBeEnemy(std::uint32_t mark) const {

@@ -36,6 +36,11 @@ public:
     // only the bits of kSideMarks; the others are free for other marks of the unit.
     static std::uint32_t MarkOf(const AvatarBase& unit);
     static constexpr std::uint32_t kSideMarks = 0x8000FFFF;
+    // The faction that a mark names, as a number below kSides; kNoSide for a name outside the enumeration.
+    // Each number stands for one name.
+    static constexpr int kSides = 16;
+    static constexpr int kNoSide = -1;
+    static int SideOf(std::uint32_t mark);
     // False only where no unit with that mark is an enemy, or a friend, of this side.
     bool MayBeEnemy(std::uint32_t mark) const;
     bool MayBeFriend(std::uint32_t mark) const;
