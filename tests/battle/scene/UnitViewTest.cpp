@@ -184,6 +184,14 @@ TEST_F(UnitView, OneModelShowsAtATimeAndStaysFlatWhenTheUnitTurns) {
     unit->Owner()->SetForward(engine::kRight);
     Step();
     ExpectAt(first->Forward(), engine::kForward);
+
+    // Straight again and then at rest for a while, it still hears the next turn.
+    unit->Owner()->SetForward(engine::kForward);
+    for (int frame = 0; frame < 3; ++frame) Step();
+    ExpectAt(first->Forward(), engine::kForward);
+    unit->Owner()->SetForward(-engine::kRight);
+    Step();
+    ExpectAt(first->Forward(), engine::kForward);
 }
 
 TEST_F(UnitView, TheHighestRimLightShowsUntilTheLastIsHidden) {

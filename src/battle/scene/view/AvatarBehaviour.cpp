@@ -63,6 +63,7 @@ engine::Ref<engine::NavObstacle> AvatarBehaviour::GetActiveObstacle() const {
 
 void AvatarBehaviour::OnWake() {
     Messenger::AddListener(Messenger::eEvent::camAnim, this, &AvatarBehaviour::OnCamAnim);
+    Node().AddMoveListener(turnListener_);
 }
 
 void AvatarBehaviour::Initialize(std::shared_ptr<AvatarInfo> info, const AvatarInstInfo& instInfo) {
@@ -194,7 +195,12 @@ void AvatarBehaviour::FixOversizedModel() {
 // Some effects turn a unit about the vertical. Its flat parts would then show edge-on, so they turn back.
 void AvatarBehaviour::OnLateUpdate() {
     const bool wasTurned = std::exchange(turned_, Node().LocalRotation() != engine::Quat{});
-    if (!turned_ && !wasTurned) return;
+    if (!turned_ && !wasTurned) {
+        // Nothing to undo until the object turns. Reading its place makes its next change tell.
+        (void)Node().Position();
+        PauseLateUpdate();
+        return;
+    }
 
     const engine::Quat back = engine::Quat::Euler(0, -Node().LocalEulerAngles().y, 0);
     for (const auto& model : AvatarObjList_) {
@@ -236,6 +242,7 @@ void AvatarBehaviour::DrawBar() {
 }
 
 void AvatarBehaviour::OnDestroy() {
+    Node().RemoveMoveListener(turnListener_);
     // From here on the registry keeps the unit in memory for the rest of the frame.
     if (pAvatar_) pAvatar_->OnDestroy();
     pAvatar_ = nullptr;

@@ -9,6 +9,7 @@
 #include "data/records/unit/UnitEnums.h"
 #include "engine/Math.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 class MeshRenderer;
@@ -128,6 +129,13 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Tells that the unit's object has moved or turned, which ends the rest of the late update.
+    struct TurnListener final : engine::MoveListener {
+        explicit TurnListener(AvatarBehaviour& view) : view(view) {}
+        void OnMoved(engine::SceneObject&) override { view.ResumeLateUpdate(); }
+        AvatarBehaviour& view;
+    };
+
     // The timing of one cast.
     struct CastTimer {
         engine::RoutineHandle routine;
@@ -162,6 +170,7 @@ private:
     engine::Vec3 transLocalScale_ = engine::kOne;
     bool scaleBugFix_ = false;
     bool turned_ = false;
+    TurnListener turnListener_{*this};
     bool lastAgentEnable_ = false;
     bool atBossPauseState_ = false;
 
