@@ -92,6 +92,25 @@ TEST_F(RenderTest, MaterialsChangeTheColour) {
     }
 }
 
+TEST_F(RenderTest, ATrailRunsBackFromItsObjectAndItsPointsExpire) {
+    const Ref<SceneObject> mover = Spawn(R"({"position": [200, 360], "TrailRenderer": {"time": 0.25,
+        "startWidth": 60, "endWidth": 60, "startColor": "#ff0000", "endColor": "#00ff00"}})");
+    for (int x = 200; x <= 1000; x += 40) {
+        mover->SetPosition({static_cast<float>(x), 360, 0});
+        Step();
+    }
+    Draw();
+    const Rgb newest = At(980, 360);
+    const Rgb older = At(760, 360);
+    EXPECT_GT(newest[0], newest[1]);
+    EXPECT_GT(older[1], newest[1]);
+    EXPECT_LT(older[0], newest[0]);
+    EXPECT_THAT(At(400, 360), IsColor(0, 0, 64));
+
+    Pass(0.5f);
+    EXPECT_THAT(DrawnAt(980, 360), IsColor(0, 0, 64));
+}
+
 TEST_F(RenderTest, OrderIsSortingOrderThenQueueThenDistanceThenTree) {
     const Ref<MeshRenderer> red = Square(R"({"_Color": "#ff0000"})");
     const Ref<MeshRenderer> green = Square(R"({"_Color": "#00ff00"})");
