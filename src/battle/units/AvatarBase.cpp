@@ -75,10 +75,6 @@ eAvatarType AvatarBase::CastToAvatarType(std::string_view text) {
     return eAvatarType::start;
 }
 
-bool AvatarBase::IsValid(const AvatarBase* unit) {
-    return unit && unit->behaviour_ && unit->owner_;
-}
-
 bool AvatarBase::IsNormalMonsterType(std::string_view subType) {
     constexpr std::string_view kSpecial[] = {"core", "supercore", "boss", "superboss", "guildpet"};
     return std::ranges::count(kSpecial, subType) == 0;

@@ -54,7 +54,7 @@ public:
                                    const AvatarInstInfo& instInfo);
     static eAvatarType CastToAvatarType(std::string_view text);
     // True until the unit's scene object or its view is destroyed; a fading corpse is valid.
-    static bool IsValid(const AvatarBase* unit);
+    static bool IsValid(const AvatarBase* unit) { return unit && unit->behaviour_ && unit->owner_; }
     static bool IsNormalMonsterType(std::string_view subType);
 
     AvatarBase();

@@ -135,10 +135,14 @@ private:
     std::span<const AvatarPtr> Lane(int wayId) const;
     AvatarBase* FinishSpawn(engine::SceneObject* model, const std::shared_ptr<AvatarInfo>& info,
                             const AvatarInstInfo& instInfo);
-    std::vector<LaneIndex::Spot> InReachOf(const LineQuery& query, int wayId, bool ignoreWay) const;
-    static std::vector<AvatarBase*> FindInLine(const LineQuery& query,
-                                               std::span<const LaneIndex::Spot> reached,
-                                               const Targets& listed);
+    // Those that the query reaches, in order of registration: of the lane, or of every lane. Of the lane,
+    // only the units of the marks that `mayAdmit` takes, and the query's own unit whatever its mark if
+    // `wantsSelf`.
+    template <class Marks>
+    std::vector<LaneIndex::Spot> InReachOf(const LineQuery& query, int wayId, bool ignoreWay, Marks mayAdmit,
+                                           bool wantsSelf) const;
+    std::vector<AvatarBase*> FindInLine(const LineQuery& query, int wayId, bool ignoreWay,
+                                        const Targets& listed) const;
 
     std::vector<AvatarPtr> avatars_;
     std::map<int, std::vector<AvatarPtr>> lanes_;

@@ -51,6 +51,15 @@ void LaneIndex::Clear() {
     moved_.clear();
 }
 
+std::optional<LaneIndex::Spot> LaneIndex::SpotOf(const AvatarBase& unit, int wayId) {
+    const auto found = places_.find(&unit);
+    if (found == places_.end() || found->second.wayId != wayId) return std::nullopt;
+    Place& place = found->second;
+    Current(wayId);
+    const Entry& entry = *Find(GroupOf(lanes_[wayId], place.mark), place);
+    return Spot{entry.unit, entry.x, entry.radius, place.mark, entry.order};
+}
+
 void LaneIndex::Place::OnMoved(engine::SceneObject&) {
     if (!std::exchange(moved, true)) index.moved_.push_back(this);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -37,6 +38,7 @@ public:
         float x = 0;
         float radius = 0;
         std::uint32_t mark = 0;
+        std::uint64_t order = 0;  // Of registration: a unit registered later has a larger one.
     };
 
     // A unit joins the lane of its wayId() and stays there until it is removed.
@@ -53,9 +55,14 @@ public:
                         Confirms confirms);
 
     // In order of registration, the units of the lane nearer to `point` than `reach(radius)` for their own
-    // radius that `keeps` takes. `reach` must not shrink as the radius grows.
-    template <class Reach, class Keeps>
-    std::vector<Spot> Within(int wayId, engine::Vec3 point, Reach reach, Keeps keeps);
+    // radius that `keeps` takes, of the marks that `marks` takes. `marks` is asked first, once for each
+    // mark in the lane, and the units of a mark that it refuses are passed over unread. `reach` must not
+    // shrink as the radius grows.
+    template <class Marks, class Reach, class Keeps>
+    std::vector<Spot> Within(int wayId, engine::Vec3 point, Marks marks, Reach reach, Keeps keeps);
+
+    // Where the unit is now in the lane, if it is in that lane.
+    std::optional<Spot> SpotOf(const AvatarBase& unit, int wayId);
 
 private:
     struct Entry {
@@ -162,8 +169,9 @@ void LaneIndex::Walk(const std::vector<Entry>& entries, engine::Vec3 origin, Bes
     }
 }
 
-template <class Reach, class Keeps>
-std::vector<LaneIndex::Spot> LaneIndex::Within(int wayId, engine::Vec3 point, Reach reach, Keeps keeps) {
+template <class Marks, class Reach, class Keeps>
+std::vector<LaneIndex::Spot> LaneIndex::Within(int wayId, engine::Vec3 point, Marks marks, Reach reach,
+                                               Keeps keeps) {
     std::vector<Spot> found;
     const Lane* lane = Current(wayId);
     if (!lane) return found;
@@ -171,6 +179,7 @@ std::vector<LaneIndex::Spot> LaneIndex::Within(int wayId, engine::Vec3 point, Re
     near_.clear();
     byOrder_.clear();
     for (const Group& group : lane->groups) {
+        if (!marks(group.mark)) continue;
         const std::vector<Entry>& entries = group.entries;
         const auto start = std::ranges::lower_bound(entries, point.x, {}, &Entry::x);
         auto first = start;
@@ -178,7 +187,7 @@ std::vector<LaneIndex::Spot> LaneIndex::Within(int wayId, engine::Vec3 point, Re
         auto last = start;
         while (last != entries.end() && DistanceTo(point, *last) < bound) ++last;
         for (auto entry = first; entry != last; ++entry) {
-            const Spot spot{entry->unit, entry->x, entry->radius, group.mark};
+            const Spot spot{entry->unit, entry->x, entry->radius, group.mark, entry->order};
             if (DistanceTo(point, *entry) < reach(entry->radius) && keeps(spot)) {
                 byOrder_.push_back(entry->order << kPlaceBits | near_.size());
                 near_.push_back(spot);

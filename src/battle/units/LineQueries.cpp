@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "battle/ai/ComponentAI.h"
 #include "battle/units/AvatarBase.h"
@@ -19,10 +20,16 @@ namespace Tavrin {
 
 // What the two forms of the line query ask. They ask either for a unit or for a faction.
 struct AvatarManager::LineQuery {
+    // The side of the point that a line takes: either, the one it faces ("fx") or the one behind it ("bx").
+    enum class Facing { Either, Front, Back };
+    static Facing FacingOf(std::string_view faceType) {
+        if (faceType == "fx") return Facing::Front;
+        return faceType == "bx" ? Facing::Back : Facing::Either;
+    }
+
     bool IsOnSide(float x) const {
-        const bool front = faceType == "fx";
-        if (!front && faceType != "bx") return true;
-        return front == faceLeft ? x <= point.x : x >= point.x;
+        if (facing == Facing::Either) return true;
+        return (facing == Facing::Front) == faceLeft ? x <= point.x : x >= point.x;
     }
 
     float ReachFor(float radius) const { return radius + length + ownRadius; }
@@ -34,37 +41,53 @@ struct AvatarManager::LineQuery {
 
     // A line often reaches a crowd of a few kinds of unit, and whether a unit's faction takes the query's
     // side, or the rule forbids its record, is the same for every unit of its kind: each is decided once
-    // in a query, by the first unit of the kind.
+    // in a query.
     class Judged {
     public:
-        explicit Judged(const LineQuery& query) : query_(query), assist_(query.rule->factionAssistArr()) {}
+        explicit Judged(const LineQuery& query)
+            : query_(query),
+              assist_(query.rule->factionAssistArr()),
+              ownerFaction_(query.self ? query.self->GetFactionComponent()->CurFaction()
+                                       : query.ownerFaction),
+              health_(query.rule->LifeState()),
+              ownBelongs_(Skill::IsTargetBelongToFactionAssist(query.self, query.self, assist_)) {}
+
+        // Whether the query's own unit, if it has one, belongs to the sides that the query takes.
+        bool OwnBelongs() const { return ownBelongs_; }
+
+        // False only when no unit with the mark in the lane index, other than the query's own unit, belongs
+        // to the sides that the query takes.
+        bool MayAdmit(std::uint32_t mark) {
+            const int side = ComponentFaction::SideOf(mark);
+            return side == ComponentFaction::kNoSide || SideBelongs(side);
+        }
 
         // `mark` is the unit's mark in the lane index, or 0.
         bool Admits(AvatarBase& unit, std::uint32_t mark) {
             return Belongs(unit, mark) && !Forbids(unit.Data().get()) &&
-                   !TargetSelectRuleInfo::IsTargetExclude(nullptr, query_.rule, &unit);
+                   (!health_.Applies() || !health_.Excludes(unit));
         }
 
     private:
         bool Belongs(AvatarBase& unit, std::uint32_t mark) {
             // The query's own unit is judged apart: it may be "self".
-            if (&unit == query_.self)
-                return Skill::IsTargetBelongToFactionAssist(query_.self, &unit, assist_);
+            if (&unit == query_.self) return ownBelongs_;
             // A faction's bit in the mark stands for its name, so the unit need not be read.
             const int side = ComponentFaction::SideOf(mark);
-            if (side != ComponentFaction::kNoSide && bySide_[side] != kUnjudged) return bySide_[side] != 0;
-            const bool belongs = BelongsByName(unit);
-            if (side != ComponentFaction::kNoSide) bySide_[side] = belongs ? 1 : 0;
-            return belongs;
+            if (side != ComponentFaction::kNoSide) return SideBelongs(side);
+            return BelongsByName(unit.GetFactionComponent()->CurFaction());
         }
 
-        bool BelongsByName(AvatarBase& unit) {
-            const std::string& faction = unit.GetFactionComponent()->CurFaction();
+        bool SideBelongs(int side) {
+            std::int8_t& judged = bySide_[side];
+            if (judged == kUnjudged) judged = BelongsByName(ComponentFaction::NameOfSide(side)) ? 1 : 0;
+            return judged != 0;
+        }
+
+        bool BelongsByName(const std::string& faction) {
             const auto known = std::ranges::find(sides_, faction, &std::pair<std::string, bool>::first);
             if (known != sides_.end()) return known->second;
-            const bool belongs =
-                query_.self ? Skill::IsTargetBelongToFactionAssist(query_.self, &unit, assist_)
-                            : Skill::IsTargetBelongToFactionAssist(query_.ownerFaction, &unit, assist_);
+            const bool belongs = Skill::IsFactionBelongToFactionAssist(ownerFaction_, faction, assist_);
             sides_.emplace_back(faction, belongs);
             return belongs;
         }
@@ -85,6 +108,9 @@ struct AvatarManager::LineQuery {
 
         const LineQuery& query_;
         const std::vector<std::string>& assist_;
+        const std::string& ownerFaction_;
+        const TargetSelectRuleInfo::HealthRule health_;
+        const bool ownBelongs_;
         static constexpr std::int8_t kUnjudged = -1;
         std::array<std::int8_t, ComponentFaction::kSides> bySide_ = MakeUnjudged();
         std::vector<std::pair<std::string, bool>> sides_;
@@ -94,7 +120,7 @@ struct AvatarManager::LineQuery {
     engine::Vec3 point;
     float length;
     bool faceLeft;
-    std::string_view faceType;
+    Facing facing;
     int maxCount;
     const TargetSelectRuleInfo* rule;
     const AvatarBase* self = nullptr;
@@ -102,27 +128,34 @@ struct AvatarManager::LineQuery {
     std::string ownerFaction;
 };
 
-// Those that the query reaches, in order of registration: of the lane, or of every lane.
-std::vector<LaneIndex::Spot> AvatarManager::InReachOf(const LineQuery& query, int wayId,
-                                                      bool ignoreWay) const {
-    const auto reaches = [&](const LaneIndex::Spot& spot) { return query.Reaches(spot); };
-    if (!ignoreWay) {
-        return laneIndex_.Within(
-            wayId, query.point, [&](float radius) { return query.ReachFor(radius); }, reaches);
+template <class Marks>
+std::vector<LaneIndex::Spot> AvatarManager::InReachOf(const LineQuery& query, int wayId, bool ignoreWay,
+                                                      Marks mayAdmit, bool wantsSelf) const {
+    if (ignoreWay) {
+        std::vector<LaneIndex::Spot> reached;
+        for (const AvatarPtr& unit : avatars_) {
+            if (!AvatarBase::IsValid(unit.get())) continue;
+            const LaneIndex::Spot spot{
+                .unit = unit.get(), .x = unit->position().x, .radius = unit->Agent()->Radius()};
+            if (query.Reaches(spot)) reached.push_back(spot);
+        }
+        return reached;
     }
-    std::vector<LaneIndex::Spot> reached;
-    for (const AvatarPtr& unit : avatars_) {
-        if (!AvatarBase::IsValid(unit.get())) continue;
-        const LaneIndex::Spot spot{
-            .unit = unit.get(), .x = unit->position().x, .radius = unit->Agent()->Radius()};
-        if (reaches(spot)) reached.push_back(spot);
+    // The index measures the distance itself.
+    std::vector<LaneIndex::Spot> reached = laneIndex_.Within(
+        wayId, query.point, mayAdmit, [&](float radius) { return query.ReachFor(radius); },
+        [&](const LaneIndex::Spot& spot) { return query.IsOnSide(spot.x); });
+    if (!query.self || !wantsSelf) return reached;
+    // The query's own unit is judged apart, so it is wanted whatever its mark.
+    const std::optional<LaneIndex::Spot> own = laneIndex_.SpotOf(*query.self, wayId);
+    if (own && !mayAdmit(own->mark) && query.Reaches(*own)) {
+        reached.insert(std::ranges::upper_bound(reached, own->order, {}, &LaneIndex::Spot::order), *own);
     }
     return reached;
 }
 
-std::vector<AvatarBase*> AvatarManager::FindInLine(const LineQuery& query,
-                                                   std::span<const LaneIndex::Spot> reached,
-                                                   const Targets& listed) {
+std::vector<AvatarBase*> AvatarManager::FindInLine(const LineQuery& query, int wayId, bool ignoreWay,
+                                                   const Targets& listed) const {
     std::vector<AvatarBase*> found;
     const TargetSelectRuleInfo* rule = query.rule;
     if (!rule) {
@@ -130,7 +163,8 @@ std::vector<AvatarBase*> AvatarManager::FindInLine(const LineQuery& query,
         return found;
     }
     LineQuery::Judged judged(query);
-    for (const LaneIndex::Spot& spot : reached) {
+    const auto mayAdmit = [&judged](std::uint32_t mark) { return judged.MayAdmit(mark); };
+    for (const LaneIndex::Spot& spot : InReachOf(query, wayId, ignoreWay, mayAdmit, judged.OwnBelongs())) {
         AvatarBase* unit = spot.unit;
         if (AvatarBase::IsValid(unit) && judged.Admits(*unit, spot.mark) && !IsInAvatarList(unit, listed)) {
             found.push_back(unit);
@@ -148,12 +182,12 @@ void AvatarManager::GetAvatarRefInLine(AvatarBase* self, engine::Vec3 point, flo
     const LineQuery query{.point = point,
                           .length = length,
                           .faceLeft = faceLeft,
-                          .faceType = faceType,
+                          .facing = LineQuery::FacingOf(faceType),
                           .maxCount = maxCount,
                           .rule = rule,
                           .self = self,
                           .ownRadius = self->Agent()->Radius()};
-    std::vector<AvatarBase*> found = FindInLine(query, InReachOf(query, self->wayId(), ignoreWay), list);
+    std::vector<AvatarBase*> found = FindInLine(query, self->wayId(), ignoreWay, list);
 
     AvatarBase* taunter = self->GetAIComponent()->UserData().SneeredEnemy();
     if (taunter && std::ranges::count(found, taunter) == 0) {
@@ -170,11 +204,11 @@ void AvatarManager::GetAvatarRefInLine(engine::Vec3 point, float length, bool fa
     const LineQuery query{.point = point,
                           .length = length,
                           .faceLeft = faceLeft,
-                          .faceType = faceType,
+                          .facing = LineQuery::FacingOf(faceType),
                           .maxCount = maxCount,
                           .rule = rule,
                           .ownerFaction = ownerFaction};
-    const std::vector<AvatarBase*> found = FindInLine(query, InReachOf(query, wayId, ignoreWay), list);
+    const std::vector<AvatarBase*> found = FindInLine(query, wayId, ignoreWay, list);
     list.insert(list.end(), found.begin(), found.end());
 }
 

@@ -4,6 +4,7 @@
 #include "battle/units/components/ComponentFaction.h"
 #include "battle/units/components/ComponentState.h"
 #include "battle/units/components/MovementAgent.h"
+#include "battle/units/skills/Skill.h"
 #include "core/util/Utility.h"
 #include "data/records/skill/SkillInfo.h"
 #include "support/BattleFixture.h"
@@ -49,14 +50,19 @@ TEST_F(TargetQueries, TheNearestEnemyIsAliveOnTheLaneAllowedAndStrictlyInRange) 
 }
 
 // The nearest-enemy, blocker and line queries read an index of the lane by x; a walk over the registry is
-// the truth.
+// the truth. The line queries must also find their units in order of registration, as the random pick of a
+// skill draws from that order. "wild" is a faction outside the enumeration, which the index cannot tell
+// apart by its mark.
 TEST_F(TargetQueries, LaneQueriesFollowUnitsThatMoveDieAndChangeSides) {
+    AddRow("Faction", {{"name", "wild"}, {"friend", "wild#evil"}, {"enemy", "player"}});
+    const std::string factions[] = {"player", "evil", "other", "wild"};
     std::mt19937 random(7);
     const auto anywhere = [&] { return static_cast<float>(random() % 13) / 4 - 1.5f; };  // Ties are likely.
     std::vector<AvatarPtr> units;
     std::vector<AvatarPtr> movers;
     for (int i = 0; i < 30; ++i) {
-        const UnitSpec recipe{.name = "u" + std::to_string(i), .x = anywhere()};
+        const UnitSpec recipe{
+            .name = "u" + std::to_string(i), .faction = i % 7 == 6 ? "wild" : "", .x = anywhere()};
         if (i % 5 == 4) {
             units.push_back(Building(recipe));
         } else {
@@ -78,14 +84,48 @@ TEST_F(TargetQueries, LaneQueriesFollowUnitsThatMoveDieAndChangeSides) {
         }
         return nearest;
     };
-    const auto lineByWalk = [&](const AvatarBase& self, float length) {
+    // A line from the unit's place, either its own or one for `ownerFaction` (of a missile, say).
+    struct Line {
+        float length;
+        bool faceLeft;
+        std::string_view facing;
+        const SkillInfo* rule;
+        const std::string* ownerFaction;
+    };
+    const auto lineByWalk = [&](const AvatarBase& self, const Line& line) {
         std::vector<std::string> names;
+        const float x = self.position().x;
+        const float ownRadius = line.ownerFaction ? 0 : self.Agent()->Radius();
+        const auto& words = line.rule->factionAssistArr();
         for (const AvatarPtr& unit : Units().GetAvatarList()) {
-            const float reach = unit->Agent()->Radius() + length + self.Agent()->Radius();
-            if (unit->wayId() == self.wayId() && self.GetFactionComponent()->IsEnemy(unit.get()) &&
-                Utility::Distance(self.position(), unit->position()) < reach)
+            const float reach = unit->Agent()->Radius() + line.length + ownRadius;
+            const bool ahead = line.faceLeft ? unit->position().x <= x : unit->position().x >= x;
+            const bool behind = line.faceLeft ? unit->position().x >= x : unit->position().x <= x;
+            const bool belongs =
+                line.ownerFaction
+                    ? Skill::IsTargetBelongToFactionAssist(*line.ownerFaction, unit.get(), words)
+                    : Skill::IsTargetBelongToFactionAssist(&self, unit.get(), words);
+            if (unit->wayId() == self.wayId() && belongs &&
+                !TargetSelectRuleInfo::IsTargetExclude(unit->Data().get(), line.rule, unit.get()) &&
+                Utility::Distance(self.position(), unit->position()) < reach &&
+                (line.facing == "fx"   ? ahead
+                 : line.facing == "bx" ? behind
+                                       : true))
                 names.push_back(unit->AvatarName());
         }
+        return names;
+    };
+    const auto lineByIndex = [&](AvatarBase& self, const Line& line) {
+        AvatarManager::Targets found;
+        if (line.ownerFaction) {
+            Units().GetAvatarRefInLine(self.position(), line.length, line.faceLeft, found, 99, line.rule,
+                                       line.facing, self.wayId(), *line.ownerFaction, false);
+        } else {
+            Units().GetAvatarRefInLine(&self, self.position(), line.length, line.faceLeft, found, 99,
+                                       line.rule, line.facing, false);
+        }
+        std::vector<std::string> names;
+        for (const AvatarRef& target : found) names.push_back(target->AvatarName());
         return names;
     };
     const auto blockerByWalk = [&](const AvatarBase& mover, float wanted) {
@@ -101,7 +141,10 @@ TEST_F(TargetQueries, LaneQueriesFollowUnitsThatMoveDieAndChangeSides) {
         }
         return nearest;
     };
-    const SkillInfo* rule = Rule("");
+    AddRow("Skill", {{"name", "living"}, {"factionAssist", "enemy#friend"}, {"lifeState", "more|0.5"}});
+    const SkillInfo* rules[] = {Rule(""), Rule("", "friend"), Rule("", "self#enemy"),
+                                Rule("", "self#friend#enemy"), SkillInfo::byName()["living"].get()};
+    const std::string_view facings[] = {"", "fx", "bx"};
 
     for (int round = 0; round < 40; ++round) {
         for (int moves = 0; moves < 5; ++moves) {
@@ -109,22 +152,26 @@ TEST_F(TargetQueries, LaneQueriesFollowUnitsThatMoveDieAndChangeSides) {
             unit->Owner()->SetPosition({anywhere(), unit->Owner()->Position().y, 0});
         }
         if (round % 7 == 3) SetHp(units[random() % units.size()], 0);
-        if (round % 9 == 4) units[random() % units.size()]->GetFactionComponent()->SetFaction("player");
+        if (round % 3 == 1) {
+            const std::string& faction = factions[random() % std::size(factions)];
+            units[random() % units.size()]->GetFactionComponent()->SetFaction(faction);
+        }
         if (round % 10 == 5) Units().AvatarRoot->SetPosition({anywhere(), 0, 0});
 
         for (const AvatarPtr& self : units) {
             ASSERT_EQ(Units().GetNearestEnemy(self.get(), true, 9999, nullptr), nearestByWalk(*self))
                 << "round " << round << ", " << self->AvatarName();
-            const float length = static_cast<float>(random() % 400);
-            AvatarManager::Targets found;
-            Units().GetAvatarRefInLine(self.get(), self->position(), length, false, found, 99, rule, "",
-                                       false);
-            std::vector<std::string> names;
-            for (const AvatarRef& target : found) names.push_back(target->AvatarName());
-            std::ranges::sort(names);
-            std::vector<std::string> expected = lineByWalk(*self, length);
-            std::ranges::sort(expected);
-            ASSERT_EQ(names, expected) << "round " << round << ", " << self->AvatarName();
+            for (const std::string* ownerFaction :
+                 {static_cast<const std::string*>(nullptr), &factions[random() % std::size(factions)]}) {
+                const Line line{.length = static_cast<float>(random() % 400),
+                                .faceLeft = random() % 2 == 0,
+                                .facing = facings[random() % std::size(facings)],
+                                .rule = rules[random() % std::size(rules)],
+                                .ownerFaction = ownerFaction};
+                ASSERT_EQ(lineByIndex(*self, line), lineByWalk(*self, line))
+                    << "round " << round << ", " << self->AvatarName() << ", " << line.rule->factionAssist()
+                    << ", " << (ownerFaction ? *ownerFaction : "own");
+            }
         }
         for (const AvatarPtr& mover : movers) {
             const float wanted = anywhere();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "base/EnumNames.h"
 #include "base/Text.h"
 #include "battle/units/AvatarBase.h"
 #include "battle/units/AvatarManager.h"
@@ -76,6 +77,10 @@ std::uint32_t ComponentFaction::MarkOf(const AvatarBase& unit) {
 int ComponentFaction::SideOf(std::uint32_t mark) {
     const std::uint32_t bit = mark & kSideMarks & ~kCanBeEnemy;
     return bit == 0 ? kNoSide : std::countr_zero(bit);
+}
+
+const std::string& ComponentFaction::NameOfSide(int side) {
+    return base::EnumTable::Of<eFaction>().Find(side)->name;
 }
 
 bool ComponentFaction::MayBeEnemy(std::uint32_t mark) const {

@@ -41,6 +41,8 @@ public:
     static constexpr int kSides = 16;
     static constexpr int kNoSide = -1;
     static int SideOf(std::uint32_t mark);
+    // The name that a number of SideOf stands for.
+    static const std::string& NameOfSide(int side);
     // False only where no unit with that mark is an enemy, or a friend, of this side.
     bool MayBeEnemy(std::uint32_t mark) const;
     bool MayBeFriend(std::uint32_t mark) const;

@@ -38,6 +38,9 @@ public:
                                               const Names& words);
     static bool IsTargetBelongToFactionAssist(const std::string& ownerFaction, const AvatarBase* target,
                                               const Names& words);
+    // The same for a target of the faction `targetFaction` that is not the owner itself.
+    static bool IsFactionBelongToFactionAssist(const std::string& ownerFaction,
+                                               const std::string& targetFaction, const Names& words);
 
     void Initialize(const std::string& skillName, AvatarBase* caster);
     // Forgets the units and the row, and goes back to the pool.

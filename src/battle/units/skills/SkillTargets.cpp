@@ -26,8 +26,7 @@ engine::Vec3 RandomPointAround(engine::Vec3 centre, float reach) {
 }
 
 // Asks from the target's side: is the owner its friend, or its enemy?
-bool FitsSide(const std::string& word, const std::string& ownerFaction, const AvatarBase& target) {
-    const std::string& targetFaction = target.GetFactionComponent()->CurFaction();
+bool FitsSide(const std::string& word, const std::string& ownerFaction, const std::string& targetFaction) {
     if (word == "enemy") return ComponentFaction::IsEnemy(targetFaction, ownerFaction);
     return word == "friend" && ComponentFaction::IsFriend(targetFaction, ownerFaction);
 }
@@ -41,16 +40,21 @@ bool Skill::IsTargetBelongToFactionAssist(const AvatarBase* owner, const AvatarB
     for (const std::string& word : words) {
         if (owner == target && word == "self") return true;
         if (owner == target && word == "friend") continue;
-        if (FitsSide(word, ownerFaction, *target)) return true;
+        if (FitsSide(word, ownerFaction, target->GetFactionComponent()->CurFaction())) return true;
     }
     return false;
 }
 
 bool Skill::IsTargetBelongToFactionAssist(const std::string& ownerFaction, const AvatarBase* target,
                                           const Names& words) {
-    return target && std::ranges::any_of(words, [&](const std::string& word) {
-               return FitsSide(word, ownerFaction, *target);
-           });
+    return target &&
+           IsFactionBelongToFactionAssist(ownerFaction, target->GetFactionComponent()->CurFaction(), words);
+}
+
+bool Skill::IsFactionBelongToFactionAssist(const std::string& ownerFaction, const std::string& targetFaction,
+                                           const Names& words) {
+    return std::ranges::any_of(
+        words, [&](const std::string& word) { return FitsSide(word, ownerFaction, targetFaction); });
 }
 
 void Skill::SetTargetAvatars(AvatarBase& caster) {

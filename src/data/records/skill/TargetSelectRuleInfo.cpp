@@ -23,21 +23,21 @@ TargetSelectRuleInfo::HealthRule ParseHealthRule(const std::string& cell) {
     return {};
 }
 
-bool BreaksHealthRule(AvatarBase& target, TargetSelectRuleInfo::HealthRule rule) {
+}  // namespace
+
+bool TargetSelectRuleInfo::HealthRule::Excludes(const AvatarBase& target) const {
     const ComponentAttribute* attributes = target.GetAttrComponent();
     if (!attributes) return false;
-    const float ratio = attributes->GetAttr("hp") / attributes->GetAttrMax("hp");
-    return rule.less ? ratio > rule.ratio : ratio < rule.ratio;
+    const float share = attributes->GetAttr("hp") / attributes->GetAttrMax("hp");
+    return less ? share > ratio : share < ratio;
 }
-
-}  // namespace
 
 bool TargetSelectRuleInfo::IsTargetExclude(const AvatarInfo* targetInfo, const TargetSelectRuleInfo* rule,
                                            AvatarBase* target, bool ignoreHPCheck) {
     if (!rule) return false;
     const Rules& rules = rule->rules();
     if (targetInfo && rules.Forbid(*targetInfo)) return true;
-    return target && !ignoreHPCheck && rules.health.Applies() && BreaksHealthRule(*target, rules.health);
+    return target && !ignoreHPCheck && rules.health.Applies() && rules.health.Excludes(*target);
 }
 
 bool TargetSelectRuleInfo::ForbidsRecord(const AvatarInfo& targetInfo) const {

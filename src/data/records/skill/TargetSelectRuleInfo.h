@@ -20,6 +20,8 @@ public:
         float ratio = 1;
 
         bool Applies() const { return !less || ratio != 1; }
+        // Whether the target's share is outside the condition; a target without attributes never is.
+        bool Excludes(const AvatarBase& target) const;
     };
 
     // Whether the rule forbids the target. `rule` and `target` may be null; health is checked only with a
