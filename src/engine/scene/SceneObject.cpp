@@ -34,6 +34,22 @@ struct ClassPairHash {
     }
 };
 
+// An object is listed once among its siblings. The likeliest to leave are the oldest, such as a pooled
+// number under a bar, and the newest, such as an effect among the scene's roots, so the search goes in from
+// both ends: a crowded list is not read through for either.
+void EraseSibling(std::vector<SceneObject*>& siblings, const SceneObject* object) {
+    for (size_t front = 0, back = siblings.size(); front < back; ++front) {
+        if (siblings[front] == object) {
+            siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(front));
+            return;
+        }
+        if (siblings[--back] == object) {
+            siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(back));
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 bool IsOfKind(const std::type_info& type, const std::type_info& kind, const Component& component,
@@ -140,7 +156,7 @@ void SceneObject::Link(SceneObject* parent) {
 }
 
 void SceneObject::Unlink() {
-    std::erase(parent_ ? parent_->children_ : Scene::Get().roots_, this);
+    EraseSibling(parent_ ? parent_->children_ : Scene::Get().roots_, this);
     parent_ = nullptr;
 }
 
