@@ -270,6 +270,39 @@ TEST_F(SceneTest, RepeatingCallsCountGameTimeUntilCancelled) {
     EXPECT_TRUE(probe->IsInvoking(&Probe::Ring));
 }
 
+TEST_F(SceneTest, DueCallsFireEarliestFirstThenInTheOrderMadeAndSpentOnesAreForgotten) {
+    const Ref<Probe> probe = StartedProbe();
+    const Ref<Probe> other = StartedProbe();
+    const auto note = [this](std::string what) { return [this, what] { trace.push_back(what); }; };
+    // The first of a frame's calls may cancel a later one of the same frame.
+    probe->Invoke(
+        [this, other] {
+            trace.push_back("b");
+            other->CancelAllInvokes();
+        },
+        0.5f);
+    probe->Invoke(note("a"), 0.25f);
+    probe->Invoke(note("c"), 0.5f);
+    other->Invoke(note("cancelled"), 0.5f);
+    probe->Invoke(note("d"), 0.45f);
+    probe->Invoke(&Probe::Ring, 0.25f);
+    probe->Invoke(note("last"), 0.9f);
+    Pass(0.3f);
+    EXPECT_THAT(trace, ElementsAre("a", "ring"));
+    EXPECT_FALSE(probe->IsInvoking(&Probe::Ring));
+    Pass(0.3f);
+    EXPECT_THAT(trace, ElementsAre("a", "ring", "d", "b", "c"));
+
+    // With most of the list spent, those still waiting and those made now keep their order.
+    trace.clear();
+    probe->InvokeRepeating(&Probe::Ring, 0.2f, 0.2f);
+    other->Invoke(note("e"), 0.1f);
+    other->Invoke(note("f"), 0.1f);
+    EXPECT_TRUE(probe->IsInvoking(&Probe::Ring));
+    Pass(0.5f);
+    EXPECT_THAT(trace, ElementsAre("e", "f", "ring", "last", "ring"));
+}
+
 Task<int> Later(int value) {
     co_await RealSeconds(0.1f);
     if (value < 0) throw std::runtime_error("negative");
@@ -312,6 +345,26 @@ TEST_F(SceneTest, AChildMovedOutDuringDestructionSurvives) {
     Step();
     EXPECT_FALSE(lost);
     EXPECT_THAT(Scene::Get().Roots(), ElementsAre(rescued.Get()));
+}
+
+TEST_F(SceneTest, ChildrenKeepTheirOrderWhicheverOfThemLeaves) {
+    const Ref<SceneObject> parent = SceneObject::Create("parent");
+    std::vector<Ref<SceneObject>> children;
+    for (const char* name : {"a", "b", "c", "d", "e", "f"})
+        children.push_back(SceneObject::Create(name, parent));
+    const auto names = [&] {
+        std::vector<std::string> found;
+        for (const SceneObject* child : parent->ChildList()) found.push_back(child->Name());
+        return found;
+    };
+    children[0]->SetParent(nullptr);
+    children[5]->SetParent(nullptr);
+    EXPECT_THAT(names(), ElementsAre("b", "c", "d", "e"));
+    children[3]->SetParent(nullptr);
+    DestroyImmediate(children[2]);
+    EXPECT_THAT(names(), ElementsAre("b", "e"));
+    children[0]->SetParent(parent);
+    EXPECT_THAT(names(), ElementsAre("b", "e", "a"));
 }
 
 TEST_F(SceneTest, ReparentingKeepsTheWorldPoseWithItsMirroring) {
