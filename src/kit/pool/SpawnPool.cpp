@@ -28,11 +28,13 @@ Ref<SceneObject> TakeLast(Instances& instances) {
     return last;
 }
 
-// Once the list has doubled since the last sweep, so that spawning stays cheap in a crowded pool.
-void SweepNowAndThen(Instances& instances, size_t& sweptSize) {
-    if (instances.size() < 2 * sweptSize) return;
+// Once the list has doubled since the last sweep, so that spawning stays cheap in a crowded pool. True when
+// it swept.
+bool SweepNowAndThen(Instances& instances, size_t& sweptSize) {
+    if (instances.size() < 2 * sweptSize) return false;
     ForgetDestroyed(instances);
     sweptSize = std::max<size_t>(instances.size(), kFewInstances);
+    return true;
 }
 
 }  // namespace
@@ -67,9 +69,14 @@ Ref<SceneObject> SpawnPool::Spawn(std::string_view name, engine::Vec3 position, 
     if (found == pools_.end() || !found->second.source) return nullptr;
     Pool& pool = found->second;
     ForgetDestroyed(pool.idle);
-    SweepNowAndThen(pool.spawned, pool.sweptSize);
+    if (SweepNowAndThen(pool.spawned, pool.sweptSize)) {
+        pool.placeOf.clear();
+        for (size_t place = 0; place < pool.spawned.size(); ++place)
+            pool.placeOf[pool.spawned[place]] = place;
+    }
 
     const Ref<SceneObject> instance = pool.idle.empty() ? NewIdleInstance(pool) : TakeLast(pool.idle);
+    pool.placeOf[instance] = pool.spawned.size();
     pool.spawned.push_back(instance);
     instance->SetLocalScale(pool.source->LocalScale());
     instance->SetPosition(position);
@@ -78,23 +85,30 @@ Ref<SceneObject> SpawnPool::Spawn(std::string_view name, engine::Vec3 position, 
     return instance;
 }
 
+std::optional<size_t> SpawnPool::Pool::PlaceOf(const SceneObject* instance) const {
+    const auto found = placeOf.find(instance);
+    if (found == placeOf.end() || found->second >= spawned.size() || !spawned[found->second].Is(instance))
+        return std::nullopt;
+    return found->second;
+}
+
 bool SpawnPool::IsSpawned(const SceneObject* instance) const {
     return instance && std::ranges::any_of(pools_, [instance](const auto& entry) {
-               return std::ranges::any_of(entry.second.spawned, [instance](const Ref<SceneObject>& spawned) {
-                   return spawned.Is(instance);
-               });
+               return entry.second.PlaceOf(instance).has_value();
            });
 }
 
 bool SpawnPool::Despawn(SceneObject* instance) {
     if (!instance) return false;
     for (auto& [name, pool] : pools_) {
+        const std::optional<size_t> place = pool.PlaceOf(instance);
+        if (!place) continue;
         // The order of the spawned is of no account, so the last takes the place of the one that leaves.
-        const auto found = std::ranges::find_if(
-            pool.spawned, [instance](const Ref<SceneObject>& spawned) { return spawned.Is(instance); });
-        if (found == pool.spawned.end()) continue;
-        *found = pool.spawned.back();
+        Ref<SceneObject>& slot = pool.spawned[*place];
+        slot = pool.spawned.back();
         pool.spawned.pop_back();
+        pool.placeOf.erase(instance);
+        if (*place < pool.spawned.size() && slot) pool.placeOf[slot] = *place;
         pool.idle.emplace_back(instance);
         ScheduleCull(name, pool);
         instance->SetActive(false);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
@@ -47,8 +49,15 @@ private:
         PoolSettings settings;
         std::vector<engine::Ref<engine::SceneObject>> idle;
         std::vector<engine::Ref<engine::SceneObject>> spawned;  // Destroyed ones are swept now and then.
-        size_t sweptSize = 0;                                   // How many were spawned after the last sweep.
+        // Where each instance is in `spawned`, so that a crowded pool finds the one that comes back at once.
+        // An address can outlive its instance: a place is believed only when the handle there is to a live
+        // object at that address.
+        std::unordered_map<const engine::SceneObject*, size_t> placeOf;
+        size_t sweptSize = 0;  // How many were spawned after the last sweep.
         bool cullScheduled = false;
+
+        // The place of a live instance handed out by this pool, or none.
+        std::optional<size_t> PlaceOf(const engine::SceneObject* instance) const;
     };
 
     engine::Ref<engine::SceneObject> NewIdleInstance(const Pool& pool);
