@@ -21,7 +21,7 @@ protected:
     engine::Ref<TweenPosition> AddSlide() {
         const auto tween = node->AddComponent<TweenPosition>();
         tween->to = {100, 0, 0};
-        tween->onFinished = [this] { ++finishes; };
+        tween->Ends().onFinished = [this] { ++finishes; };
         return tween;
     }
 

@@ -30,9 +30,22 @@ float Between(const Curve::Key& a, const Curve::Key& b, float time) {
 
 }  // namespace
 
-Curve::Curve(std::vector<Key> keys) : keys_(std::move(keys)) {
-    std::ranges::stable_sort(keys_, {}, &Key::time);
+Curve::Curve(std::vector<Key> keys) {
+    std::ranges::stable_sort(keys, {}, &Key::time);
+    if (!keys.empty()) keys_ = std::make_unique<const std::vector<Key>>(std::move(keys));
 }
+
+Curve::Curve(const Curve& other)
+    : ease_(other.ease_),
+      keys_(other.keys_ ? std::make_unique<const std::vector<Key>>(*other.keys_) : nullptr) {}
+
+Curve& Curve::operator=(Curve other) noexcept {
+    ease_ = other.ease_;
+    keys_ = std::move(other.keys_);
+    return *this;
+}
+
+Curve::~Curve() = default;
 
 Curve Curve::FromJson(const base::Json& json) {
     if (json.IsArray()) {
@@ -46,10 +59,11 @@ Curve Curve::FromJson(const base::Json& json) {
 }
 
 float Curve::Evaluate(float time) const {
-    if (keys_.empty()) return kit::Evaluate(ease_, time);
-    const auto next = std::ranges::upper_bound(keys_, time, {}, &Key::time);
-    if (next == keys_.begin()) return keys_.front().value;
-    if (next == keys_.end()) return keys_.back().value;
+    if (!keys_) return kit::Evaluate(ease_, time);
+    const std::vector<Key>& keys = *keys_;
+    const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
+    if (next == keys.begin()) return keys.front().value;
+    if (next == keys.end()) return keys.back().value;
     return Between(*std::prev(next), *next, time);
 }
 

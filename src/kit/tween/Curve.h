@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "kit/tween/Ease.h"
@@ -22,6 +23,10 @@ public:
 
     Curve(Ease ease = Ease::linear) : ease_(ease) {}
     explicit Curve(std::vector<Key> keys);
+    Curve(const Curve& other);
+    Curve(Curve&&) noexcept = default;
+    Curve& operator=(Curve other) noexcept;
+    ~Curve();
 
     // From an easing's name, or a list of [time, value] or [time, value, inTangent, outTangent].
     static Curve FromJson(const base::Json& json);
@@ -31,7 +36,8 @@ public:
 
 private:
     Ease ease_ = Ease::linear;
-    std::vector<Key> keys_;
+    // Apart, so that a curve is small in the tweens that hold one; none for an easing.
+    std::unique_ptr<const std::vector<Key>> keys_;
 };
 
 }  // namespace kit

@@ -14,7 +14,12 @@ void Tween::Describe(engine::Fields& fields) {
     fields("loop", loop);
     fields("replay", replay);
     fields("gameTime", gameTime);
-    fields("finish", finish);
+    fields("finish", Ends().finish);
+}
+
+Tween::Ending& Tween::Ends() {
+    if (!ending_) ending_ = std::make_unique<Ending>();
+    return *ending_;
 }
 
 void Tween::Restart() {
@@ -66,16 +71,17 @@ void Tween::Advance(float seconds) {
     if (loop != Loop::once) run = std::fmod(run, 1.f);
 
     SetProgress(forward_ ? run : 1 - run);
-    if (ended) Finish();
+    if (ended) End();
 }
 
-void Tween::Finish() {
+void Tween::End() {
     finished_ = true;
     waited_ = 0;
     // One that replays has to stay enabled to learn when its object is shown.
     if (!replay) SetEnabled(false);
-    finish();
-    onFinished();
+    if (!ending_) return;
+    ending_->finish();
+    ending_->onFinished();
 }
 
 }  // namespace kit

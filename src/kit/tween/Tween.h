@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "base/Delegate.h"
 #include "engine/resources/Handler.h"
 #include "engine/scene/Behaviour.h"
@@ -30,14 +32,12 @@ public:
 
     void Describe(engine::Fields& fields) override;
 
-    float duration = 1;
-    float delay = 0;
-    Curve curve;
-    Loop loop = Loop::once;
-    bool replay = false;    // Starts over each time the object is shown.
-    bool gameTime = false;  // Follows the time scale; otherwise it goes on while the game is paused.
-    engine::Handler finish;
-    base::Delegate<void()> onFinished;
+    // What happens when it ends: a method called by name, then a callback.
+    struct Ending {
+        engine::Handler finish;
+        base::Delegate<void()> onFinished;
+    };
+    Ending& Ends();
 
 protected:
     // Shows the value that lies `blend` of the way from `from` to `to`. Curves may overshoot 0..1.
@@ -49,12 +49,25 @@ protected:
 private:
     void Play(bool forward);
     void Advance(float seconds);
-    void Finish();
+    void End();
 
+    // A frame reads the state and the settings together, and then the values of the derived class, which
+    // follow: in this order they fill as few lines of the cache as they can.
     float progress_ = 0;
     float waited_ = 0;
     bool forward_ = true;
     bool finished_ = false;
+
+public:
+    bool replay = false;    // Starts over each time the object is shown.
+    bool gameTime = false;  // Follows the time scale; otherwise it goes on while the game is paused.
+    Loop loop = Loop::once;
+    float duration = 1;
+    float delay = 0;
+    Curve curve;
+
+private:
+    std::unique_ptr<Ending> ending_;  // Made when first asked for, since no frame reads it.
 };
 
 }  // namespace kit

@@ -123,7 +123,7 @@ void GuideCover::OnWake() {
     kit::BindClick(btnSkipGuide_, this, [this] { End(true); });
     goButton_->SetActive(forceGuide_);
     goCover_->SetActive(forceGuide_);
-    tpDrag_->onFinished = {this, [this] { tpDrag_->Node().SetActive(false); }};
+    tpDrag_->Ends().onFinished = {this, [this] { tpDrag_->Node().SetActive(false); }};
 }
 
 // Setting the stage

@@ -126,7 +126,7 @@ void UnifyFormationPanel::OnSlotClick(int slot) {
     const auto slide = slots_[slot]->Node().GetComponent<kit::TweenPosition>();
     slide->from = slide->to = slots_[slot]->Node().LocalPosition();
     slide->to.x += kSlideStep * static_cast<float>(std::ssize(slots_) - slot);
-    slide->onFinished = {this, [this, name = card->name()] { AddToCardGroup(name); }};
+    slide->Ends().onFinished = {this, [this, name = card->name()] { AddToCardGroup(name); }};
     slide->Restart();
 }
 
