@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/DateTime.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/web/WebForm.h"
 #include "player/account/AccountInfo.h"
@@ -119,7 +120,7 @@ public:
     // Gets the waiting gifts, and an absent node once one is claimed.
     DelJSON ActivationCodeCallback;
     // Held for the battle, which plays one at random for a unit that has no footstep of its own.
-    std::vector<std::string> footStepAudioClips;
+    std::vector<engine::AudioClip> footStepAudioClips;
 
 protected:
     void OnWake() override;

@@ -130,7 +130,8 @@ TEST_F(Decoration, ABowFlashKeepsPaceWithTheModelAndARepeatRestartsIt) {
 TEST_F(Decoration, AModelsEventsSoundByTheirExactNames) {
     const std::filesystem::path root = engine::Application::DataFolder();
     std::filesystem::create_directories(root / "audio");
-    for (const char* sound : {"draw", "fire"}) std::ofstream(root / "audio" / (std::string(sound) + ".wav"));
+    for (const char* sound : {"draw", "fire", "step"})
+        std::ofstream(root / "audio" / (std::string(sound) + ".wav"));
     engine::Resources::AddRoot(root);
     kit::SkeletonData::Add("noisy", R"({"bones": [{"name": "root"}], "slots": [], "clips": {"walk": {
         "poses": [{"time": 0}, {"time": 1}], "events": [{"time": 0.1, "name": "Fire"},
@@ -139,10 +140,17 @@ TEST_F(Decoration, AModelsEventsSoundByTheirExactNames) {
     engine::Mixer::Get().onPlay +=
         {this, [&](const engine::AudioClip& clip, float) { played.push_back(clip.Path()); }};
 
-    Make(R"({"SkeletonAnimation": {"skeleton": "noisy", "animation": "walk"},
+    const auto model = Make(R"({"SkeletonAnimation": {"skeleton": "noisy", "animation": "walk"},
         "PlayAudioClipBySkeletonEvent": {"clipOnFire": "fire", "clipOnDraw": "draw"}})");
     Pass(0.5f);
     EXPECT_THAT(played, testing::ElementsAre("fire", "draw"));
+
+    // A step without a sound of its own takes one of the client's, found when the client was set up.
+    played.clear();
+    Make(R"({"TavrinClientManager": {"footStepAudioClips": ["step", "step"]}})");
+    model->GetComponent<kit::SkeletonAnimation>()->SetAnimation("walk", false);
+    Pass(0.5f);
+    EXPECT_THAT(played, testing::ElementsAre("fire", "step", "draw"));
 }
 
 TEST_F(Decoration, AMountLoadsAPathOnceAndTakesItsModelsWithIt) {

@@ -18,8 +18,8 @@ constexpr float kHalfTurnDegrees = 180;
 engine::AudioClip SharedFootStep() {
     const auto client = TavrinClientManager::instance();
     if (!client || client->footStepAudioClips.empty()) return {};
-    const std::vector<std::string>& paths = client->footStepAudioClips;
-    return engine::AudioClip::Load(paths[engine::Random::Range(0, static_cast<int>(paths.size()))]);
+    const std::vector<engine::AudioClip>& clips = client->footStepAudioClips;
+    return clips[engine::Random::Range(0, static_cast<int>(clips.size()))];
 }
 
 }  // namespace
