@@ -15,22 +15,27 @@ AvatarAttr::AvatarAttr(const base::OrderedMap<std::string, float>& values) {
 }
 
 float AvatarAttr::GetAttr(AttrKey key) const {
+    // An absent key's slot holds 0.
+    if (key.Slot() != AttrKey::kNoSlot) return slots_[key.Slot()].value;
     const Entry* entry = Find(key);
     return entry ? entry->value : 0;
 }
 
 float AvatarAttr::GetAttrMax(AttrKey key) const {
-    const Entry* entry = key.IsMaximum() ? Find(key) : FindMax(key);
+    if (key.IsMaximum()) return GetAttr(key);
+    if (key == "hp") return GetAttr("hpMax");
+    const Entry* entry = FindMax(key);
     return entry ? entry->value : 0;
 }
 
 void AvatarAttr::SetAttr(AttrKey key, float value) {
     if (const Entry* entry = Find(key)) {
         entries_[entry - entries_.data()].value = value;
-        return;
+    } else {
+        entries_.push_back({std::string(key.Name()), value});
+        if (key.Slot() != AttrKey::kNoSlot) slots_[key.Slot()].place = Count();
     }
-    entries_.push_back({std::string(key.Name()), value});
-    if (key.Slot() != AttrKey::kNoSlot) places_[key.Slot()] = Count();
+    if (key.Slot() != AttrKey::kNoSlot) slots_[key.Slot()].value = value;
 }
 
 std::vector<std::string> AvatarAttr::GetAttrKeys() const {
@@ -41,7 +46,7 @@ std::vector<std::string> AvatarAttr::GetAttrKeys() const {
 
 const AvatarAttr::Entry* AvatarAttr::Find(AttrKey key) const {
     if (key.Slot() != AttrKey::kNoSlot) {
-        const int place = places_[key.Slot()];
+        const int place = slots_[key.Slot()].place;
         return place > 0 ? &entries_[place - 1] : nullptr;
     }
     const auto found = std::ranges::find(entries_, key.Name(), &Entry::key);

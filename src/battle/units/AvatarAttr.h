@@ -44,9 +44,14 @@ private:
     const Entry* Find(AttrKey key) const;
     const Entry* FindMax(AttrKey key) const;
 
+    // A key with a slot keeps its value beside its place, so that reading it does not reach into the list.
+    struct Slot {
+        int place = 0;  // In entries_, counted from 1; 0 while the key is absent.
+        float value = 0;
+    };
+
     std::vector<Entry> entries_;
-    // For each key with a slot, its place in entries_ counted from 1; 0 while it is absent.
-    std::array<int, AttrKey::kSlotNames.size()> places_{};
+    std::array<Slot, AttrKey::kSlotNames.size()> slots_{};
 };
 
 }  // namespace Tavrin

@@ -47,6 +47,18 @@ TEST(AvatarAttr, KeepsOrderAndFindsMaximaOfAnyKey) {
     EXPECT_EQ(attrs.GetAttrMax("hpMax"), 120);
     EXPECT_FALSE(attrs.HasMaxValue("hpMax"));
     EXPECT_EQ(attrs["hp"], 0);
+
+    // A key read by its slot and by its name, and as it stands in the list, agree after every change.
+    AvatarAttr copy = attrs;
+    for (const float value : {7.f, -2.5f}) {
+        copy.SetAttr("hp", value);
+        copy.AddAttr("hpMax", 1);
+        EXPECT_EQ(copy["hp"], value);
+        EXPECT_EQ(copy[std::string("hp")], value);
+        EXPECT_EQ(copy.GetAttrDic().back().value, value);
+    }
+    EXPECT_EQ(copy.GetAttrMax("hp"), 122);
+    EXPECT_EQ(attrs.GetAttrMax("hp"), 120);
 }
 
 TEST_F(Attributes, BaseValuesRoundUpInSinglePrecision) {
