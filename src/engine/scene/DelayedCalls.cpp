@@ -22,7 +22,7 @@ void DelayedCalls::Cancel(const Call& call) {
 
 void DelayedCalls::CancelAllOf(const base::Tracked& owner) {
     const base::LifeSign& life = owner.Life();
-    if (!entriesOf_.contains(life)) return;
+    if (const auto count = entriesOf_.find(life); count == entriesOf_.end() || count->second == 0) return;
     for (size_t i = 0; i < entries_.size(); ++i) {
         if (!IsSpent(i) && entries_[i].owner == life) Spend(i);
     }
@@ -63,8 +63,8 @@ void DelayedCalls::Spend(size_t index) {
     entry.call = nullptr;
     dues_[index] = kSpent;
     ++spentCount_;
-    const auto count = entriesOf_.find(entry.owner);
-    if (--count->second == 0) entriesOf_.erase(count);
+    // An owner's count stays at 0 until the sweep, as most owners soon make another call.
+    --entriesOf_.find(entry.owner)->second;
 }
 
 void DelayedCalls::SweepSpent() {
@@ -80,6 +80,7 @@ void DelayedCalls::SweepSpent() {
     entries_.resize(kept);
     dues_.resize(kept);
     spentCount_ = 0;
+    std::erase_if(entriesOf_, [](const auto& count) { return count.second == 0; });
 }
 
 }  // namespace engine

@@ -43,6 +43,7 @@ private:
     std::vector<double> dues_;
     size_t spentCount_ = 0;
     // How many live entries each owner has, so that cancelling the calls of an owner with none reads nothing.
+    // Owners left with none are forgotten at the sweep.
     std::unordered_map<base::LifeSign, int, base::LifeSign::Hash> entriesOf_;
 };
 
