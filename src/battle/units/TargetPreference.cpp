@@ -1,6 +1,7 @@
 #include "battle/units/TargetPreference.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "base/Text.h"
 #include "battle/units/AvatarBase.h"
@@ -44,14 +45,22 @@ void TargetPreference::Narrow(std::vector<AvatarBase*>& units, size_t count, eng
     if (measure_ == Measure::Random) {
         while (units.size() > count) DropRandom(units);
     } else if (measure_ != Measure::None) {
-        std::vector<std::pair<float, AvatarBase*>> ranked;
+        // The kept are the last of the units in order of measure, equals staying in the order they came in.
+        // Ranked by measure and then by place, they are found without putting the rest in order.
+        std::vector<std::tuple<float, size_t, AvatarBase*>> ranked;
         ranked.reserve(units.size());
-        for (AvatarBase* unit : units)
-            ranked.emplace_back((prefersMost_ ? 1 : -1) * MeasureOf(*unit, origin), unit);
-        std::ranges::stable_sort(ranked, {}, [](const auto& entry) { return entry.first; });
-        std::ranges::transform(ranked, units.begin(), [](const auto& entry) { return entry.second; });
+        for (size_t place = 0; place < units.size(); ++place)
+            ranked.emplace_back((prefersMost_ ? 1 : -1) * MeasureOf(*units[place], origin), place,
+                                units[place]);
+        const auto kept = ranked.end() - static_cast<std::ptrdiff_t>(count);
+        std::ranges::nth_element(ranked, kept);
+        std::sort(kept, ranked.end());
+        units.resize(count);
+        std::transform(kept, ranked.end(), units.begin(),
+                       [](const auto& entry) { return std::get<2>(entry); });
+    } else {
+        units.erase(units.begin(), units.end() - count);
     }
-    units.erase(units.begin(), units.end() - count);
 }
 
 void TargetPreference::DropRandom(std::vector<AvatarBase*>& units) {

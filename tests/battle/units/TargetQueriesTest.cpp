@@ -224,6 +224,25 @@ TEST_F(TargetQueries, ALineKeepsThePreferredTargetsLast) {
     EXPECT_EQ(InLine(hero, all, 9, "bx"), "Hb");
 }
 
+TEST_F(TargetQueries, ACrowdKeepsThePreferredInTheOrderOfAStableRanking) {
+    const auto hero = Hero({.name = "H"});
+    // Registered in this order, with many equal distances.
+    const std::string names = "abcdefghijklmnop";
+    const float xs[] = {3, -3, 0.5f, 1, -0.5f, 3, 2.5f, -1, 2, -2.5f, 0.5f, -2, 4, 1, -4, 2};
+    std::vector<std::pair<float, char>> ranked;
+    for (size_t i = 0; i < names.size(); ++i) {
+        Monster({.name = std::string(1, names[i]), .x = xs[i]});
+        ranked.emplace_back(std::abs(xs[i]), names[i]);
+    }
+    std::ranges::stable_sort(ranked, {}, &std::pair<float, char>::first);
+    const SkillInfo* farthestFirst = Rule("dist|far");
+    for (const int kept : {1, 5, 6, 15}) {
+        std::string farthest;
+        for (size_t i = ranked.size() - kept; i < ranked.size(); ++i) farthest += ranked[i].second;
+        EXPECT_EQ(InLine(hero, farthestFirst, kept), farthest) << kept;
+    }
+}
+
 TEST_F(TargetQueries, ALineTakesCorpsesAndAlwaysTheTaunter) {
     const auto hero = Hero();
     SetHp(Monster({.name = "corpse", .x = 1}), 0);
