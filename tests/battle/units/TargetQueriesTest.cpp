@@ -141,9 +141,12 @@ TEST_F(TargetQueries, LaneQueriesFollowUnitsThatMoveDieAndChangeSides) {
         }
         return nearest;
     };
+    // Every row goes in before any is held, as adding a row makes the table anew.
     AddRow("Skill", {{"name", "living"}, {"factionAssist", "enemy#friend"}, {"lifeState", "more|0.5"}});
-    const SkillInfo* rules[] = {Rule(""), Rule("", "friend"), Rule("", "self#enemy"),
-                                Rule("", "self#friend#enemy"), SkillInfo::byName()["living"].get()};
+    for (const char* assist : {"enemy", "friend", "self#enemy", "self#friend#enemy"}) Rule("", assist);
+    std::vector<const SkillInfo*> rules;
+    for (const char* name : {"enemy", "friend", "self#enemy", "self#friend#enemy", "living"})
+        rules.push_back(SkillInfo::byName()[name].get());
     const std::string_view facings[] = {"", "fx", "bx"};
 
     for (int round = 0; round < 40; ++round) {
@@ -166,7 +169,7 @@ TEST_F(TargetQueries, LaneQueriesFollowUnitsThatMoveDieAndChangeSides) {
                 const Line line{.length = static_cast<float>(random() % 400),
                                 .faceLeft = random() % 2 == 0,
                                 .facing = facings[random() % std::size(facings)],
-                                .rule = rules[random() % std::size(rules)],
+                                .rule = rules[random() % rules.size()],
                                 .ownerFaction = ownerFaction};
                 ASSERT_EQ(lineByIndex(*self, line), lineByWalk(*self, line))
                     << "round " << round << ", " << self->AvatarName() << ", " << line.rule->factionAssist()
