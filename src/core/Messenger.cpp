@@ -40,8 +40,8 @@ struct Messenger::Table {
 
     static Table& Get() { return base::FirstUse<Table>(); }
 
-    // The key's chain, or null when the key is absent. A listener whose owner is gone counts as removed, so it
-    // neither binds the key nor keeps it.
+    // The key's chain, or null when the key is absent. A listener whose owner is gone counts as removed, so
+    // it neither binds the key nor keeps it.
     Chain* Find(eEvent key) {
         const auto found = chains.find(key);
         if (found == chains.end()) return nullptr;
@@ -54,7 +54,8 @@ struct Messenger::Table {
         return &chain;
     }
 
-    static void CheckSignature(eEvent key, const Chain& chain, const Listener& listener, const char* mismatch) {
+    static void CheckSignature(eEvent key, const Chain& chain, const Listener& listener,
+                               const char* mismatch) {
         if (chain.listeners.empty() || chain.listeners.front()->Signature() == listener.Signature()) return;
         throw ListenerException(base::Format(mismatch, key, NameOf(chain.listeners.front()->Signature()),
                                              NameOf(listener.Signature())));
@@ -105,7 +106,8 @@ void Messenger::Dispatch(eEvent key, const std::type_info& signature, const void
 size_t Messenger::ListenerCount() {
     size_t count = 0;
     for (const auto& [key, chain] : Table::Get().chains) {
-        count += std::ranges::count_if(chain.listeners, [](const auto& listener) { return listener->Alive(); });
+        count +=
+            std::ranges::count_if(chain.listeners, [](const auto& listener) { return listener->Alive(); });
     }
     return count;
 }

@@ -162,8 +162,7 @@ TEST_F(TablesTest, FileTablesAreReadOnlyAndSurviveASecondSignIn) {
 }
 
 TEST_F(TablesTest, MirrorsKeyRowsByIdOrPosition) {
-    DbTable byId("A",
-                 Json::Parse(R"([{"id": 7, "n": 1}, {"id": 7, "n": 2, "late": 3}, {"id": 9}])").Items());
+    DbTable byId("A", Json::Parse(R"([{"id": 7, "n": 1}, {"id": 7, "n": 2, "late": 3}, {"id": 9}])").Items());
     EXPECT_THAT(byId.getRecords().Keys(), ElementsAre(7, 9));
     EXPECT_EQ(byId.get(7)->getInt("n"), 1);
     EXPECT_THAT(byId.get(9)->getIndexFields()->Names(), ElementsAre("id", "n", "late"));

@@ -15,7 +15,8 @@ using Stages = std::map<std::pair<LevelInfo::eDiff, int>, std::shared_ptr<UnifyL
 const Stages& GatheredStages() {
     return base::FirstUse<Stages, UnifyLevelInfo>(base::Scope::Process, [] {
         Stages stages;
-        for (const auto& row : UnifyLevelInfo::datas().All()) stages.try_emplace({row->diff(), row->stage()}, row);
+        for (const auto& row : UnifyLevelInfo::datas().All())
+            stages.try_emplace({row->diff(), row->stage()}, row);
         return stages;
     });
 }
