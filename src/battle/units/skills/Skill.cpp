@@ -232,7 +232,7 @@ void Skill::StartHitEffects(AvatarBase& caster, AvatarBase& target, bool sameEff
 
 void Skill::StartEffectOnAvatar(AvatarBase& caster, AvatarBase& unit, const Names& names, Phase phase,
                                 bool sameEffectDisabled) {
-    if (!data_ || names.empty()) return;
+    if (names.empty()) return;
     const bool admitted = &unit == &caster || TakesTargetEffects(caster, unit);
 
     // All are prepared before any starts, so that each records the caster as it was.
@@ -241,7 +241,7 @@ void Skill::StartEffectOnAvatar(AvatarBase& caster, AvatarBase& unit, const Name
         const auto row = SkillEffectInfo::datasByName()[name];
         if (!row) {
             engine::Log::Error("SkillEffectInfo找不到效果" + name + "的数据");
-        } else if (admitted) {
+        } else if (admitted && data_) {
             if (auto effect = PrepareEffect(*row, caster, unit)) effects.push_back(std::move(effect));
         }
     }
