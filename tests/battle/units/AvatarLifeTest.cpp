@@ -124,10 +124,6 @@ TEST_F(AvatarLife, TheKindDecidesComponentsAndViewCone) {
     const ComponentMgr& components = *tower->GetComponentMgr();
     EXPECT_EQ(components.GetComponent<ComponentRune>(eComponentType::Rune), tower->GetRuneComponent());
     EXPECT_THROW(components.GetComponent<ComponentBase>(eComponentType::Rune), std::bad_cast);
-
-    Hero({.row = kBare});
-    EXPECT_THAT(TakeErrors(), testing::AllOf(testing::Not(testing::IsEmpty()),
-                                             testing::Each(testing::Eq("no animator found for hero."))));
 }
 
 TEST_F(AvatarLife, ACorpseFadesForASecondAndThenLeaves) {

@@ -130,7 +130,8 @@ void MovementAgent::SetAnimEnable(bool enabled) {
 
 void MovementAgent::ResetSkeletalAnim(Skeletons skeletons) {
     skeletalAnims_ = std::move(skeletons);
-    if (skeletalAnims_.empty() && Unit().IsHero()) DebugManager::LogError("no animator found for hero.");
+    // Tactic cards are heroes without a skeleton, so this is only a warning.
+    if (skeletalAnims_.empty() && Unit().IsHero()) DebugManager::LogWarning("no animator found for hero.");
     SetFlip();
 }
 
