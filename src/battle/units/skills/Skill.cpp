@@ -233,7 +233,8 @@ void Skill::StartHitEffects(AvatarBase& caster, AvatarBase& target, bool sameEff
 void Skill::StartEffectOnAvatar(AvatarBase& caster, AvatarBase& unit, const Names& names, Phase phase,
                                 bool sameEffectDisabled) {
     if (names.empty()) return;
-    const bool admitted = &unit == &caster || TakesTargetEffects(caster, unit);
+    // A cast without its row starts nothing, but a missing effect row is still reported.
+    const bool admitted = data_ && (&unit == &caster || TakesTargetEffects(caster, unit));
 
     // All are prepared before any starts, so that each records the caster as it was.
     std::vector<std::shared_ptr<SkillEffectBase>> effects;
@@ -241,7 +242,7 @@ void Skill::StartEffectOnAvatar(AvatarBase& caster, AvatarBase& unit, const Name
         const auto row = SkillEffectInfo::datasByName()[name];
         if (!row) {
             engine::Log::Error("SkillEffectInfo找不到效果" + name + "的数据");
-        } else if (admitted && data_) {
+        } else if (admitted) {
             if (auto effect = PrepareEffect(*row, caster, unit)) effects.push_back(std::move(effect));
         }
     }
