@@ -210,18 +210,23 @@ void QorvAssetBundleUtility::WriteInUpdateInfoFile(const std::string& listPath, 
                                           originalMd5));
 }
 
+// A damaged list can hold thousands of bad lines, and one error names the first and counts them all.
 std::vector<FileNode> QorvAssetBundleUtility::ParseUpdateInfo(std::string_view info) {
     std::vector<FileNode> nodes;
+    std::string firstSkipped;
+    int skipped = 0;
     for (const std::string& line : base::SplitNonEmpty(info, '\n')) {
         try {
             const std::vector<std::string> fields = base::Split(line, '\t');
             if (fields.size() < 3) throw std::invalid_argument("it needs a flag, a path and a digest");
             nodes.emplace_back(fields[0], fields[1], fields[2]);
         } catch (const std::invalid_argument& problem) {
-            DebugManager::LogError(
-                base::Format("Skipped the update line \"{0}\": {1}", line, problem.what()));
+            if (skipped++ == 0) firstSkipped = base::Format("\"{0}\": {1}", line, problem.what());
         }
     }
+    if (skipped == 1) DebugManager::LogError("Skipped the update line " + firstSkipped);
+    if (skipped > 1)
+        DebugManager::LogError(base::Format("Skipped {0} update lines, the first {1}", skipped, firstSkipped));
     return nodes;
 }
 

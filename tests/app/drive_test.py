@@ -8,6 +8,7 @@ from pathlib import Path
 
 DRIVE = sys.argv[1]
 CONTENT = Path(__file__).parents[1] / "content"
+NEW_GAME = Path(__file__).parents[1] / "play/steps/new-game.play"
 
 
 def drive(script):
@@ -58,6 +59,16 @@ class DriveTest(unittest.TestCase):
             self.assertEqual(result.returncode, 1)
             self.assertRegex(result.stderr, "-:4: the game logged: .*test_disc.svg: line 1")
             self.assertEqual(drive(script + "allow test_disc.svg").returncode, 0)
+
+    def test_the_monkey_starts_the_game_again_when_a_move_quits_it_and_makes_every_move(self):
+        # Another language is chosen, and the monkey's first press that reaches OK quits the game.
+        script = f"include {NEW_GAME}\n" + "\n".join(
+            ["click goBtnGuide", "click SettingBtn", "click languageBtn", "click laguage_chs", "monkey 30\n"])
+        result = subprocess.run([DRIVE, "--seed", "1", "-"], input=script, text=True, capture_output=True,
+                                timeout=300)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertNotIn("the game has quit", result.stdout)
+        self.assertRegex(result.stdout, r"monkey: 30 moves in [2-9] starts")
 
 
 if __name__ == "__main__":

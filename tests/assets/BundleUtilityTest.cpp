@@ -124,7 +124,19 @@ TEST_F(BundleUtilityTest, UpdateLinesCannotLeaveTheBundleFolder) {
     const auto nodes = Toolbox::ParseUpdateInfo("add\t../save\t0\nshort\n\ndelete\tAndroid/a\t0\tmore\n");
     ASSERT_EQ(nodes.size(), 1u);
     EXPECT_EQ(nodes[0].writefileFullPathName, At("AssetBundle/Android/a"));
-    EXPECT_EQ(TakeErrors().size(), 2u);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Skipped 2 update lines, the first \"add\t../save\t0\": the path "
+                                          "leaves the bundle folder"));
+}
+
+// A damaged list is told once, however many of its lines are bad.
+TEST_F(BundleUtilityTest, ManyBadUpdateLinesAreOneErrorWithTheirCount) {
+    std::string list = "x\n";
+    for (int line = 0; line < 1000; ++line) list += "keep\tAndroid/a\n";
+    EXPECT_TRUE(Toolbox::ParseUpdateInfo(list).empty());
+    EXPECT_THAT(TakeErrors(), ElementsAre("Skipped 1001 update lines, the first \"x\": it needs a flag, a path "
+                                          "and a digest"));
+    Toolbox::ParseUpdateInfo("x\n");
+    EXPECT_THAT(TakeErrors(), ElementsAre("Skipped the update line \"x\": it needs a flag, a path and a digest"));
 }
 
 }  // namespace

@@ -45,19 +45,32 @@ void ExpectNoNegativeStock(int move) {
 
 }  // namespace
 
+// A player whose move quits the game (a change of language does) starts it again and plays on, so that the
+// moves asked for are all made.
 void Monkey::Play(int moves) {
+    int starts = 1;
     for (int move = 1; move <= moves; ++move) {
-        std::vector<Sighting> choices;
-        if (!game_.WaitFor([&] { return !(choices = WithinReach()).empty(); }, kDeadEndSeconds)) {
-            throw std::runtime_error(
-                fmt::format("a dead end before move {}: the screen is blank or nothing takes input", move));
+        try {
+            MakeMove(move);
+        } catch (const GameQuit&) {
+            game_.Restart();
+            ++starts;
         }
-        Touch(choices[generator_() % choices.size()]);
-        ExpectNoNegativeStock(move);
-        // Mostly short pauses, which catch screens in the middle of opening and closing.
-        const float pause = Roll();
-        game_.Wait(pause * pause * kLongestPauseSeconds);
     }
+    fmt::print("monkey: {} moves in {} {}\n", moves, starts, starts == 1 ? "start" : "starts");
+}
+
+void Monkey::MakeMove(int move) {
+    std::vector<Sighting> choices;
+    if (!game_.WaitFor([&] { return !(choices = WithinReach()).empty(); }, kDeadEndSeconds)) {
+        throw std::runtime_error(
+            fmt::format("a dead end before move {}: the screen is blank or nothing takes input", move));
+    }
+    Touch(choices[generator_() % choices.size()]);
+    ExpectNoNegativeStock(move);
+    // Mostly short pauses, which catch screens in the middle of opening and closing.
+    const float pause = Roll();
+    game_.Wait(pause * pause * kLongestPauseSeconds);
 }
 
 void Monkey::Touch(const Sighting& target) {

@@ -17,9 +17,11 @@ public:
     Monkey(VirtualGame& game, std::uint64_t seed) : game_(game), generator_(seed) {}
 
     // Throws std::runtime_error at a dead end: a screen on which nothing takes input for a long while.
+    // Prints the moves and the starts they took.
     void Play(int moves);
 
 private:
+    void MakeMove(int move);
     void Touch(const Sighting& target);
     float Roll();
     engine::Vec2 AnyPointOf(const engine::Rect& area);
