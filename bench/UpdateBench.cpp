@@ -22,7 +22,8 @@ void ReadUpdateList(benchmark::State& state, const std::string& line) {
     for (auto _ : state) benchmark::DoNotOptimize(QorvAssetBundleUtility::ParseUpdateInfo(list));
     state.SetItemsProcessed(state.iterations() * kLines);
 }
-BENCHMARK_CAPTURE(ReadUpdateList, sound, std::string("modify\tAndroid/hero\td41d8cd98f00b204e9800998ecf8427e"))
+BENCHMARK_CAPTURE(ReadUpdateList, sound,
+                  std::string("modify\tAndroid/hero\td41d8cd98f00b204e9800998ecf8427e"))
     ->Unit(benchmark::kMillisecond);
 // Each line lacks its path and digest, and is skipped.
 BENCHMARK_CAPTURE(ReadUpdateList, malformed, std::string("x"))->Unit(benchmark::kMillisecond);

@@ -226,7 +226,8 @@ std::vector<FileNode> QorvAssetBundleUtility::ParseUpdateInfo(std::string_view i
     }
     if (skipped == 1) DebugManager::LogError("Skipped the update line " + firstSkipped);
     if (skipped > 1)
-        DebugManager::LogError(base::Format("Skipped {0} update lines, the first {1}", skipped, firstSkipped));
+        DebugManager::LogError(
+            base::Format("Skipped {0} update lines, the first {1}", skipped, firstSkipped));
     return nodes;
 }
 

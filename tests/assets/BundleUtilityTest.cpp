@@ -133,10 +133,12 @@ TEST_F(BundleUtilityTest, ManyBadUpdateLinesAreOneErrorWithTheirCount) {
     std::string list = "x\n";
     for (int line = 0; line < 1000; ++line) list += "keep\tAndroid/a\n";
     EXPECT_TRUE(Toolbox::ParseUpdateInfo(list).empty());
-    EXPECT_THAT(TakeErrors(), ElementsAre("Skipped 1001 update lines, the first \"x\": it needs a flag, a path "
-                                          "and a digest"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("Skipped 1001 update lines, the first \"x\": it needs a flag, a path "
+                            "and a digest"));
     Toolbox::ParseUpdateInfo("x\n");
-    EXPECT_THAT(TakeErrors(), ElementsAre("Skipped the update line \"x\": it needs a flag, a path and a digest"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("Skipped the update line \"x\": it needs a flag, a path and a digest"));
 }
 
 }  // namespace
