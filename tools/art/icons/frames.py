@@ -27,7 +27,8 @@ def _card(s, kind, colour, plate=True):
           (light(colour, 0.45), colour, dark(colour, 0.4)), 1.5)
     s.line(CARD_SHAPES[kind](4, 4, 112, 148, 6), light(colour, 0.7), 0.9, 0.8)
     if plate:
-        s.cut(notched(8, 118, 104, 30, 5), ("#24140f", WOOD), 1, light(colour, 0.3))
+        # As wide as the frame's inner line, so that the longest names fit at the size of the others.
+        s.cut(notched(4, 118, 112, 30, 5), ("#24140f", WOOD), 1, light(colour, 0.3))
     for _ in s.mirrored(60):
         if kind == "角色":
             s.cut("M-54 6L-36 6Q-36 12 -43 12Q-43 17 -48 17Q-48 24 -54 24Z", GILT, 1)
