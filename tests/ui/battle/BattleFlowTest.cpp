@@ -6,6 +6,7 @@
 #include "ui/battle/BattleScreenFixture.h"
 #include "ui/battle/combat/GlobalBuffUI.h"
 #include "ui/battle/dialog/TypewriterEffect.h"
+#include "ui/battle/field/PopHp.h"
 
 namespace Tavrin::test {
 namespace {
@@ -204,6 +205,38 @@ TEST_F(BattleFlowTest, BarsAndNumbersFollowTheirUnits) {
     Kill(unit);
     Pass(3);
     EXPECT_FALSE(Node("HpBarplayer"));
+}
+
+// Numbers that come faster than they rise, as at a stronghold under attack, start at places above one
+// another, and a number after a pause starts at the first place again.
+TEST_F(BattleFlowTest, QuickNumbersOnOneBarStartApart) {
+    constexpr float kNumberHeight = 20;
+    Bring(1);
+    Fight();
+    Drag(OnSlot(0), OnLane(2, -5));
+    Step(2);
+    const AvatarPtr unit = Living("card0").at(0);
+    const auto hit = [&] {
+        Messenger::Broadcast(eEvent::attrchanged, AttributeChangedInfo{.Delta = -3, .pAvatar = unit});
+    };
+    const auto starts = [&] {
+        std::vector<engine::Vec2> at;
+        for (const auto& number : Node("HpBarplayer")->GetComponentsInChildren<PopHp>(true))
+            at.push_back(ui->WorldToScreen(number->Node().Position()));
+        return at;
+    };
+
+    for (int i = 0; i < 3; ++i, Pass(0.2f)) hit();
+    const std::vector<engine::Vec2> quick = starts();
+    ASSERT_EQ(quick.size(), 3u);
+    for (size_t i = 0; i < quick.size(); ++i) {
+        for (size_t j = i + 1; j < quick.size(); ++j)
+            EXPECT_GE(std::abs(quick[i].y - quick[j].y), kNumberHeight) << i << " and " << j;
+    }
+    Pass(3);
+    hit();
+    ASSERT_EQ(starts().size(), 1u);
+    EXPECT_NEAR(starts()[0].y, quick[0].y, 1);
 }
 
 // The marks keep clear of the buildings at the enemy's end, yet beside their lanes.

@@ -9,6 +9,7 @@
 #include "battle/units/components/ComponentFaction.h"
 #include "core/util/CTools.h"
 #include "engine/resources/Fields.h"
+#include "engine/time/Time.h"
 #include "ui/battle/field/FieldView.h"
 #include "ui/battle/field/PopHp.h"
 #include "ui/framework/widgets/HpBar.h"
@@ -18,6 +19,10 @@ namespace {
 
 constexpr engine::Vec3 kNumberOffset{0, 0.1f, 0};
 constexpr float kNumberDelay = 0.3f;
+// A number rises for this long. One that pops on a bar sooner after the last takes the next place, in pixels
+// from the first, so that quick hits do not print over each other.
+constexpr float kNumberRiseSeconds = 0.9f;
+constexpr engine::Vec3 kNumberPlaces[] = {{0, 0, 0}, {-14, 26, 0}, {14, 52, 0}};
 
 }  // namespace
 
@@ -123,19 +128,29 @@ void HpBarBoard::Watch::Listen(Ear& ear, engine::SceneObject* object) {
 void HpBarBoard::OnAttrChanged(const AttributeChangedInfo& change) {
     const auto found = hpBarsDict_.find(change.pAvatar.get());
     if (found == hpBarsDict_.end() || !found->second.bar) return;
-    popHp(base::TruncateToInt(change.Delta), found->second.bar->Node(), change.Type,
+    const int amount = base::TruncateToInt(change.Delta);
+    if (amount == 0) return;
+    popHp(amount, found->second.bar->Node(), NextNumberOffset(found->second), change.Type,
           showsDamageType_ ? change.damageType : eDamageType::normal);
 }
 
-void HpBarBoard::popHp(int amount, engine::SceneObject& parent, eAttributeChangeType changeType,
-                       eDamageType damageType) {
+engine::Vec3 HpBarBoard::NextNumberOffset(Entry& entry) const {
+    const float now = engine::Time::Now();
+    const bool rising = now - entry.lastNumberAt < kNumberRiseSeconds;
+    entry.numberPlace = rising ? (entry.numberPlace + 1) % std::ssize(kNumberPlaces) : 0;
+    entry.lastNumberAt = now;
+    return kNumberOffset + kNumberPlaces[entry.numberPlace] / barScale_;
+}
+
+void HpBarBoard::popHp(int amount, engine::SceneObject& parent, engine::Vec3 offset,
+                       eAttributeChangeType changeType, eDamageType damageType) {
     if (amount == 0) return;
     engine::Ref<engine::SceneObject> number;
     if (pooled_) number = CacheManager::GetInstance().Spawn(popHpTemp_->Name(), engine::kZero, {});
     if (!number) number = engine::Instantiate(popHpTemp_);
     number->SetParent(&parent);
     number->ResetLocalTransform();
-    number->SetLocalPosition(kNumberOffset);
+    number->SetLocalPosition(offset);
     number->SetLayerOfTree(parent.Layer());
     number->GetComponent<PopHp>()->set(amount, kNumberDelay, changeType, damageType);
 }

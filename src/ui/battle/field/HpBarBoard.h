@@ -70,13 +70,17 @@ private:
         AvatarRef unit;
         engine::Ref<HpBar> bar;  // Null when the unit's faction has no bar.
         std::unique_ptr<Watch> watch;
+        // Of the bar's last number: when it popped, and which of the places it took.
+        float lastNumberAt = -1e9f;
+        int numberPlace = 0;
     };
 
     static void Remove(const Entry& entry);
     void PoolNumbers();
     engine::Ref<HpBar> MakeBar(AvatarBase& unit);
     static void Follow(const Entry& entry, const FieldView::WorldToUIMap& toUI);
-    void popHp(int amount, engine::SceneObject& parent, eAttributeChangeType changeType,
+    engine::Vec3 NextNumberOffset(Entry& entry) const;
+    void popHp(int amount, engine::SceneObject& parent, engine::Vec3 offset, eAttributeChangeType changeType,
                eDamageType damageType);
 
     engine::Ref<engine::SceneObject> popHpTemp_;
