@@ -1,6 +1,7 @@
 #include "battle/units/AttributeChangedInfo.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
+#include "kit/widgets/Bounds.h"
 #include "player/records/LevelInstInfo.h"
 #include "player/records/TreasureInstInfo.h"
 #include "ui/battle/BattleScreenFixture.h"
@@ -237,6 +238,38 @@ TEST_F(BattleFlowTest, QuickNumbersOnOneBarStartApart) {
     hit();
     ASSERT_EQ(starts().size(), 1u);
     EXPECT_NEAR(starts()[0].y, quick[0].y, 1);
+}
+
+// Units that stand in one place show their gauges one above another once they are hurt.
+TEST_F(BattleFlowTest, TheGaugesOfACrowdDoNotOverlap) {
+    Bring(3);
+    Fight();
+    for (int card = 0; card < 3; ++card) {
+        Pass(3);
+        for (int slot = 0; slot < 3; ++slot) Drag(OnSlot(slot), OnLane(2, -5));
+    }
+    Step(2);
+    std::vector<AvatarPtr> crowd;
+    for (int card = 0; card < 3; ++card)
+        std::ranges::copy(Living("card" + std::to_string(card)), back_inserter(crowd));
+    ASSERT_GE(crowd.size(), 3u);
+    for (const AvatarPtr& unit : crowd) {
+        unit->Owner()->SetPosition(crowd[0]->position());
+        unit->GetAttrComponent()->ModifyAttr("hp", -1, eAttributeChangeType::damage_Normal);
+    }
+    Step(2);
+    std::vector<engine::Rect> gauges;
+    for (const auto& bar : Node("CombatPanel/hpBars")->ChildList()) {
+        const auto back = bar->Find("hp/Sprite (BG)");
+        if (back && back->ActiveInHierarchy())
+            gauges.push_back(
+                ui->WorldRectToScreen(kit::TransformRect(back->WorldMatrix(), kit::HitRect(*back))));
+    }
+    ASSERT_EQ(gauges.size(), crowd.size());
+    for (size_t i = 0; i < gauges.size(); ++i) {
+        for (size_t j = i + 1; j < gauges.size(); ++j)
+            EXPECT_TRUE(gauges[i].Intersection(gauges[j]).Empty()) << i << " and " << j;
+    }
 }
 
 // The marks keep clear of the buildings at the enemy's end, yet beside their lanes.

@@ -34,6 +34,7 @@ void HpBarBoard::Describe(engine::Fields& fields) {
     fields("barScale", barScale_);
     fields("pooled", pooled_);
     fields("showsDamageType", showsDamageType_);
+    fields("gaugeSize", gaugeSize_);
 }
 
 void HpBarBoard::PoolNumbers() {
@@ -43,6 +44,7 @@ void HpBarBoard::PoolNumbers() {
 void HpBarBoard::onAvatarAdd(AvatarBase* unit) {
     if (unit->SubType() == base::EnumName(eHeroType::zs) || hpBarsDict_.contains(unit)) return;
     Entry& entry = hpBarsDict_[unit] = {unit, MakeBar(*unit), std::make_unique<Watch>(*this, *unit)};
+    if (entry.bar) entry.gauge = entry.bar->Node().Find("hp");
     Follow(entry, FieldView::WorldToUIMap(cameraLayer_));
 }
 
@@ -89,6 +91,44 @@ void HpBarBoard::OnLateUpdate() {
         }
     }
     lastMap_ = std::move(toUI);
+    SpreadGauges();
+}
+
+// Units that fight in one place would have their gauges drawn over each other. From the lowest up, a shown
+// gauge that overlaps one already placed is lifted just above it. The bars themselves stay over their units,
+// so that moving a gauge stirs nothing.
+void HpBarBoard::SpreadGauges() {
+    constexpr float kGap = 2;
+    if (gaugeSize_.x <= 0 || gaugeSize_.y <= 0) return;
+    struct Shown {
+        engine::SceneObject* gauge;
+        engine::Vec2 at;  // Where the bar puts it.
+    };
+    std::vector<Shown> shown;
+    for (const auto& [unit, entry] : hpBarsDict_) {
+        if (entry.gauge && entry.gauge->ActiveInHierarchy())
+            shown.push_back({entry.gauge.Get(), engine::Vec2(entry.bar->Node().LocalPosition())});
+    }
+    std::ranges::sort(shown, [](const Shown& a, const Shown& b) { return a.at.y < b.at.y; });
+    std::vector<engine::Vec2> placed;
+    const auto overlaps = [&](engine::Vec2 at, engine::Vec2 other) {
+        return std::abs(at.x - other.x) < gaugeSize_.x && std::abs(at.y - other.y) < gaugeSize_.y + kGap;
+    };
+    for (const Shown& each : shown) {
+        engine::Vec2 at = each.at;
+        // Each lift passes one placed gauge, so there are at most as many as those.
+        for (bool lifted = true; lifted;) {
+            lifted = false;
+            for (const engine::Vec2 other : placed) {
+                if (!overlaps(at, other)) continue;
+                at.y = other.y + gaugeSize_.y + kGap;
+                lifted = true;
+            }
+        }
+        placed.push_back(at);
+        const engine::Vec3 lift(0, (at.y - each.at.y) / barScale_, 0);
+        if (each.gauge->LocalPosition() != lift) each.gauge->SetLocalPosition(lift);
+    }
 }
 
 void HpBarBoard::Follow(const Entry& entry, const FieldView::WorldToUIMap& toUI) {
