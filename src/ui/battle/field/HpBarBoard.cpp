@@ -1,5 +1,9 @@
 #include "ui/battle/field/HpBarBoard.h"
 
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
 #include "base/Numbers.h"
 #include "battle/units/AttributeChangedInfo.h"
 #include "battle/units/AvatarBase.h"
@@ -95,10 +99,13 @@ void HpBarBoard::OnLateUpdate() {
 }
 
 // Units that fight in one place would have their gauges drawn over each other. From the lowest up, a shown
-// gauge that overlaps one already placed is lifted just above it. The bars themselves stay over their units,
-// so that moving a gauge stirs nothing.
+// gauge goes just above those already placed across its width, lifted by at most a few gauges, since a great
+// crowd cannot be parted. The bars themselves stay over their units, so that moving a gauge stirs nothing.
+// Widths are kept in columns of a quarter gauge: a gauge covers five, and two that overlap share one.
 void HpBarBoard::SpreadGauges() {
     constexpr float kGap = 2;
+    constexpr float kMostLiftInGauges = 3;
+    constexpr int kColumnsPerGauge = 4;
     if (gaugeSize_.x <= 0 || gaugeSize_.y <= 0) return;
     struct Shown {
         engine::SceneObject* gauge;
@@ -110,23 +117,22 @@ void HpBarBoard::SpreadGauges() {
             shown.push_back({entry.gauge.Get(), engine::Vec2(entry.bar->Node().LocalPosition())});
     }
     std::ranges::sort(shown, [](const Shown& a, const Shown& b) { return a.at.y < b.at.y; });
-    std::vector<engine::Vec2> placed;
-    const auto overlaps = [&](engine::Vec2 at, engine::Vec2 other) {
-        return std::abs(at.x - other.x) < gaugeSize_.x && std::abs(at.y - other.y) < gaugeSize_.y + kGap;
-    };
+
+    const float column = gaugeSize_.x / kColumnsPerGauge;
+    std::unordered_map<int, float> tops;  // Of the highest gauge placed in each column.
     for (const Shown& each : shown) {
-        engine::Vec2 at = each.at;
-        // Each lift passes one placed gauge, so there are at most as many as those.
-        for (bool lifted = true; lifted;) {
-            lifted = false;
-            for (const engine::Vec2 other : placed) {
-                if (!overlaps(at, other)) continue;
-                at.y = other.y + gaugeSize_.y + kGap;
-                lifted = true;
-            }
+        const int first = static_cast<int>(std::floor((each.at.x - gaugeSize_.x / 2) / column));
+        const int last = static_cast<int>(std::floor((each.at.x + gaugeSize_.x / 2) / column));
+        float y = each.at.y;
+        for (int c = first; c <= last; ++c) {
+            if (const auto top = tops.find(c); top != tops.end()) y = std::max(y, top->second + kGap);
         }
-        placed.push_back(at);
-        const engine::Vec3 lift(0, (at.y - each.at.y) / barScale_, 0);
+        y = std::min(y, each.at.y + kMostLiftInGauges * (gaugeSize_.y + kGap));
+        for (int c = first; c <= last; ++c) {
+            float& top = tops.try_emplace(c, y + gaugeSize_.y).first->second;
+            top = std::max(top, y + gaugeSize_.y);
+        }
+        const engine::Vec3 lift(0, (y - each.at.y) / barScale_, 0);
         if (each.gauge->LocalPosition() != lift) each.gauge->SetLocalPosition(lift);
     }
 }
