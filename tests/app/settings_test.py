@@ -10,8 +10,9 @@ ROOT = Path(sys.argv[1])
 # A read of a setting, with the text of its first argument.
 READ = re.compile(r"\b(?:Settings::Get|Settings::Has|AppConfig::getParam)\(\s*([^,)]*)")
 LITERAL = re.compile(r'^"([^"\\]+)"$')
-# These pass on a name that their own callers give.
-FORWARDERS = {"src/engine/platform/Settings.cpp", "src/core/AppConfig.cpp"}
+# The settings store itself, and the reads that pass on a name which their callers give or a table names.
+STORE = "src/engine/platform/Settings.cpp"
+FORWARDED = {"src/core/AppConfig.cpp": {"std::string_view name", "name", "setting.name"}}
 
 
 def listed_keys():
@@ -26,7 +27,7 @@ def reads_in(text):
 def code_files():
     for folder in ("src", "tools"):
         for path in sorted((ROOT / folder).rglob("*")):
-            if path.suffix in (".cpp", ".h") and str(path.relative_to(ROOT)) not in FORWARDERS:
+            if path.suffix in (".cpp", ".h") and str(path.relative_to(ROOT)) != STORE:
                 yield path
 
 
@@ -38,7 +39,8 @@ class SettingsTest(unittest.TestCase):
 
     def test_every_setting_the_code_reads_is_listed(self):
         listed = listed_keys()
-        reads = [(path, argument) for path in code_files() for argument in reads_in(path.read_text())]
+        reads = [(path, argument) for path in code_files() for argument in reads_in(path.read_text())
+                 if argument not in FORWARDED.get(str(path.relative_to(ROOT)), ())]
         self.assertGreater(len(reads), 20)
         for path, argument in reads:
             place = path.relative_to(ROOT)
