@@ -30,6 +30,8 @@ NEW_GAME = f"include {STEPS / 'new-game.play'}\n"
 # What opens a story besides the one that a new player has.
 STORY_BUNDLES = {"wei": "wei_story", "wu": "wu_story", "jin": "jin_story"}
 STORY_MAPS = {"wei": "weimap", "wu": "wumap", "jin": "jinmap"}
+# What the bundle brings, for a player who cannot pay for it yet and waits for the buns of signing in.
+STORY_GIFTS = {"wei": ("weimap", "guojia"), "wu": ("wumap", "ganning"), "jin": ("jinmap", "wenyang", "dengai", "zhangchunhua")}
 
 
 def story_levels(camps):
@@ -85,7 +87,12 @@ def grow(driver, levels, folder, log):
     for level in levels:
         camp = camp_of(level)
         if camp in STORY_BUNDLES and not any(camp_of(name) == camp for name in snapshots):
-            for line in driver.run(RETURNING + f"buy {STORY_BUNDLES[camp]}\ngrow {camp}\n", data=data):
+            try:
+                driver.run(RETURNING + f"buy {STORY_BUNDLES[camp]}\n", data=data)
+            except RuntimeError:
+                log(level, ["", f"{STORY_BUNDLES[camp]} is given, not bought"])
+                driver.run(RETURNING + "".join(f"give {name}\n" for name in STORY_GIFTS[camp]), data=data)
+            for line in driver.run(RETURNING + f"grow {camp}\n", data=data):
                 log(level, line)
         snapshots[level] = folder / level
         shutil.copytree(data, snapshots[level])
