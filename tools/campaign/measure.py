@@ -79,29 +79,36 @@ def untrained_script(level, levels, player):
     return NEW_GAME + "\n".join(lines) + "\n"
 
 
+def open_story(driver, camp, data, log):
+    """Buys the bundle that opens a story, before the growth of the last battle spends the buns."""
+    try:
+        driver.run(RETURNING + f"buy {STORY_BUNDLES[camp]}\n", data=data)
+    except RuntimeError:
+        log(camp, ["", f"{STORY_BUNDLES[camp]} is given, not bought"])
+        driver.run(RETURNING + "".join(f"give {name}\n" for name in STORY_GIFTS[camp]), data=data)
+
+
 def grow(driver, levels, folder, log):
     """Plays the story from a new game, and keeps the save as it was before each battle."""
     data = folder / "save"
     driver.run(NEW_GAME, data=data)
     snapshots = {}
-    for level in levels:
+    for level, following in zip(levels, [*levels[1:], None]):
         camp = camp_of(level)
-        if camp in STORY_BUNDLES and not any(camp_of(name) == camp for name in snapshots):
-            try:
-                driver.run(RETURNING + f"buy {STORY_BUNDLES[camp]}\n", data=data)
-            except RuntimeError:
-                log(level, ["", f"{STORY_BUNDLES[camp]} is given, not bought"])
-                driver.run(RETURNING + "".join(f"give {name}\n" for name in STORY_GIFTS[camp]), data=data)
-            for line in driver.run(RETURNING + f"grow {camp}\n", data=data):
-                log(level, line)
         snapshots[level] = folder / level
         shutil.copytree(data, snapshots[level])
         for attempt in range(1, GROWTH_TRIES + 1):
-            lines = driver.run(RETURNING + f"fight {level} auto\ngrow {camp}\n", seed=attempt, data=data)
-            for line in lines:
-                log(level, line)
+            lines = driver.run(RETURNING + f"fight {level} auto\n", seed=attempt, data=data)
+            log(level, lines[0])
             if lines[0][3] == "won":
                 break
+        if following and camp_of(following) != camp and camp_of(following) in STORY_BUNDLES:
+            open_story(driver, camp_of(following), data, log)
+        for line in driver.run(RETURNING + f"grow {camp}\n", data=data):
+            log(level, line)
+        if following and camp_of(following) != camp:
+            for line in driver.run(RETURNING + f"grow {camp_of(following)}\n", data=data):
+                log(following, line)
     return snapshots
 
 

@@ -7,7 +7,7 @@ import units
 
 CRAFT_MATERIALS = ("iron", "hide", "wood", "silk")
 DEWS = {2: "shinianzhenlu", 3: "bainianzhenlu", 4: "qiannianzhenlu", 5: "wannianzhenlu"}
-LEVELS_PER_GRADE = 13
+LEVELS_PER_GRADE = 6
 # Rates are out of 10000.
 TREASURE_RATE = 3500
 EXCLUSIVE_RATE = 4000
@@ -44,7 +44,7 @@ def grade_at(level):
 
 def pay(level):
     """A win is worth a little more than a level to heroes who are as strong as the enemy."""
-    return {"money": 180 + 40 * level, "exp": units.experience_to_leave(min(level + 2, units.MAX_LEVEL))}
+    return {"money": 150 + 30 * level, "exp": units.experience_to_leave(min(level + 2, units.MAX_LEVEL))}
 
 
 def prize(campaign, battle, turn, extras, **drops):

@@ -276,12 +276,15 @@ void RankUp(const std::vector<HeroInstInfo::Ptr>& heroes) {
     }
 }
 
-void PrintHoldings(const std::string& campName, const std::vector<HeroInstInfo::Ptr>& heroes) {
+// One line: the purse, then each card of the deck as name level/stars/equipment ranks.
+void PrintHoldings(const std::string& campName, const HeroGroupInstInfo& deck) {
     std::vector<std::string> cards;
-    for (const HeroInstInfo::Ptr& hero : heroes) {
+    for (const std::string& name : deck.listCardNames()) {
+        const auto card = HeroInstInfo::byName(name);
+        if (!card) continue;
         std::string ranks;
-        for (const eEquipPos pos : HeroInstInfo::kEquipPositions) ranks += std::to_string(hero->GetEquipRank(pos));
-        cards.push_back(fmt::format("{} {}/{}*/{}", hero->heroInfo()->name(), hero->level(), hero->star(), ranks));
+        for (const eEquipPos pos : HeroInstInfo::kEquipPositions) ranks += std::to_string(card->GetEquipRank(pos));
+        cards.push_back(fmt::format("{} {}/{}*/{}", name, card->level(), card->star(), ranks));
     }
     fmt::print("grow\t{}\tgold {}\tbuns {}\t{}\n", campName, ItemInstInfoBase::GetItemCount("jinbi"),
                ItemInstInfoBase::GetItemCount("baozi"), base::Join(cards, ", "));
@@ -318,7 +321,7 @@ void DoGrow(VirtualGame& game, Words& words) {
     FeedDraughts(heroes);
     RankUp(heroes);
     game.Wait(0.1f);
-    PrintHoldings(campName, heroes);
+    PrintHoldings(campName, *deck);
 }
 
 void DoBuy(VirtualGame& game, Words& words) {
