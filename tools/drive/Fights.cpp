@@ -95,13 +95,16 @@ public:
     // A lost battle earns none, whatever the clock left.
     int Stars() const { return Won() ? stars_ : 0; }
     float Seconds() const { return seconds_; }
-    int Spawned(const std::string& faction) const { return std::ranges::count(seen_, faction, &Unit::faction); }
+    int Spawned(const std::string& faction) const {
+        return std::ranges::count(seen_, faction, &Unit::faction);
+    }
 
     // Units are named with a running number, so a name is seen once however long the unit stands.
     void TakeRollCall() {
         for (const AvatarPtr& unit : AvatarManager::GetInstance().GetAvatarList()) {
             const engine::SceneObject* holder = unit->Owner().Get();
-            if (holder && !unit->IsBuilding() && !unit->Data()->unbeatable()) seen_.insert({holder->Name(), unit->InstData().faction});
+            if (holder && !unit->IsBuilding() && !unit->Data()->unbeatable())
+                seen_.insert({holder->Name(), unit->InstData().faction});
         }
     }
 
@@ -151,7 +154,8 @@ int BusiestLane() {
     return busiest;
 }
 
-// The simplest player who plays at all: the cheapest unit in hand, once it is affordable, onto the busiest lane.
+// The simplest player who plays at all: the cheapest unit in hand, once it is affordable, onto the busiest
+// lane.
 void PlayCheapestCard() {
     HeroGridItem* cheapest = nullptr;
     for (HeroGridItem* card : CombatPanel::Inst()->Hand().HeroGridList()) {
@@ -165,7 +169,8 @@ void PlayCheapestCard() {
 }
 
 void EnterBattle(VirtualGame& game, const LevelInfo& level) {
-    Await(game, [] { return IsOnTop(PanelDef::Home); }, kScreenSeconds, "the home screen");
+    Await(
+        game, [] { return IsOnTop(PanelDef::Home); }, kScreenSeconds, "the home screen");
     ChooseLevel(level);
     LevelComponentBase::OpenPanel(eInstanceLevelType::story);
     LevelEntry::Enter(eInstanceLevelType::story, level.name(), PanelDef::Home);
@@ -204,17 +209,22 @@ void LeaveBattle(VirtualGame& game) {
     Await(game, home, kScreenSeconds, "the way home");
 }
 
-// Every box of every story chapter that the stars earned so far open, as the chapter screen offers them.
+// Claims every box of a story chapter on normal that the stars have opened, by its own button.
 void ClaimChapterBoxes(VirtualGame& game) {
     for (const auto& chapter : ChapterAwardInfo::datas().All()) {
         const auto camp = base::ParseEnum<ECampType>(chapter->camp());
         if (!camp || *camp == ECampType::all) continue;
         for (int box = 1; box <= AwardInstInfo::MaxAward; ++box) {
             using eAwardType = AwardInstInfo::eAwardType;
-            if (!AwardInstInfo::canGetAward(chapter, eAwardType::story, LevelInfo::eDiff::normal, box)) continue;
+            if (!AwardInstInfo::canGetAward(chapter, eAwardType::story, LevelInfo::eDiff::normal, box))
+                continue;
             AwardPanel::show(*camp, LevelInfo::eDiff::normal, chapter->chapterId(), box, eAwardType::story);
-            game.Wait(0);
-            const auto claimed = [&] { return !IsOnTop(PanelDef::Award) || (ClickIfShown(game, "GetAwardBtn") && false); };
+            // The button takes no press while the box slides in, so it is pressed until the box closes.
+            const auto claimed = [&] {
+                if (!IsOnTop(PanelDef::Award)) return true;
+                ClickIfShown(game, "GetAwardBtn");
+                return false;
+            };
             Await(game, claimed, kScreenSeconds, "the box to close");
         }
     }
@@ -223,7 +233,8 @@ void ClaimChapterBoxes(VirtualGame& game) {
 // The shop's cards that the player can pay for.
 void BuyCards() {
     for (const auto& offer : HeroShopInfo::getHeros()) {
-        if (ItemInstInfoBase::GetItemCount(offer->moneyType()) >= offer->price()) HeroShopInfo::Buy(offer->name());
+        if (ItemInstInfoBase::GetItemCount(offer->moneyType()) >= offer->price())
+            HeroShopInfo::Buy(offer->name());
     }
 }
 
@@ -265,7 +276,8 @@ void FeedDraughts(const std::vector<HeroInstInfo::Ptr>& heroes) {
 // deck, while the materials and the gold last.
 void RankUp(const std::vector<HeroInstInfo::Ptr>& heroes) {
     for (const HeroInstInfo::Ptr& hero : heroes) {
-        while (hero->HeroCanRankUp() && hero->HeroRankUp()) {}
+        while (hero->HeroCanRankUp() && hero->HeroRankUp()) {
+        }
     }
     for (bool ranked = true; ranked;) {
         ranked = false;
@@ -283,7 +295,8 @@ void PrintHoldings(const std::string& campName, const HeroGroupInstInfo& deck) {
         const auto card = HeroInstInfo::byName(name);
         if (!card) continue;
         std::string ranks;
-        for (const eEquipPos pos : HeroInstInfo::kEquipPositions) ranks += std::to_string(card->GetEquipRank(pos));
+        for (const eEquipPos pos : HeroInstInfo::kEquipPositions)
+            ranks += std::to_string(card->GetEquipRank(pos));
         cards.push_back(fmt::format("{} {}/{}*/{}", name, card->level(), card->star(), ranks));
     }
     fmt::print("grow\t{}\tgold {}\tbuns {}\t{}\n", campName, ItemInstInfoBase::GetItemCount("jinbi"),
@@ -303,9 +316,10 @@ void DoFight(VirtualGame& game, Words& words) {
     EnterBattle(game, *level);
     FightToTheEnd(game, player, watch);
     LeaveBattle(game);
-    fmt::print("fight\t{}\t{}\t{}\t{:.0f} s\t{} stars\t{} units\t{} enemies\n", levelName, playerName,
-               watch.Won() ? "won" : "lost", watch.Seconds(), watch.Stars(), watch.Spawned("player"),
-               watch.Spawned("evil"));
+    const std::string result = watch.Won() ? "won" : "lost";
+    fmt::print("fight\t{}\t{}\t{}\t{:.0f} s\t{} stars\t{} units\t{} enemies\n", levelName, playerName, result,
+               watch.Seconds(), watch.Stars(), watch.Spawned("player"), watch.Spawned("evil"));
+    if (!words.AtEnd() && words.Word() != result) throw std::runtime_error("the battle was " + result);
 }
 
 void DoGrow(VirtualGame& game, Words& words) {
@@ -313,7 +327,8 @@ void DoGrow(VirtualGame& game, Words& words) {
     const auto camp = base::ParseEnum<ECampType>(campName);
     const auto deck = camp ? HeroGroupInstInfo::GetDefaultHeroGroup(*camp) : nullptr;
     if (!deck) throw std::runtime_error("the player has no deck for " + campName);
-    Await(game, [] { return IsOnTop(PanelDef::Home); }, kScreenSeconds, "the home screen");
+    Await(
+        game, [] { return IsOnTop(PanelDef::Home); }, kScreenSeconds, "the home screen");
     ClaimChapterBoxes(game);
     BuyCards();
     FillDeck(*deck);

@@ -100,17 +100,18 @@ void CheckArmy(TableChecker& check, const SourceRow& army) {
     check.Expect(marches, army, "the monsters can fill no group of the set");
 }
 
-// A building that a wave puts up is no home: were it one of the player's, its fall would close its lane and kill
-// everyone on it, and a defence could be won with no gate to rate it.
+// A building that a wave puts up is no home: were it one of the player's, its fall would close its lane and
+// kill everyone on it, and a defence could be won with no gate to rate it.
 void CheckWaveBuildings(TableChecker& check, const SourceRow& wave) {
     for (const std::string& entry : Entries(wave, "spawners")) {
         const SourceRow* spawner = check.Find("Spawner", PartOf(entry, 0));
         if (!spawner || (*spawner)["faction"] != "player") continue;
         const SourceRow* unit = check.Find("Monster", (*spawner)["avatarNames"]);
         if (!unit || (*unit)["type"] != "building") continue;
-        check.Expect((*unit)["subType"] == "normal", *unit,
-                     fmt::format("{} stands in a wave of {} for the player, so its subType must be \"normal\"",
-                                 (*unit)["name"], wave["level"]));
+        check.Expect(
+            (*unit)["subType"] == "normal", *unit,
+            fmt::format("{} stands in a wave of {} for the player, so its subType must be \"normal\"",
+                        (*unit)["name"], wave["level"]));
     }
 }
 
