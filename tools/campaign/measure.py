@@ -131,6 +131,8 @@ def main():
     parser.add_argument("--keep", type=Path, help="a folder for the grown saves, kept afterwards")
     arguments = parser.parse_args()
 
+    if arguments.keep and arguments.keep.exists() and any(arguments.keep.iterdir()):
+        parser.error(f"{arguments.keep} is not empty")
     driver = Driver(arguments.drive, arguments.jobs)
     levels = story_levels(arguments.camps)
     measured = [level for level in levels if not arguments.levels or level in arguments.levels]

@@ -47,7 +47,7 @@ def grade_at(level):
 def pay(level):
     """A win is worth a little more than a level to heroes who are as strong as the enemy, and about the gold that
     the stars and ranks it brings within reach will cost."""
-    return {"money": 150 + 30 * level, "exp": units.experience_to_leave(min(level + 2, units.MAX_LEVEL))}
+    return {"money": 190 + 30 * level, "exp": units.experience_to_leave(min(level + 2, units.MAX_LEVEL))}
 
 
 def prize(campaign, battle, turn, extras, **drops):
