@@ -14,6 +14,7 @@
 #include "battle/units/AvatarManager.h"
 #include "battle/units/components/ComponentAttribute.h"
 #include "data/records/unit/AvatarInfo.h"
+#include "drive/Fights.h"
 #include "drive/Gestures.h"
 #include "drive/Monkey.h"
 #include "drive/SaveCommands.h"
@@ -395,6 +396,9 @@ constexpr Command kCommands[] = {
     {"card", "NAME level|star|Hand|Head|Body|Foot VALUE", DoCard},
     {"win", "LEVEL [STARS]", DoWin},
     {"saved", "TABLE [COLUMN=VALUE]...", DoSaved},
+    {"fight", "LEVEL auto|cheapest|idle [won|lost]", DoFight},
+    {"grow", "CAMP", DoGrow},
+    {"buy", "BUNDLE", DoBuy},
 };
 
 // False when the game has quit.
