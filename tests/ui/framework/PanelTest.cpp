@@ -5,6 +5,9 @@
 #include "engine/audio/AudioSource.h"
 #include "data/store/Tables.h"
 #include "engine/audio/Mixer.h"
+#include "engine/render/MeshRenderer.h"
+#include "base/Lifetime.h"
+#include "engine/Log.h"
 #include "engine/resources/Fields.h"
 #include "engine/time/Time.h"
 #include "kit/UiTest.h"
@@ -341,6 +344,32 @@ TEST_F(WidgetTest, ARotationButtonTurnsFromTheAngleItStartedAt) {
     Click(engine::Vec2(0));
     Pass(0.3f);
     EXPECT_NEAR(turned(), 90, 0.01f);
+}
+
+// The lines logged from here on that start with the text.
+struct LogWatch : base::Tracked {
+    explicit LogWatch(std::string start) {
+        engine::Log::Listen({this, [this, start](const engine::LogEntry& entry) {
+                                 if (entry.message.starts_with(start)) lines.push_back(entry.message);
+                             }});
+    }
+    std::vector<std::string> lines;
+};
+
+TEST_F(WidgetTest, ARenderQueueOffsetHoldsEveryMaterialBelowAndNamesOneWithoutAShader) {
+    const auto holder = Show(R"({"SetRenderQueue": {"mRendererQueue": 5},
+        "children": [{"name": "Shown", "MeshRenderer": {}}, {"name": "Bare", "MeshRenderer": {}}]})");
+    const LogWatch watch("Game object: ");
+    const auto shown = holder->Find("Shown")->GetComponent<engine::MeshRenderer>()->SharedMaterial();
+    const auto bare = holder->Find("Bare")->GetComponent<engine::MeshRenderer>()->SharedMaterial();
+    bare->shader.clear();
+    bare->renderQueue = 0;
+    Step(2);
+    EXPECT_EQ(shown->renderQueue, engine::Material::kDefaultQueue + 5);
+    EXPECT_EQ(bare->renderQueue, 0) << "a material without a shader is left alone";
+    EXPECT_THAT(watch.lines, ElementsAre(R"(Game object: "Screen" Material missing!)",
+                                         R"(Game object: "Screen" Material missing!)"))
+        << "once a frame";
 }
 
 TEST_F(WidgetTest, HoldingRepeatsAndATapClicksOnce) {
