@@ -17,9 +17,8 @@ namespace Tavrin {
 
 // What the built-in resources hold at a path: a template, else a texture, a sound or a text; none when
 // nothing is there.
-using Resource =
-    std::variant<std::monostate, engine::Ref<engine::SceneObject>, const engine::Texture*, engine::AudioClip,
-                 std::string>;
+using Resource = std::variant<std::monostate, engine::Ref<engine::SceneObject>, const engine::Texture*,
+                              engine::AudioClip, std::string>;
 
 // Loads a template or another resource after a delay of game time, and at the earliest in the next frame.
 class AsyncLoad : public engine::Behaviour {

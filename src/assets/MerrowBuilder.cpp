@@ -11,7 +11,8 @@ namespace {
 constexpr std::string_view kTemplateExtension = ".json";
 
 // As the file system walks a folder: its own files, then each subfolder's in turn, every list by name.
-void AddTemplatesBelow(const std::string& top, const std::string& folder, std::vector<std::string>& templates) {
+void AddTemplatesBelow(const std::string& top, const std::string& folder,
+                       std::vector<std::string>& templates) {
     for (const std::string& file : base::ListFiles(folder)) {
         if (!file.ends_with(kTemplateExtension)) continue;
         templates.push_back(file.substr(0, file.size() - kTemplateExtension.size()).substr(top.size() + 1));

@@ -120,7 +120,9 @@ TEST_F(BundleBuildTest, TheBuildListIsWrittenOnlyWhenThereIsNone) {
         QorvPathManager::AssetBundleBuildFullPath_RootABVersion() + "/" + QorvPathManager::buildListFileName;
     for (const bool leftEmpty : {false, true}) {
         std::vector<std::string> seen;
-        UseAssets({{'A', ""}, {'B', ""}}).duringBuild = [&] { seen.push_back(base::ReadFile(list).value_or("-")); };
+        UseAssets({{'A', ""}, {'B', ""}}).duringBuild = [&] {
+            seen.push_back(base::ReadFile(list).value_or("-"));
+        };
         if (leftEmpty) Write(list, "");
         QorvDependencesManager::CreateNodeTree({Asset('A'), Asset('B')}, true, true);
         const std::vector<std::string> expected =
@@ -173,8 +175,10 @@ TEST_F(BundleBuildTest, NodesInACycleAreBuiltOnceAndUnchangedBundlesAreNotShippe
     const std::string bundle = QorvNABUtility::GetDataPathFilePathABName("Assets/Resources/A");
     const std::string digest = base::RunProgram({"md5sum", bundle})->substr(0, 32);
     const std::string channel = QorvPathManager::abMd5FolderPath() + "/default_chanel";
-    EXPECT_THAT(*base::ReadFile(channel + "/abMd5File.info"), HasSubstr(base::FileName(bundle) + "|" + digest + "\n"));
-    EXPECT_EQ(base::ReadFile(channel + "/default/abMd5File.info"), base::ReadFile(channel + "/abMd5File.info"))
+    EXPECT_THAT(*base::ReadFile(channel + "/abMd5File.info"),
+                HasSubstr(base::FileName(bundle) + "|" + digest + "\n"));
+    EXPECT_EQ(base::ReadFile(channel + "/default/abMd5File.info"),
+              base::ReadFile(channel + "/abMd5File.info"))
         << "a blank version keeps its copy in the folder default";
     QorvNABDependence::FlashABMd5File(false);
     EXPECT_FALSE(base::FileExists(bundle));

@@ -80,14 +80,16 @@ protected:
         ASSERT_TRUE(done());
     }
 
-    void StartExtraData(const std::string& uri = "/the pack", Callback<float, std::int64_t> onProgress = nullptr) {
+    void StartExtraData(const std::string& uri = "/the pack",
+                        Callback<float, std::int64_t> onProgress = nullptr) {
         result.reset();
         const int port = std::stoi(base::Split(peer->Address(), ':').back());
         engine::SceneObject::Create("assist")->AddComponent<QorvDownloaderAssist>()->StartDownload(
             "127.0.0.1", port, uri, 0, std::move(onProgress), [this](bool success) { result = success; });
     }
-    void StartExtraData(Callback<float, std::int64_t> onProgress) { StartExtraData("/the pack", std::move(onProgress)); }
-
+    void StartExtraData(Callback<float, std::int64_t> onProgress) {
+        StartExtraData("/the pack", std::move(onProgress));
+    }
 
     std::optional<test::PeerProcess> peer;
     std::optional<bool> result;

@@ -257,7 +257,8 @@ void DoLogged(VirtualGame& game, Words& words) {
     const std::vector<std::string> lines = game.Errors().TakeLines();
     auto line = lines.begin();
     for (const std::string& text : base::Split(words.Rest(), '|')) {
-        line = std::find_if(line, lines.end(), [&](const std::string& logged) { return Matches(logged, text); });
+        line =
+            std::find_if(line, lines.end(), [&](const std::string& logged) { return Matches(logged, text); });
         if (line == lines.end()) Fail("nothing logged reads " + text);
         ++line;
     }

@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "base/FirstUse.h"
+#include "base/Lifetime.h"
 #include "core/AudioMgr.h"
-#include "engine/audio/AudioSource.h"
 #include "data/store/Tables.h"
+#include "engine/Log.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
 #include "engine/render/MeshRenderer.h"
-#include "base/Lifetime.h"
-#include "engine/Log.h"
 #include "engine/resources/Fields.h"
 #include "engine/time/Time.h"
 #include "kit/UiTest.h"

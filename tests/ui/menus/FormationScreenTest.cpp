@@ -19,7 +19,8 @@ protected:
         MenuFixture::SetUp();
         GameBehaviour::LoadLocalization();
         AddPanel(UnifyFormation, "UI/Panels/UnifyFormationPanel");
-        AddRows("Hero", R"([{"name": "archer", "subType": "yx", "quality": 3, "prefab": "Unit/huangzhong", "fei": 5},
+        AddRows("Hero",
+                R"([{"name": "archer", "subType": "yx", "quality": 3, "prefab": "Unit/huangzhong", "fei": 5},
                             {"name": "ram", "subType": "gq", "quality": 2, "prefab": "Unit/huangzhong", "fei": 5}])");
         for (const char* card : {"archer", "ram"}) HeroInstInfo::AddNew(card, true);
     }

@@ -109,7 +109,9 @@ TEST_F(LevelScreenTest, RememberedSectionThatAChapterLacksGivesWayToItsFirst) {
 
 TEST_F(LevelScreenTest, ALockedSectionGreysItsBackgroundAndKeepsItsModeInColour) {
     StoryLevelPanel::Show(Level("shu1"));
-    const auto gray = [&](const std::string& path) { return Node(path)->GetComponent<kit::Sprite>()->Gray(); };
+    const auto gray = [&](const std::string& path) {
+        return Node(path)->GetComponent<kit::Sprite>()->Gray();
+    };
     EXPECT_FALSE(gray("sectionGrid/Item0000/sprSectionBG"));
     EXPECT_TRUE(gray("sectionGrid/Item0001/sprSectionBG"));
     EXPECT_FALSE(gray("sectionGrid/Item0001/sprSectionType"));

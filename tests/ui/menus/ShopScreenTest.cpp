@@ -116,7 +116,8 @@ TEST_F(ShopScreenTest, AnItemsOwnTextIsItsOnlySource) {
     ItemSourcePanel::Show(LevelInfo::List{LevelInfo::datasByName()["shu1"]});
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("ItemSourcePanel:ii == null"));
     EXPECT_EQ(UIManager::getTopPanel(), ItemSource);
-    EXPECT_TRUE(Shows("gridSourceItems/Item0000")) << "a list of levels is no item, and nothing is listed anew";
+    EXPECT_TRUE(Shows("gridSourceItems/Item0000"))
+        << "a list of levels is no item, and nothing is listed anew";
 }
 
 TEST_F(ShopScreenTest, ANewHeroIsMarkedUntilItsCardIsLookedAt) {
