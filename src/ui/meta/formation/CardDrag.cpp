@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "base/Text.h"
-#include "core/DebugManager.h"
 #include "data/records/unit/HeroInfo.h"
+#include "engine/Log.h"
 #include "engine/resources/Fields.h"
 #include "kit/input/Pointer.h"
 #include "kit/widgets/ScrollView.h"
@@ -62,7 +62,7 @@ void DragCard::OnDrop() {
 void CardGesture::OnPress(bool pressed) {
     if (pressed) scrollView_ = Node().GetComponentInParent<kit::ScrollView>();
     if (scrollView_) scrollView_->Press(pressed);
-    DebugManager::Log(base::Format("OnPress: {0}", pressed));
+    engine::Log::Info(base::Format("OnPress: {0}", pressed));
     if (const auto floating = Floating()) {
         if (pressed) OnPressCard(*floating);
         if (!pressed && dragState_ == eDragState::DragCard) Drop(*floating);
@@ -111,18 +111,18 @@ bool CardDrag::IsSideways(engine::Vec2 move) const {
 }
 
 void GroupCardDrag::OnPressCard(DragCard& floating) {
-    DebugManager::Log("OnPressCard");
+    engine::Log::Info("OnPressCard");
     floating.SetDragCard(Node().GetComponent<GroupCard>()->GetHeroInstInfo(), Node().Position());
     floating.SetIsGroupCard(true);
 }
 
 void GroupCardDrag::Follow(DragCard& floating, engine::Vec2 delta) {
-    DebugManager::Log("OnDragCard" + engine::ToText(delta));
+    engine::Log::Info("OnDragCard" + engine::ToText(delta));
     floating.UpdatePos();
 }
 
 void GroupCardDrag::Drop(DragCard& floating) {
-    DebugManager::Log("onDropCard" + engine::ToText(vecMove_));
+    engine::Log::Info("onDropCard" + engine::ToText(vecMove_));
     floating.OnDrop();
 }
 
