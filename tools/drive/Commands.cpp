@@ -172,26 +172,6 @@ void DoCovered(VirtualGame& game, Words& words) {
     if (FirstPressPoint(target)) Fail(target + " can be clicked");
 }
 
-// Two of what shows of the target that cover a common part of the screen.
-std::optional<std::string> Overlap(const std::string& target) {
-    const std::vector<Sighting> seen = LookFor(target);
-    for (size_t i = 0; i < seen.size(); ++i) {
-        for (size_t j = i + 1; j < seen.size(); ++j) {
-            const engine::Rect& a = seen[i].area;
-            const engine::Rect& b = seen[j].area;
-            const bool apart = a.Max().x <= b.x || b.Max().x <= a.x || a.Max().y <= b.y || b.Max().y <= a.y;
-            if (!apart) return seen[i].node->Path() + " overlaps " + seen[j].node->Path();
-        }
-    }
-    return std::nullopt;
-}
-
-void DoApart(VirtualGame& game, Words& words) {
-    const std::string target = words.Word();
-    const float seconds = words.AtEnd() ? 0 : words.Number();
-    if (game.WaitFor([&] { return Overlap(target).has_value(); }, seconds)) Fail(*Overlap(target));
-}
-
 void DoPicture(VirtualGame& game, Words& words) {
     const std::string target = words.Word();
     const auto sprite = AwaitSight(game, target, 0).node->GetComponent<kit::Sprite>();
@@ -417,7 +397,6 @@ constexpr Command kCommands[] = {
     {"tree", "[TARGET]", DoTree},
     {"allow", "TEXT", DoAllow},
     {"logged", "TEXT[|TEXT]...", DoLogged},
-    {"apart", "TARGET [SECONDS]", DoApart},
     {"load", "TEMPLATE [PARENT]", DoLoad},
     {"content", "FOLDER", DoContent},
     {"set", "KEY VALUE", DoSet},
