@@ -62,7 +62,8 @@ def integrity(save):
 
 def held_open(save, sql, leaves):
     """Runs the statements in a sqlcipher process and kills it once the file `leaves` has content."""
-    process = subprocess.Popen(["sqlcipher", str(save)], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, text=True)
+    process = subprocess.Popen(["sqlcipher", str(save)], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                               text=True)
     process.stdin.write(f"PRAGMA key = '{key_of(save)}';\n{sql}\n")
     process.stdin.flush()
     deadline = time.monotonic() + 10
