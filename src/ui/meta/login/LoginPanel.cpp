@@ -108,8 +108,10 @@ void LoginPanel::SetLogoByLanguage() {
     logoEN_->SetActive(!logoCHS_->ActiveSelf() && !logoCHT_->ActiveSelf());
 }
 
+// A returning guest signs in as the account that holds its save, whatever the device's id has become.
 void LoginPanel::LoginByGuest() {
-    StartRoutine(AfterPlateformAuth(EAccountType::guest, engine::Device::UniqueId(), "Guest"));
+    const std::string openid = HasGuestAccount() ? Account()->openid : engine::Device::UniqueId();
+    StartRoutine(AfterPlateformAuth(EAccountType::guest, openid, "Guest"));
 }
 
 void LoginPanel::LoginByGoogle() {
