@@ -28,6 +28,9 @@ struct SourceRow {
 
 using SourceTables = std::map<std::string, std::vector<SourceRow>>;
 
+// The column of a Localization row that names, joined by "#", the languages whose text is empty on purpose.
+constexpr std::string_view kBlankLanguages = "blank";
+
 // The functions below throw ContentError. docs/tables.md describes the format.
 
 std::string ReadSourceFile(const std::string& path);
