@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "base/Files.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "battle/units/AvatarBase.h"
@@ -205,8 +206,12 @@ void DoTimeScale(VirtualGame&, Words& words) {
 }
 
 void DoShot(VirtualGame& game, Words& words) {
-    const std::string path = words.Word();
+    const std::string path = base::JoinPath(game.ShotFolder(), words.Word());
     fmt::print("{}: {} draw calls\n", path, game.SaveScreenshot(path));
+}
+
+void DoShots(VirtualGame& game, Words& words) {
+    game.SetShotFolder(words.Word());
 }
 
 void PrintSighting(const Sighting& seen) {
@@ -328,6 +333,7 @@ constexpr Command kCommands[] = {
     {"fighter", "CARD ATTRIBUTE VALUE", DoFighter},
     {"timescale", "NUMBER", DoTimeScale},
     {"shot", "FILE.png", DoShot},
+    {"shots", "FOLDER", DoShots},
     {"tree", "[TARGET]", DoTree},
     {"allow", "TEXT", DoAllow},
     {"load", "TEMPLATE [PARENT]", DoLoad},

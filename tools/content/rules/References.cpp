@@ -5,7 +5,6 @@
 #include "Rules.h"
 #include "TableChecker.h"
 #include "base/Text.h"
-#include "data/store/LocalizationInfo.h"
 
 namespace Tavrin::Content {
 namespace {
@@ -154,19 +153,6 @@ void CheckPanels(TableChecker& check) {
     }
 }
 
-// Every language has its own text. A column "blank" names those whose text is empty on purpose.
-void CheckLanguages(TableChecker& check, const SourceRow& text) {
-    const std::vector<std::string> blank = Entries(text, kBlankLanguages);
-    std::vector<std::string> missing;
-    for (const eLocalLanguage language : base::EnumValues<eLocalLanguage>()) {
-        const std::string column = base::EnumName(language);
-        if (language != eLocalLanguage::none && text[column].empty() && std::ranges::count(blank, column) == 0)
-            missing.push_back(column);
-    }
-    if (!missing.empty())
-        check.Expect(false, text, fmt::format("{} has no text in {}", text["name"], fmt::join(missing, ", ")));
-}
-
 }  // namespace
 
 void CheckReferences(TableChecker& check) {
@@ -183,7 +169,6 @@ void CheckReferences(TableChecker& check) {
         });
     }
     CheckPanels(check);
-    for (const SourceRow& text : check.Rows("Localization")) CheckLanguages(check, text);
 }
 
 }  // namespace Tavrin::Content

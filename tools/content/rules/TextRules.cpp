@@ -1,0 +1,55 @@
+// The rules for the texts that the player reads.
+
+#include <fmt/format.h>
+
+#include "Rules.h"
+#include "TableChecker.h"
+#include "base/Utf8.h"
+#include "data/store/LocalizationInfo.h"
+#include "engine/render/Font.h"
+
+namespace Tavrin::Content {
+namespace {
+
+std::vector<eLocalLanguage> Languages() {
+    std::vector<eLocalLanguage> languages = base::EnumValues<eLocalLanguage>();
+    std::erase(languages, eLocalLanguage::none);
+    return languages;
+}
+
+// A language whose text is empty on purpose is named in the row's column "blank".
+void CheckEveryLanguageIsWritten(TableChecker& check, const SourceRow& text) {
+    const std::vector<std::string> blank = Entries(text, kBlankLanguages);
+    std::vector<std::string> missing;
+    for (const eLocalLanguage language : Languages()) {
+        const std::string column = base::EnumName(language);
+        if (text[column].empty() && std::ranges::count(blank, column) == 0) missing.push_back(column);
+    }
+    if (!missing.empty())
+        check.Expect(false, text, fmt::format("{} has no text in {}", text["name"], fmt::join(missing, ", ")));
+}
+
+// A character that no font has would show as a box.
+void CheckTheFontsDrawIt(TableChecker& check, const SourceRow& text) {
+    for (const eLocalLanguage language : Languages()) {
+        const std::string column = base::EnumName(language);
+        for (const char32_t character : base::ToUtf32(text[column])) {
+            if (engine::Font::CanDraw(character)) continue;
+            check.Expect(false, text,
+                         fmt::format("{} in {} has {} (U+{:04X}), which no font draws", text["name"], column,
+                                     base::ToUtf8(std::u32string{character}), static_cast<uint32_t>(character)));
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+void CheckTexts(TableChecker& check) {
+    for (const SourceRow& text : check.Rows("Localization")) {
+        CheckEveryLanguageIsWritten(check, text);
+        CheckTheFontsDrawIt(check, text);
+    }
+}
+
+}  // namespace Tavrin::Content
