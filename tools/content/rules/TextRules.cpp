@@ -43,12 +43,37 @@ void CheckTheFontsDrawIt(TableChecker& check, const SourceRow& text) {
     }
 }
 
+bool IsFullWidth(char32_t character) {
+    return (character >= U'\u2e80' && character <= U'\u9fff') || (character >= U'\uf900' && character <= U'\ufaff') ||
+           (character >= U'\uff00' && character <= U'\uffef');
+}
+
+// Chinese and Japanese set their punctuation full-width: "（困难）", not "(困难)".
+void CheckFullWidthPunctuation(TableChecker& check, const SourceRow& text) {
+    static constexpr std::u32string_view kHalfWidth = U"()!?:;,";
+    for (const eLocalLanguage language : {eLocalLanguage::chs, eLocalLanguage::cht, eLocalLanguage::jp}) {
+        const std::string column = base::EnumName(language);
+        const std::u32string characters = base::ToUtf32(text[column]);
+        for (size_t i = 0; i < characters.size(); ++i) {
+            if (kHalfWidth.find(characters[i]) == std::u32string_view::npos) continue;
+            const bool besideFullWidth = (i > 0 && IsFullWidth(characters[i - 1])) ||
+                                         (i + 1 < characters.size() && IsFullWidth(characters[i + 1]));
+            if (!besideFullWidth) continue;
+            check.Expect(false, text,
+                         fmt::format("{} in {} has a half-width \"{}\" where it wants a full-width one",
+                                     text["name"], column, base::ToUtf8(std::u32string{characters[i]})));
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 void CheckTexts(TableChecker& check) {
     for (const SourceRow& text : check.Rows("Localization")) {
         CheckEveryLanguageIsWritten(check, text);
         CheckTheFontsDrawIt(check, text);
+        CheckFullWidthPunctuation(check, text);
     }
 }
 
