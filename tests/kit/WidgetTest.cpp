@@ -67,9 +67,14 @@ TEST_F(WidgetTest, ALabelGrowsShrinksAndTruncatesAsSoonAsItsTextIsSet) {
     const auto boxed = Get<Label>("Boxed");
     boxed->SetText("The empire must unite");
     EXPECT_LT(boxed->Block().FontSize(), boxed->fontSize);
+    EXPECT_TRUE(boxed->Block().Whole());
     boxed->SetText(std::string(500, 'W'));
     EXPECT_LE(boxed->PrintedSize().x, 200);
     EXPECT_LE(boxed->Block().LineCount(), 2);
+    EXPECT_FALSE(boxed->Block().Whole());
+    boxed->SetText("Unconquerable");
+    boxed->SetWidth(40);
+    EXPECT_FALSE(boxed->Block().Whole());
 }
 
 TEST_F(WidgetTest, ALabelWithAKeyFollowsTheLanguageUntilItsTextIsSet) {

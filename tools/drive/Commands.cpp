@@ -24,7 +24,9 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
+#include "kit/widgets/Label.h"
 #include "kit/widgets/Sprite.h"
+#include "kit/widgets/text/TextBlock.h"
 #include "ui/framework/UIManager.h"
 
 namespace drive {
@@ -224,6 +226,18 @@ void PrintSighting(const Sighting& seen) {
     fmt::print("\n");
 }
 
+// Every label that shows holds its whole text: none has lost words to its ellipsis or broken one in two.
+void DoFits(VirtualGame& game, Words&) {
+    game.Wait(0);
+    std::vector<std::string> cut;
+    for (const Sighting& seen : Look()) {
+        const auto label = seen.node->GetComponent<kit::Label>();
+        if (label && !label->Block().Whole())
+            cut.push_back(fmt::format("{} \"{}\"", seen.node->Path(), base::Replace(label->Text(), "\n", "\\n")));
+    }
+    if (!cut.empty()) Fail("these do not fit: " + base::Join(cut, ", "));
+}
+
 void DoTree(VirtualGame& game, Words& words) {
     game.Wait(0);
     const engine::SceneObject* top = words.AtEnd() ? nullptr : AwaitSight(game, words.Word(), 0).node;
@@ -335,6 +349,7 @@ constexpr Command kCommands[] = {
     {"shot", "FILE.png", DoShot},
     {"shots", "FOLDER", DoShots},
     {"tree", "[TARGET]", DoTree},
+    {"fits", "", DoFits},
     {"allow", "TEXT", DoAllow},
     {"load", "TEMPLATE [PARENT]", DoLoad},
     {"content", "FOLDER", DoContent},
