@@ -109,7 +109,8 @@ void LoginPanel::SetLogoByLanguage() {
 }
 
 void LoginPanel::LoginByGuest() {
-    StartRoutine(AfterPlateformAuth(EAccountType::guest, engine::Device::UniqueId(), "Guest"));
+    StartRoutine(AfterPlateformAuth(EAccountType::guest, engine::Device::UniqueId(),
+                                    LocalizationInfo::getText("UI.login.guestName")));
 }
 
 void LoginPanel::LoginByGoogle() {
