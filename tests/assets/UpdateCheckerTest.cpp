@@ -89,7 +89,8 @@ TEST_F(UpdateCheckerTest, AMissingFileIsCopiedAgainOrTheScreenSaysWhyNot) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("B.tavrin")));
     const engine::SceneObject* notice = engine::Scene::Get().Find("StartupError");
     ASSERT_TRUE(notice);
-    EXPECT_EQ(notice->FindBelow("Title")->GetComponent<kit::Label>()->Text(), "게임 데이터를 설치하지 못했습니다");
+    EXPECT_EQ(notice->FindBelow("Title")->GetComponent<kit::Label>()->Text(),
+              "게임 데이터를 설치하지 못했습니다");
 }
 
 TEST_F(UpdateCheckerTest, OddLinesAreIgnoredAndNamesStayInTheFolder) {

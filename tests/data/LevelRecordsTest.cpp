@@ -3,11 +3,11 @@
 #include "data/DataTest.h"
 #include "data/records/item/DropTableInfo.h"
 #include "data/records/level/LevelInfo.h"
-#include "data/store/LocalizationInfo.h"
 #include "data/records/level/LevelStoryInfo.h"
 #include "data/records/spawn/SpawnerInfo.h"
 #include "data/records/spawn/SpawnerWaveInfo.h"
 #include "data/records/spawn/TavrinSpawnerInfo.h"
+#include "data/store/LocalizationInfo.h"
 #include "player/records/SystemLevelInfo.h"
 
 namespace Tavrin {

@@ -48,7 +48,8 @@ TEST_F(TableFilesTest, PackedTablesLoad) {
     EXPECT_EQ(Tables::getIntValue("Hero", 0, "nameHash", 0), 1099313834);
     EXPECT_EQ(Tables::getIntValue("Hero", 2, "nameHash", 0), 542880873);
     EXPECT_EQ(Tables::getStringValue("Localization", 0, "name"), "first");
-    // A text that a language lacks stays empty there, and what the sources note for the checker is not packed.
+    // A text that a language lacks stays empty there, and what the sources note for the checker is not
+    // packed.
     LocalizationInfo::SetLanguage(eLocalLanguage::chs);
     EXPECT_EQ(LocalizationInfo::getText("first") + "|" + LocalizationInfo::getText("second"), "一|");
     EXPECT_EQ(Tables::getRecord("Localization", 1)->findCell("blank"), nullptr);

@@ -233,7 +233,8 @@ void DoFits(VirtualGame& game, Words&) {
     for (const Sighting& seen : Look()) {
         const auto label = seen.node->GetComponent<kit::Label>();
         if (label && !label->Block().Whole())
-            cut.push_back(fmt::format("{} \"{}\"", seen.node->Path(), base::Replace(label->Text(), "\n", "\\n")));
+            cut.push_back(
+                fmt::format("{} \"{}\"", seen.node->Path(), base::Replace(label->Text(), "\n", "\\n")));
     }
     if (!cut.empty()) Fail("these do not fit: " + base::Join(cut, ", "));
 }

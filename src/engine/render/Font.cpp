@@ -22,8 +22,8 @@ constexpr std::string_view kSerif = "/usr/share/fonts/truetype/vollkorn/Vollkorn
 constexpr std::string_view kBoldSerif = "/usr/share/fonts/truetype/vollkorn/Vollkorn-Bold.ttf";
 // For both weights: its regular is too faint beside the serif.
 constexpr std::string_view kBrush = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf";
-// The brush face has only some of the Hangul syllables, so all of Korean comes from this one, bold for the same
-// reason.
+// The brush face has only some of the Hangul syllables, so all of Korean comes from this one, which is bold
+// for the same reason.
 constexpr std::string_view kHangul = "/usr/share/fonts/truetype/nanum/NanumMyeongjoBold.ttf";
 
 constexpr float kLineHeightEms = 1.2f;
@@ -84,9 +84,7 @@ public:
         return entry->second.glyph;
     }
 
-    bool CanDraw(char32_t character) {
-        return character < U' ' || FaceFor(character, false).Has(character);
-    }
+    bool CanDraw(char32_t character) { return character < U' ' || FaceFor(character, false).Has(character); }
 
     float KerningEms(char32_t left, char32_t right, bool bold) {
         const auto [entry, isNew] = kerning_.try_emplace({left, right, bold});

@@ -26,7 +26,8 @@ void CheckEveryLanguageIsWritten(TableChecker& check, const SourceRow& text) {
         if (text[column].empty() && std::ranges::count(blank, column) == 0) missing.push_back(column);
     }
     if (!missing.empty())
-        check.Expect(false, text, fmt::format("{} has no text in {}", text["name"], fmt::join(missing, ", ")));
+        check.Expect(false, text,
+                     fmt::format("{} has no text in {}", text["name"], fmt::join(missing, ", ")));
 }
 
 // A character that no font has would show as a box.
@@ -35,16 +36,18 @@ void CheckTheFontsDrawIt(TableChecker& check, const SourceRow& text) {
         const std::string column = base::EnumName(language);
         for (const char32_t character : base::ToUtf32(text[column])) {
             if (engine::Font::CanDraw(character)) continue;
-            check.Expect(false, text,
-                         fmt::format("{} in {} has {} (U+{:04X}), which no font draws", text["name"], column,
-                                     base::ToUtf8(std::u32string{character}), static_cast<uint32_t>(character)));
+            check.Expect(
+                false, text,
+                fmt::format("{} in {} has {} (U+{:04X}), which no font draws", text["name"], column,
+                            base::ToUtf8(std::u32string{character}), static_cast<uint32_t>(character)));
             break;
         }
     }
 }
 
 bool IsFullWidth(char32_t character) {
-    return (character >= U'\u2e80' && character <= U'\u9fff') || (character >= U'\uf900' && character <= U'\ufaff') ||
+    return (character >= U'\u2e80' && character <= U'\u9fff') ||
+           (character >= U'\uf900' && character <= U'\ufaff') ||
            (character >= U'\uff00' && character <= U'\uffef');
 }
 
