@@ -56,6 +56,7 @@ constexpr Mistake kMistakes[] = {
     {"Localization", "UI.cancel", "cht", "取\U000F0000消",
      "UI.cancel in cht has \U000F0000 (U+F0000), which no font draws"},
     {"Localization", "UI.diff.hard", "chs", "(困难)", "UI.diff.hard in chs has a half-width \"(\""},
+    {"Localization", "Unit.guanyu", "jp", "Guan Yu", "Unit.guanyu in jp is the English text"},
     {"UIPanels", "Home", "Music", "Music/nowhere", "no sound \"Music/nowhere_day\"", "Name"},
     {"UIPanels", "Shop", "Path", "UI/Panels/Nowhere", "no template \"UI/Panels/Nowhere\"", "Name"},
 };

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "Rules.h"
 #include "TableChecker.h"
 #include "base/Utf8.h"
@@ -70,6 +73,19 @@ void CheckFullWidthPunctuation(TableChecker& check, const SourceRow& text) {
     }
 }
 
+// Text copied from English into a language of other letters has not been translated.
+void CheckNoEnglishIsLeft(TableChecker& check, const SourceRow& text) {
+    const std::string english = text["en"];
+    if (std::ranges::none_of(english, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+        return;
+    for (const eLocalLanguage language :
+         {eLocalLanguage::chs, eLocalLanguage::cht, eLocalLanguage::jp, eLocalLanguage::kr}) {
+        const std::string column = base::EnumName(language);
+        if (text[column] == english)
+            check.Expect(false, text, fmt::format("{} in {} is the English text", text["name"], column));
+    }
+}
+
 }  // namespace
 
 void CheckTexts(TableChecker& check) {
@@ -77,6 +93,7 @@ void CheckTexts(TableChecker& check) {
         CheckEveryLanguageIsWritten(check, text);
         CheckTheFontsDrawIt(check, text);
         CheckFullWidthPunctuation(check, text);
+        CheckNoEnglishIsLeft(check, text);
     }
 }
 
