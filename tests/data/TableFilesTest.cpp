@@ -35,7 +35,7 @@ protected:
 
 TEST_F(TableFilesTest, PackedTablesLoad) {
     Source("Hero.tsv", "# Cards\r\nname\tisOpen\tnote\r\nabc\t\ta\\nb\\\\n\r\n\r\nclosed\t0\r\n马超\r\n");
-    Source("Localization/b.tsv", "name\ten\tblank\nsecond\tTwo\tchs\n");
+    Source("Localization/b.tsv", "name\ten\tblank\tasEnglish\nsecond\tTwo\tchs\tjp\n");
     Source("Localization/a.tsv", "name\tchs\ten\nfirst\t一\tOne\n");
     Source("Spirit.tsv", "name\n");
     Pack();
@@ -53,6 +53,7 @@ TEST_F(TableFilesTest, PackedTablesLoad) {
     LocalizationInfo::SetLanguage(eLocalLanguage::chs);
     EXPECT_EQ(LocalizationInfo::getText("first") + "|" + LocalizationInfo::getText("second"), "一|");
     EXPECT_EQ(Tables::getRecord("Localization", 1)->findCell("blank"), nullptr);
+    EXPECT_EQ(Tables::getRecord("Localization", 1)->findCell("asEnglish"), nullptr);
 }
 
 TEST_F(TableFilesTest, TheListHoldsTheKeyedDigestOfEachFile) {

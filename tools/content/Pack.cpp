@@ -23,7 +23,10 @@ void RejectRepeatedKeys(const std::vector<SourceRow>& texts) {
 
 // The game reads only the language columns; the checker has made sure that each is filled.
 void DropSourceNotes(std::vector<SourceRow>& texts) {
-    for (SourceRow& row : texts) row.cells.Remove(kBlankLanguages);
+    for (SourceRow& row : texts) {
+        row.cells.Remove(kBlankLanguages);
+        row.cells.Remove(kAsEnglishLanguages);
+    }
 }
 
 std::string TableText(const std::vector<SourceRow>& rows) {

@@ -73,15 +73,17 @@ void CheckFullWidthPunctuation(TableChecker& check, const SourceRow& text) {
     }
 }
 
-// Text copied from English into a language of other letters has not been translated.
+// Text copied from English into a language of other letters has not been translated, unless the row's column
+// "asEnglish" names the language.
 void CheckNoEnglishIsLeft(TableChecker& check, const SourceRow& text) {
+    const std::vector<std::string> kept = Entries(text, kAsEnglishLanguages);
     const std::string english = text["en"];
     if (std::ranges::none_of(english, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
         return;
     for (const eLocalLanguage language :
          {eLocalLanguage::chs, eLocalLanguage::cht, eLocalLanguage::jp, eLocalLanguage::kr}) {
         const std::string column = base::EnumName(language);
-        if (text[column] == english)
+        if (text[column] == english && std::ranges::count(kept, column) == 0)
             check.Expect(false, text, fmt::format("{} in {} is the English text", text["name"], column));
     }
 }
