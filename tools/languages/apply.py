@@ -2,7 +2,8 @@
 """Writes translations into the content sources, beside the English and Chinese that they translate.
 
 The translations are a folder of files: source.tsv (columns n, en, chs: each text once, as the sources write it)
-and one file a language, CODE.tsv (columns n, text). A source cell takes the translation of the text whose English
+and one file a language, CODE.tsv (columns n, text). own.tsv beside this script adds the texts written here, in
+columns en, chs and the languages, and mends to the translators' texts: a cell that it fills wins. A source cell takes the translation of the text whose English
 and Chinese it has, or, when its Chinese has changed since, of the one text with its English. The columns of the
 new languages are added where a source lacks them, so this runs again on a source as it is after any merge. Cells
 that no translation matches are kept as they are and listed.
@@ -34,6 +35,9 @@ class Translations:
             for row in read_tsv(path):
                 if row.get("text") and row["n"] in texts:
                     self.by_pair[texts[row["n"]]][language] = row["text"]
+        for row in read_tsv(Path(__file__).with_name("own.tsv")):
+            written = {language: row[language] for language in LANGUAGES if row.get(language)}
+            self.by_pair.setdefault((row["en"], row["chs"]), {}).update(written)
         self.by_english = {}
         for (en, _), translated in self.by_pair.items():
             self.by_english.setdefault(en, []).append(translated)
