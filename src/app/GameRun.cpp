@@ -3,10 +3,14 @@
 #include <stdexcept>
 
 #include "app/LocalAccountService.h"
+#include "base/Text.h"
+#include "core/AppConfig.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "player/account/TavrinClientManager.h"
 
 namespace Tavrin {
 
@@ -25,7 +29,12 @@ GameRun::~GameRun() {
 }
 
 void GameRun::Start() {
+    if (const std::vector<std::string> problems = AppConfig::Problems(); !problems.empty()) {
+        throw std::runtime_error("The game cannot start: " + base::Join(problems, "; ") +
+                                 ". Settings come from " + engine::Settings::File() + " and --set.");
+    }
     LocalAccountService::InstallIfNeeded();
+    engine::Device::SetLostIdFinder(&TavrinClientManager::LostGuestId);
     const std::string scene = engine::Settings::Get("startScene", "Start");
     if (!engine::Scene::Get().Load(scene))
         throw std::runtime_error("The game cannot start without its scene " + scene + ".");

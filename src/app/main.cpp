@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
+        // A player who started the game from the desktop sees no standard error.
+        engine::Window::ShowError("Tavrin cannot start", error.what());
         return EXIT_FAILURE;
     }
 }

@@ -62,10 +62,28 @@ std::string ReadList(const std::string& path) {
     return *list;
 }
 
+bool PassesDigest(const std::string& path, const std::string& digest) {
+    return base::FileExists(path) && UpdateChecker::Md5File(path) == digest;
+}
+
 void CopyShipped(const std::string& file) {
     std::string error;
     if (!base::CopyFileAtomic(Shipped(file), Writable(file), &error))
         throw std::runtime_error("OnExtractResource:copy error:" + error);
+}
+
+// A missing or damaged table is copied again from the package, and whether it then passes is the answer. A
+// damaged one is kept when the package's own copy fails too, since nothing better is at hand.
+bool Repair(const ListedTable& table) {
+    const std::string file = std::string(TableFiles::kFolder) + table.File();
+    const bool damaged = base::FileExists(Writable(table.File()));
+    if (damaged && !PassesDigest(Shipped(table.File()), table.digest)) {
+        engine::Log::Error(file + " fails its digest, and so does the package's copy");
+        return false;
+    }
+    if (damaged) engine::Log::Warning(file + " failed its digest; copied it again from the package");
+    CopyShipped(table.File());
+    return PassesDigest(Writable(table.File()), table.digest);
 }
 
 }  // namespace
@@ -154,8 +172,7 @@ void UpdateChecker::onFinishUpdate() {
                 engine::Log::Error("Skipped a table whose name leaves its folder: " + table.name);
             continue;
         }
-        if (!base::FileExists(Writable(table.File()))) CopyShipped(table.File());
-        if (Md5File(Writable(table.File())) != table.digest) allPass = false;
+        if (!PassesDigest(Writable(table.File()), table.digest) && !Repair(table)) allPass = false;
     }
     GameBehaviour::GetInstance().OnUpdateFinish();
 }

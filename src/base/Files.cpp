@@ -1,6 +1,7 @@
 #include "base/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr mode_t kNewFileMode = 0666;
+constexpr mode_t kPrivateFileMode = 0600;
 
 // An open file descriptor that closes itself.
 class Descriptor {
@@ -30,6 +32,8 @@ public:
 
     bool IsOpen() const { return fd_ >= 0; }
     bool Sync() const { return ::fsync(fd_) == 0; }
+    // Also for a file that existed before with a wider mode.
+    bool SetMode(mode_t mode) const { return ::fchmod(fd_, mode) == 0; }
 
     bool ReadAll(std::string& bytes) const {
         char buffer[64 * 1024];
@@ -85,14 +89,29 @@ std::optional<std::string> ReadFile(const std::string& path, std::string* error)
     return std::nullopt;
 }
 
-bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error) {
+namespace {
+
+// Without a mode, the new file gets the usual one less the user's mask.
+bool WriteThroughTemporary(const std::string& path, std::string_view bytes, std::optional<mode_t> mode,
+                           std::string* error) {
     CreateFolders(FolderOf(path));
     const std::string temporary = path + ".tmp";
     const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
     if (!file.IsOpen()) return Fail(path, error);
-    const bool written = file.WriteAll(bytes) ? RenameDurably(temporary, path, error) : Fail(path, error);
+    const bool ready = (!mode || file.SetMode(*mode)) && file.WriteAll(bytes);
+    const bool written = ready ? RenameDurably(temporary, path, error) : Fail(path, error);
     if (!written) RemoveFile(temporary);
     return written;
+}
+
+}  // namespace
+
+bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error) {
+    return WriteThroughTemporary(path, bytes, std::nullopt, error);
+}
+
+bool WritePrivateFileAtomic(const std::string& path, std::string_view bytes, std::string* error) {
+    return WriteThroughTemporary(path, bytes, kPrivateFileMode, error);
 }
 
 bool CopyFileAtomic(const std::string& from, const std::string& to, std::string* error) {

@@ -15,6 +15,9 @@ std::optional<std::string> ReadFile(const std::string& path, std::string* error 
 // rename, fsync of the folder. Creates missing folders.
 [[nodiscard]] bool WriteFileAtomic(const std::string& path, std::string_view bytes,
                                    std::string* error = nullptr);
+// The same, for a file that holds a key or a token: only its owner may read or write it, from its first byte.
+[[nodiscard]] bool WritePrivateFileAtomic(const std::string& path, std::string_view bytes,
+                                          std::string* error = nullptr);
 [[nodiscard]] bool CopyFileAtomic(const std::string& from, const std::string& to,
                                   std::string* error = nullptr);
 // Puts a finished file in the place of `to`, on the same file system, with the same guarantee.

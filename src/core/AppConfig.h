@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Behaviour.h"
 
@@ -17,6 +18,9 @@ public:
 
     // Whether a setting is a key, phrase or password, whose value must never be logged.
     static bool IsSecret(std::string_view name);
+    // What is wrong with the settings that the game cannot do without, one clause each; empty when all is
+    // well.
+    static std::vector<std::string> Problems();
 
 protected:
     void OnWake() override;

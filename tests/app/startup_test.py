@@ -106,16 +106,15 @@ class StartupTest(unittest.TestCase):
         for file, _ in listed_tables():
             self.assertEqual((self.tables / file).read_bytes(), (SHIPPED / file).read_bytes(), file)
 
-    def test_a_damaged_table_does_not_stop_the_start(self):
+    def test_a_damaged_table_is_copied_again(self):
         self.start()
         file = self.tables / listed_tables()[0][0]
         damaged = bytearray(file.read_bytes())
         damaged[len(damaged) // 2] ^= 0x20
         file.write_bytes(damaged)
 
-        # The table cannot be read, which is logged, and the game goes on without it.
-        self.start(f"allow {file.name}\n" + TO_LOGIN)
-        self.assertEqual(file.read_bytes(), damaged)
+        self.start()
+        self.assertEqual(file.read_bytes(), (SHIPPED / file.name).read_bytes())
 
     def test_the_account_file_opens_with_the_standard_cipher(self):
         self.start(f"include {SIGN_IN}\n")

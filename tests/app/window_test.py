@@ -15,6 +15,7 @@ SPECIMEN = ["--content", str(Path(__file__).parents[1] / "content"), "--set", "s
 NO_DISPLAY = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
 WIDTH, HEIGHT = 1280, 720
 PATIENCE_SECONDS = 60
+BOX_TITLE = "Tavrin cannot start"
 
 
 def paeth(left, up, corner):
@@ -51,6 +52,12 @@ def screen_channels(path):
     return [pixels[channel::4] for channel in (2, 1, 0)]
 
 
+def message_box(display):
+    """The window id of the box that the game shows when it cannot start, or None."""
+    tree = subprocess.run(["xwininfo", "-root", "-tree"], env=display, capture_output=True, text=True).stdout
+    return next((line.split()[0] for line in tree.splitlines() if f'"{BOX_TITLE}"' in line), None)
+
+
 def look_alike(first, second):
     return first == second or all(abs(a - b) <= 2 for pair in zip(first, second) for a, b in zip(*pair))
 
@@ -70,15 +77,30 @@ class WindowTest(unittest.TestCase):
                              "-fbdir", str(self.folder)], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         return {**NO_DISPLAY, "DISPLAY": ":" + server.stdout.readline().strip(), "SDL_AUDIODRIVER": "dummy"}
 
-    def assert_refuses(self, environment, reason):
-        result = subprocess.run(self.command, env=environment, capture_output=True, text=True, timeout=PATIENCE_SECONDS)
-        self.assertEqual(result.returncode, 1)
-        self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
-        self.assertIn(reason, result.stderr)
+    def assert_refuses(self, environment, reason, options=(), in_a_box=False):
+        """The game ends at once with the reason in one line, also in a box that it waits on to be closed."""
+        game = self.start([*self.command, *options], env=environment, stdout=subprocess.PIPE,
+                          stderr=subprocess.PIPE)
+        if in_a_box:
+            deadline = time.monotonic() + PATIENCE_SECONDS
+            while not (box := message_box(environment)):
+                self.assertIsNone(game.poll(), "the game has ended without a message box")
+                self.assertLess(time.monotonic(), deadline, "no message box shows")
+                time.sleep(0.1)
+            subprocess.run(["xdotool", "key", "--window", box, "Return"], env=environment,
+                           stderr=subprocess.DEVNULL, check=True)
+        errors = game.communicate(timeout=PATIENCE_SECONDS)[1]
+        self.assertEqual(game.returncode, 1)
+        self.assertEqual(len(errors.splitlines()), 1, errors)
+        self.assertIn(reason, errors)
 
     def test_with_no_display_it_says_so_in_one_line(self):
         self.assert_refuses(NO_DISPLAY, "no display")
         self.assert_refuses({**NO_DISPLAY, "DISPLAY": ":64999"}, "no display")
+
+    def test_on_a_display_a_game_that_cannot_start_says_why_in_a_box_too(self):
+        self.assert_refuses(self.start_display(), "the setting accountFileKey is missing",
+                            ["--set", "accountFileKey="], in_a_box=True)
 
     def test_the_window_shows_the_drivers_picture_and_keeps_its_data_folder_to_itself(self):
         shot = self.folder / "shot.png"
@@ -94,7 +116,7 @@ class WindowTest(unittest.TestCase):
             self.assertLess(time.monotonic(), deadline, "the window shows another picture")
             time.sleep(0.1)
 
-        self.assert_refuses(display, "already running")
+        self.assert_refuses(display, "already running", in_a_box=True)
         game.terminate()
         self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
 

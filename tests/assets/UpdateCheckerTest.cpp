@@ -50,15 +50,28 @@ TEST_F(UpdateCheckerTest, TheShippedTablesMatchTheirDigests) {
     EXPECT_EQ(base::ListFiles(Writable("")).size(), base::ListFiles(Shipped("")).size());
 }
 
-TEST_F(UpdateCheckerTest, ASecondStartCopiesNothingAndAMismatchDoesNotStopIt) {
+TEST_F(UpdateCheckerTest, ASecondStartCopiesNothingAndADamagedTableIsCopiedAgain) {
     Ship("one");
     EXPECT_TRUE(Start());
     EXPECT_TRUE(UpdateChecker::AllPass());
 
     Write(Writable("B.tavrin"), "onE");
     EXPECT_TRUE(Start());
+    EXPECT_TRUE(UpdateChecker::AllPass());
+    EXPECT_EQ(base::ReadFile(Writable("B.tavrin")), "one");
+    EXPECT_EQ(base::ReadFile(Writable("A.tavrin")), "one");
+}
+
+// Then nothing better is at hand, and the game goes on with what it has.
+TEST_F(UpdateCheckerTest, ATableDamagedInThePackageTooIsKeptAndDoesNotStopTheStart) {
+    Ship("one");
+    Start();
+    Write(Shipped("B.tavrin"), "onE");
+    Write(Writable("B.tavrin"), "oNe");
+    EXPECT_TRUE(Start());
     EXPECT_FALSE(UpdateChecker::AllPass());
-    EXPECT_EQ(base::ReadFile(Writable("B.tavrin")), "onE");
+    EXPECT_EQ(base::ReadFile(Writable("B.tavrin")), "oNe");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("B.tavrin fails its digest")));
 }
 
 TEST_F(UpdateCheckerTest, AnInterruptedCopyIsDoneAgain) {

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/Crypto.h"
@@ -45,6 +46,23 @@ TEST(Files, AFailedWriteLeavesTheOldContent) {
     EXPECT_EQ(ReadFile(path), "old");
     EXPECT_FALSE(ReadFile(folder));
     EXPECT_FALSE(Md5OfFile(folder));
+    RemoveFolder(folder);
+}
+
+// A leftover temporary or an older file of wider mode must not pass its mode on.
+TEST(Files, APrivateFileIsTheOwnersAloneFromItsFirstByte) {
+    const std::string folder = testing::TempDir() + "tavrin-private-" + std::to_string(getpid());
+    const std::string path = folder + "/account.json";
+    ASSERT_TRUE(WriteFileAtomic(path, "old"));
+    ASSERT_TRUE(WriteFileAtomic(path + ".tmp", "left over"));
+    ::chmod(path.c_str(), 0644);
+    ::chmod((path + ".tmp").c_str(), 0644);
+
+    ASSERT_TRUE(WritePrivateFileAtomic(path, "token"));
+    struct stat status {};
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    EXPECT_EQ(ReadFile(path), "token");
     RemoveFolder(folder);
 }
 

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "base/Files.h"
 #include "engine/EngineTest.h"
@@ -66,6 +67,34 @@ TEST_F(PlatformTest, TheDeviceIdSurvivesRestartsAndIsNeverAPath) {
     Restart();
     EXPECT_TRUE(base::IsSinglePathElement(Device::UniqueId()));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("device-id")));
+}
+
+// The finder answers for the game, which knows whose id it was.
+TEST_F(PlatformTest, ALostDeviceIdIsAskedForBeforeANewOneIsDrawn) {
+    const auto restartFinding = [&](const std::string& found) {
+        Restart();
+        Device::SetLostIdFinder([=] { return std::optional(found); });
+    };
+    const std::string path = InDataFolder("device-id");
+    restartFinding("g1");
+    EXPECT_EQ(Device::UniqueId(), "g1");
+    EXPECT_EQ(base::ReadFile(path), "g1\n");
+    struct stat status {};
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+
+    ASSERT_TRUE(base::WriteFileAtomic(path, ""));
+    restartFinding("g2");
+    EXPECT_EQ(Device::UniqueId(), "g2");
+
+    // A sound id is kept, and an answer that is no id is not taken.
+    restartFinding("g3");
+    EXPECT_EQ(Device::UniqueId(), "g2");
+    ASSERT_TRUE(base::WriteFileAtomic(path, "../g2"));
+    restartFinding("../g4");
+    EXPECT_TRUE(base::IsSinglePathElement(Device::UniqueId()));
+    EXPECT_NE(Device::UniqueId(), "g2");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("drawing a new one")));
 }
 
 TEST_F(PlatformTest, ADataFolderServesOneGameAtATime) {

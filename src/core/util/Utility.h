@@ -229,6 +229,7 @@ public:
     static std::string DecryptStringFromBytes_AES(std::string_view cipherBytes, std::string_view key);
     // The setting "accountFileKey".
     static std::string encryptionKey();
+    // The file is readable by its owner alone.
     static void EncryptAndWriteJSONToFile(const std::string& path, std::string_view json);
     static std::string ReadEncryptedJSONFromFile(const std::string& path);
     // 32 upper-case hexadecimal digits; empty for a missing file.

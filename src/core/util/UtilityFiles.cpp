@@ -47,7 +47,7 @@ std::string Utility::encryptionKey() {
 
 void Utility::EncryptAndWriteJSONToFile(const std::string& path, std::string_view json) {
     std::string error;
-    if (!base::WriteFileAtomic(path, EncryptStringToBytes_AES(json, encryptionKey()), &error))
+    if (!base::WritePrivateFileAtomic(path, EncryptStringToBytes_AES(json, encryptionKey()), &error))
         throw std::runtime_error(error);
 }
 

@@ -16,6 +16,9 @@ public:
     static Window OnDesktop(const std::string& title);
     // Needs no display.
     static Window Offscreen(int width, int height);
+    // Tells the player in a box of the desktop's, for a failure that leaves no window to tell it in, and
+    // returns once they close it. Does nothing where there is no display.
+    static void ShowError(const std::string& title, const std::string& message);
 
     Window(Window&&) noexcept;
     ~Window();

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <optional>
 #include <thread>
 
 #include "base/Crypto.h"
@@ -28,16 +30,42 @@ namespace {
 constexpr size_t kIdBytes = 16;
 constexpr std::int64_t kBytesPerMegabyte = 1024 * 1024;
 
+std::function<std::optional<std::string>()>& LostIdFinder() {
+    return base::FirstUse<std::function<std::optional<std::string>()>, Device>();
+}
+
+// What the file holds, when it holds an id; why not, when it holds something else.
+std::optional<std::string> StoredId(const std::string& path, std::string& problem) {
+    const std::optional<std::string> stored = base::ReadFile(path);
+    if (!stored) return std::nullopt;
+    std::string id = base::Trim(*stored);
+    if (base::IsSinglePathElement(id)) return id;
+    problem = path + ": line 1: not a device id";
+    return std::nullopt;
+}
+
+std::optional<std::string> FoundId() {
+    const auto& find = LostIdFinder();
+    std::optional<std::string> found = find ? find() : std::nullopt;
+    return found && base::IsSinglePathElement(*found) ? found : std::nullopt;
+}
+
+// A lost id is looked for before a new one is drawn: the guest signs in with it.
 std::string LoadOrDrawId() {
     const std::string path = base::JoinPath(Application::DataFolder(), "device-id");
-    if (const std::optional<std::string> stored = base::ReadFile(path)) {
-        std::string id = base::Trim(*stored);
-        if (base::IsSinglePathElement(id)) return id;
-        Log::Error(path + ": line 1: not a device id; drawing a new one");
+    std::string problem = path + " is missing";
+    if (std::optional<std::string> stored = StoredId(path, problem)) return *stored;
+
+    std::string id;
+    if (std::optional<std::string> found = FoundId()) {
+        id = *found;
+        Log::Warning(problem + "; restored the id of the guest account on this device");
+    } else {
+        id = base::ToHex(base::SecureRandomBytes(kIdBytes));
+        if (base::FileExists(path)) Log::Error(problem + "; drawing a new one");
     }
-    std::string id = base::ToHex(base::SecureRandomBytes(kIdBytes));
     std::string error;
-    if (!base::WriteFileAtomic(path, id + "\n", &error))
+    if (!base::WritePrivateFileAtomic(path, id + "\n", &error))
         Log::Error(fmt::format("Cannot write {}: {}", path, error));
     return id;
 }
@@ -69,6 +97,10 @@ SystemLanguage KindOfChinese(const std::vector<std::string>& tags) {
 
 std::string Device::UniqueId() {
     return base::FirstUse<std::string, Device>(base::Scope::Process, LoadOrDrawId);
+}
+
+void Device::SetLostIdFinder(std::function<std::optional<std::string>()> finder) {
+    LostIdFinder() = std::move(finder);
 }
 
 std::string Device::Model() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,9 +31,13 @@ struct GraphicsInfo {
 // The machine that the game runs on.
 class Device {
 public:
-    // 32 hexadecimal digits, drawn at the first start and kept in the data folder. It names the guest's save
-    // folder, so it survives Preferences::DeleteAll.
+    // 32 hexadecimal digits, drawn at the first start and kept in the data folder, readable by the user
+    // alone. The guest signs in with it and it names the guest's save folder, so it survives
+    // Preferences::DeleteAll.
     static std::string UniqueId();
+    // Asked for the id when the stored one is missing or damaged, before a new one is drawn. Set it before
+    // the first UniqueId().
+    static void SetLostIdFinder(std::function<std::optional<std::string>()> finder);
 
     static std::string Model();
     static std::string Name();

@@ -16,7 +16,7 @@ namespace {
 class Store {
 public:
     Store() {
-        const std::string text = base::ReadFile(Paths::Content() / "appconfig.ini").value_or("");
+        const std::string text = base::ReadFile(Settings::File()).value_or("");
         for (const std::string& line : base::SplitLines(base::WithoutByteOrderMark(text))) ReadLine(line);
     }
 
@@ -64,6 +64,10 @@ void Settings::Set(std::string_view key, std::string_view value) {
 
 std::vector<Settings::Entry> Settings::All() {
     return base::FirstUse<Store>().All();
+}
+
+std::string Settings::File() {
+    return (Paths::Content() / "appconfig.ini").string();
 }
 
 }  // namespace engine

@@ -21,6 +21,8 @@ public:
 
     // Every setting, by name.
     static std::vector<Entry> All();
+    // Where the values that are not set on the command line come from.
+    static std::string File();
 };
 
 }  // namespace engine

@@ -27,6 +27,7 @@ namespace Tavrin {
 namespace {
 
 constexpr const char* kSupportLink = "quilletg://support";
+constexpr const char* kBackupName = "backup";
 constexpr int kLastUnsyncedYear = 2023;
 constexpr int kMinutesPerHour = 60;
 constexpr float kSecondsAfterFailedClock = 5;
@@ -60,6 +61,12 @@ private:
 
 double WholeSecondsSinceStart() {
     return std::floor(engine::Time::PreciseRealNow());
+}
+
+// The backup counts too: it is what a lost save is restored from.
+bool HoldsASave(const std::string& folder) {
+    return base::FileExists(base::JoinPath(folder, DataService::DatabaseName)) ||
+           base::FileExists(base::JoinPath(folder, kBackupName));
 }
 
 engine::Routine IgnoreResult(engine::Task<base::Json> request) {
@@ -109,12 +116,34 @@ std::string TavrinClientManager::accountFilePath() {
 void TavrinClientManager::LoadAccount() {
     account_.reset();
     if (!base::FileExists(accountFilePath())) return;
-    engine::Guard([this] {
-        const auto stored =
-            AccountInfo::FromJson(base::Json::Parse(Utility::ReadEncryptedJSONFromFile(accountFilePath())));
-        if (!stored.HasValidKey()) throw std::runtime_error("account.json holds no usable account");
-        account_ = stored;
-    });
+    engine::Guard([this] { account_ = StoredAccount(); });
+}
+
+AccountInfo TavrinClientManager::StoredAccount() {
+    const auto stored =
+        AccountInfo::FromJson(base::Json::Parse(Utility::ReadEncryptedJSONFromFile(accountFilePath())));
+    if (!stored.HasValidKey()) throw std::runtime_error("account.json holds no usable account");
+    return stored;
+}
+
+// Without a server the guest's account key is the device id itself, so a lone save folder names it.
+std::optional<std::string> TavrinClientManager::LostGuestId() {
+    if (base::FileExists(accountFilePath())) {
+        try {
+            const AccountInfo stored = StoredAccount();
+            if (stored.type != EAccountType::guest) return std::nullopt;
+            return stored.openid;
+        } catch (const std::exception&) {
+            // Reported when the account is loaded.
+        }
+    }
+    if (!serverURL().empty()) return std::nullopt;
+    std::vector<std::string> keys;
+    for (const std::string& folder : base::ListFolders(engine::Application::DataFolder())) {
+        if (HoldsASave(folder)) keys.push_back(base::FileName(folder));
+    }
+    if (keys.size() != 1) return std::nullopt;
+    return keys.front();
 }
 
 bool TavrinClientManager::SaveAccount() {
@@ -154,7 +183,9 @@ engine::Task<> TavrinClientManager::Login(EAccountType type, std::string openid)
     AddDeviceFields(form);
     form.AddField("type", base::EnumName(type));
     form.AddField("language", base::EnumName(LocalizationInfo::language()));
-    const base::Json data = co_await SendDataToServerUsePost(RouteURL("/auth/verify"), form);
+    const engine::WebRequest request = co_await Post(RouteURL("/auth/verify"), form);
+    TellIfUnreachable(request);
+    const base::Json data = HandleServerWebData(request);
     if (!data) co_return;
 
     AccountInfo account = AccountInfo::CreateFromServer(data, type);
@@ -222,7 +253,9 @@ engine::Routine TavrinClientManager::getTimeFromServerCoroutine() {
 }
 
 engine::Task<std::string> TavrinClientManager::getServerVersion() {
-    const base::Json data = co_await SendDataToServerUseGet(RouteURL("/version"));
+    const engine::WebRequest request = co_await Get(RouteURL("/version"));
+    TellIfUnreachable(request);
+    const base::Json data = HandleServerWebData(request);
     if (!data) co_await engine::RealSeconds(kSecondsAfterFailedVersion);
     co_return data["version"].AsString();
 }
@@ -263,10 +296,22 @@ engine::Task<base::Json> TavrinClientManager::SendDataToServerUsePost(std::strin
     co_return HandleServerWebData(co_await Post(std::move(url), std::move(form)));
 }
 
-engine::Task<base::Json> TavrinClientManager::SendDataToServerUseGet(std::string url) {
-    engine::WebRequest request({.url = url, .headers = {{"Content-Type", "application/json;charset=utf-8"}}});
+engine::Task<engine::WebRequest> TavrinClientManager::Get(std::string url) {
+    engine::WebRequest request(
+        {.url = std::move(url), .headers = {{"Content-Type", "application/json;charset=utf-8"}}});
     while (!request.IsDone()) co_await engine::NextFrame();
-    co_return HandleServerWebData(request);
+    co_return request;
+}
+
+engine::Task<base::Json> TavrinClientManager::SendDataToServerUseGet(std::string url) {
+    co_return HandleServerWebData(co_await Get(std::move(url)));
+}
+
+// A server that answers with an error explains itself in the reply.
+void TavrinClientManager::TellIfUnreachable(const engine::WebRequest& request) {
+    if (!request.Failed() || request.Status() != 0) return;
+    MsgBox::show(
+        LocalizationInfo::getTextWithParam("UI.error.unreachableAt", {serverURL(), request.Error()}));
 }
 
 std::optional<base::Json> TavrinClientManager::OpenEnvelope(const engine::WebRequest& request) {

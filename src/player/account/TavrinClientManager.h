@@ -39,6 +39,9 @@ public:
     // The setting "accountServer".
     static std::string serverURL();
     static std::string accountFilePath();
+    // The id that the guest of account.json signed in with, for a device that has lost its own: the stored
+    // guest's, or else the key of the only save on this device. Nothing when it cannot be told.
+    static std::optional<std::string> LostGuestId();
     // For other threads: the action runs in the next update.
     static void RunOnMainThread(std::function<void()> action);
 
@@ -131,8 +134,13 @@ private:
 
     // Throws while nobody is signed in.
     const AccountInfo& SignedIn() const;
+    // Throws when account.json cannot be read or holds no usable account.
+    static AccountInfo StoredAccount();
     static std::string RouteURL(std::string_view route);
     static engine::Task<engine::WebRequest> Post(std::string url, engine::WebForm form);
+    static engine::Task<engine::WebRequest> Get(std::string url);
+    // Tells the player, with the server's address and the reason, when a request got no answer at all.
+    static void TellIfUnreachable(const engine::WebRequest& request);
     static void AddDeviceFields(engine::WebForm& form);
     // Nothing unless the reply's code is "ok"; its data may still be absent.
     static std::optional<base::Json> OpenEnvelope(const engine::WebRequest& request);

@@ -1,7 +1,5 @@
 #include "player/account/UserDataManager.h"
 
-#include <filesystem>
-
 #include "base/Crypto.h"
 #include "base/Encoding.h"
 #include "base/Files.h"
@@ -26,9 +24,8 @@ std::string InDataFolder(std::string_view name) {
 
 // Only the user may read these files.
 void Write(const std::string& path, std::string_view bytes) {
-    using std::filesystem::perms;
-    if (std::string error; !base::WriteFileAtomic(path, bytes, &error)) throw std::runtime_error(error);
-    std::filesystem::permissions(path, perms::owner_read | perms::owner_write);
+    if (std::string error; !base::WritePrivateFileAtomic(path, bytes, &error))
+        throw std::runtime_error(error);
 }
 
 // The device's id is sent to servers, so the password has a key of its own that only the user can read.

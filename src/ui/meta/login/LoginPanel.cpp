@@ -108,9 +108,11 @@ void LoginPanel::SetLogoByLanguage() {
     logoEN_->SetActive(!logoCHS_->ActiveSelf() && !logoCHT_->ActiveSelf());
 }
 
+// A returning guest signs in as the account that holds its save, whatever the device's id has become.
 void LoginPanel::LoginByGuest() {
-    StartRoutine(AfterPlateformAuth(EAccountType::guest, engine::Device::UniqueId(),
-                                    LocalizationInfo::getText("UI.login.guestName")));
+    const std::string openid = HasGuestAccount() ? Account()->openid : engine::Device::UniqueId();
+    StartRoutine(
+        AfterPlateformAuth(EAccountType::guest, openid, LocalizationInfo::getText("UI.login.guestName")));
 }
 
 void LoginPanel::LoginByGoogle() {
