@@ -170,6 +170,8 @@ std::optional<std::uint64_t> ParseUInt64(std::string_view text) {
     return ParseWhole<std::uint64_t>(text);
 }
 std::optional<std::uint32_t> ParseHex(std::string_view text) {
+    // Hexadecimal text has no sign.
+    if (Trim(text).starts_with('+')) return std::nullopt;
     return ParseWhole<std::uint32_t>(text, 16);
 }
 std::optional<float> ParseFloat(std::string_view text) {

@@ -15,7 +15,7 @@ namespace base {
 std::optional<int> ParseInt(std::string_view text);
 std::optional<std::int64_t> ParseInt64(std::string_view text);
 std::optional<std::uint64_t> ParseUInt64(std::string_view text);
-// Hexadecimal digits with no prefix.
+// Hexadecimal digits with no prefix and no sign.
 std::optional<std::uint32_t> ParseHex(std::string_view text);
 // Decimal, with an optional exponent; also "NaN", "Infinity" and "-Infinity".
 std::optional<float> ParseFloat(std::string_view text);

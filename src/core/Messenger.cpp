@@ -32,22 +32,33 @@ std::string NameOf(const std::type_info& signature) {
 
 struct Messenger::Table {
     // Listeners of one signature, in the order added.
-    using Chain = std::vector<std::shared_ptr<const Listener>>;
+    struct Chain {
+        std::vector<std::shared_ptr<const Listener>> listeners;
+        // The key was taken by an empty callable: it stays, bound to no signature and with nobody to call.
+        bool heldEmpty = false;
+    };
 
     static Table& Get() { return base::FirstUse<Table>(); }
 
-    // A listener whose owner is gone counts as removed, so it does not bind the key either.
-    Chain& LiveChain(eEvent key) {
-        Chain& chain = chains[key];
-        std::erase_if(chain, [](const auto& listener) { return !listener->Alive(); });
-        return chain;
+    // The key's chain, or null when the key is absent. A listener whose owner is gone counts as removed, so
+    // it neither binds the key nor keeps it.
+    Chain* Find(eEvent key) {
+        const auto found = chains.find(key);
+        if (found == chains.end()) return nullptr;
+        Chain& chain = found->second;
+        std::erase_if(chain.listeners, [](const auto& listener) { return !listener->Alive(); });
+        if (chain.listeners.empty() && !chain.heldEmpty) {
+            chains.erase(found);
+            return nullptr;
+        }
+        return &chain;
     }
 
-    Chain& ChainFor(eEvent key, const Listener& listener, const char* mismatch) {
-        Chain& chain = LiveChain(key);
-        if (chain.empty() || chain.front()->Signature() == listener.Signature()) return chain;
-        throw ListenerException(
-            base::Format(mismatch, key, NameOf(chain.front()->Signature()), NameOf(listener.Signature())));
+    static void CheckSignature(eEvent key, const Chain& chain, const Listener& listener,
+                               const char* mismatch) {
+        if (chain.listeners.empty() || chain.listeners.front()->Signature() == listener.Signature()) return;
+        throw ListenerException(base::Format(mismatch, key, NameOf(chain.listeners.front()->Signature()),
+                                             NameOf(listener.Signature())));
     }
 
     std::map<eEvent, Chain> chains;
@@ -55,27 +66,48 @@ struct Messenger::Table {
 };
 
 void Messenger::Add(eEvent key, std::shared_ptr<const Listener> listener) {
-    Table::Chain& chain = Table::Get().ChainFor(key, *listener, kAddMismatch);
-    chain.push_back(std::move(listener));
+    Table& table = Table::Get();
+    Table::Chain* held = table.Find(key);
+    if (held) Table::CheckSignature(key, *held, *listener, kAddMismatch);
+    Table::Chain& chain = held ? *held : table.chains[key];
+    // An empty callable takes only a key that has no listener.
+    if (listener->Empty()) {
+        chain.heldEmpty = chain.listeners.empty();
+        return;
+    }
+    chain.listeners.push_back(std::move(listener));
+    chain.heldEmpty = false;
 }
 
 void Messenger::Remove(eEvent key, const Listener& listener) {
-    Table::Chain& chain = Table::Get().ChainFor(key, listener, kRemoveMismatch);
-    const auto last =
-        std::find_if(chain.rbegin(), chain.rend(), [&](const auto& held) { return held->Equals(listener); });
-    if (last != chain.rend()) chain.erase(std::next(last).base());
+    Table& table = Table::Get();
+    Table::Chain* chain = table.Find(key);
+    if (!chain) return;
+    if (chain->listeners.empty()) {
+        throw ListenerException(base::Format(
+            "Attempting to remove listener with for event type \"{0}\" but current listener is null.", key));
+    }
+    Table::CheckSignature(key, *chain, listener, kRemoveMismatch);
+    auto& listeners = chain->listeners;
+    const auto last = std::find_if(listeners.rbegin(), listeners.rend(),
+                                   [&](const auto& held) { return held->Equals(listener); });
+    if (last != listeners.rend()) listeners.erase(std::next(last).base());
+    if (listeners.empty()) table.chains.erase(key);
 }
 
 void Messenger::Dispatch(eEvent key, const std::type_info& signature, const void* arguments) {
-    const Table::Chain snapshot = Table::Get().LiveChain(key);
-    if (snapshot.empty() || snapshot.front()->Signature() != signature) return;
+    const Table::Chain* chain = Table::Get().Find(key);
+    if (!chain || chain->listeners.empty()) return;
+    const auto snapshot = chain->listeners;
+    if (snapshot.front()->Signature() != signature) return;
     for (const auto& listener : snapshot) listener->Call(arguments);
 }
 
 size_t Messenger::ListenerCount() {
     size_t count = 0;
     for (const auto& [key, chain] : Table::Get().chains) {
-        count += std::ranges::count_if(chain, [](const auto& listener) { return listener->Alive(); });
+        count +=
+            std::ranges::count_if(chain.listeners, [](const auto& listener) { return listener->Alive(); });
     }
     return count;
 }
@@ -92,8 +124,10 @@ void Messenger::MarkAsPermanent(eEvent key) {
 void Messenger::PrintEventTable() {
     DebugManager::Log("\t\t\t=== MESSENGER PrintEventTable ===");
     for (const auto& [key, chain] : Table::Get().chains) {
-        if (!chain.empty())
-            DebugManager::Log(base::Format("\t\t\t{0}\t\t{1}", key, NameOf(chain.front()->Signature())));
+        if (!chain.listeners.empty()) {
+            DebugManager::Log(
+                base::Format("\t\t\t{0}\t\t{1}", key, NameOf(chain.listeners.front()->Signature())));
+        }
     }
     DebugManager::Log("\n");
 }

@@ -108,6 +108,8 @@ private:
     struct Listener {
         virtual ~Listener() = default;
         virtual const std::type_info& Signature() const = 0;
+        // Never given a call, as against one whose owner is gone.
+        virtual bool Empty() const = 0;
         virtual bool Alive() const = 0;
         virtual bool Equals(const Listener& other) const = 0;
         virtual void Call(const void* arguments) const = 0;
@@ -118,6 +120,7 @@ private:
         explicit ListenerOf(Callback<Args...> handler) : handler(std::move(handler)) {}
 
         const std::type_info& Signature() const override { return typeid(void(Payload<Args>...)); }
+        bool Empty() const override { return handler.IsNull(); }
         bool Alive() const override { return bool(handler); }
         bool Equals(const Listener& other) const override {
             const auto* same = dynamic_cast<const ListenerOf*>(&other);

@@ -22,7 +22,9 @@ inline constexpr Vec3 kUp{0, 1, 0};
 inline constexpr Vec3 kForward{0, 0, 1};
 inline constexpr float kPi = 3.14159265f;
 inline constexpr float kDegToRad = kPi / 180;
-inline constexpr float kRadToDeg = 180 / kPi;
+// 180 / pi rounded to the nearest float. 180 / kPi is one step below it and reads an exact 45 degrees as
+// 44.9999962, so an edge would count as inside a strict opening test.
+inline constexpr float kRadToDeg = 57.29578f;
 
 // A rotation. Angles are in degrees; +90 about up takes +z to +x. All zeros counts as no rotation.
 struct Quat {

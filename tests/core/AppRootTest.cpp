@@ -140,7 +140,8 @@ TEST_F(AppRootTest, TheLogFileHoldsThisRunAndTheScreenItsLastErrors) {
     Step();
     DebugManager::Log("switched off");
     engine::Log::Info("news");
-    for (int i = 0; i < 12; ++i) DebugManager::LogError("error " + std::to_string(i));
+    for (int i = 0; i < 11; ++i) DebugManager::LogError("error " + std::to_string(i));
+    DebugManager::LogError("error 11\nat its second line");
     Step();
     TakeErrors();
 
@@ -148,7 +149,7 @@ TEST_F(AppRootTest, TheLogFileHoldsThisRunAndTheScreenItsLastErrors) {
     EXPECT_EQ(OutLogBehaviour::Instance().ScreenLines().size(), 21u);
     EXPECT_EQ(OutLogBehaviour::Instance().ScreenLines()[1], "error 2");
     EXPECT_THAT(Scene::Get().Find("ErrorList/Lines")->GetComponent<kit::Label>()->Text(),
-                HasSubstr("error 11"));
+                HasSubstr("error 11\nat its second line\n"));
 }
 
 TEST_F(AppRootTest, AnUnwritableLogIsReportedOnceAndBounded) {

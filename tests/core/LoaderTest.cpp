@@ -49,6 +49,29 @@ TEST(ViRefList2, TheCursorSurvivesRemovalAndSplicingKeepsOrder) {
     EXPECT_EQ(Contents(list), "abyc");
 }
 
+TEST(ViRefList2, SplicesIntoThePlacesListAndMovesTheCursorOffARepushedNode) {
+    ViRefNode2<char> a('a'), b('b'), x('x'), y('y');
+    ViRefList2<char> list, third, other;
+    EXPECT_TRUE(list.GetHead()->IsAttach(list));
+    list.PushBack(a);
+    third.PushBack(b);
+    for (auto* node : {&x, &y}) other.PushBack(*node);
+
+    list.PushBefore(b, other);
+    EXPECT_EQ(Contents(third), "xyb");
+    EXPECT_EQ(third.Size(), 3u);
+    EXPECT_TRUE(x.IsAttach(third));
+    EXPECT_TRUE(other.IsEmpty());
+    EXPECT_EQ(Contents(list), "a");
+
+    third.BeginIterator();
+    third.Next();
+    third.Next();
+    third.PushBack(b);
+    EXPECT_TRUE(third.IsEnd());
+    EXPECT_EQ(Contents(third), "xyb");
+}
+
 TEST(CircularQueue, DropsTheOldest) {
     CircularQueue<int> queue(2);
     for (const int value : {1, 2, 3}) queue.Enqueue(value);
@@ -72,18 +95,21 @@ TEST_F(LoaderTest, CompletionWaitsForTheDelayAndItsFollowerForTheNextPoll) {
 
 TEST_F(LoaderTest, RequestsShareABundleAndAFailedOneNeverCallsBack) {
     AddBundle("ui");
-    ResourceRequest<std::string> text, lost;
+    AddBundle("hud");
+    ResourceRequest<std::string> text, lost, unwaited;
     ResourceRequest<engine::Ref<engine::SceneObject>> tree;
     int calls = 0;
     text.Load("ui", "text", "", 1, true, [&](ViAsynExecer&) { ++calls; });
     tree.Load("ui", "tree", "", 1, true);
     lost.Load("none", "text", "", 1, false, [&](ViAsynExecer&) { ++calls; });
+    unwaited.Load("hud", "text", "", 1, [&](ViAsynExecer&) { calls += 10; });
     EXPECT_EQ(ResourceManager::NecessaryCount(), 1);
     Poll(20);
     EXPECT_EQ(text.Content(), "hello");
     EXPECT_TRUE(tree.IsLoaded());
     EXPECT_FALSE(lost.IsLoading());
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(unwaited.Content(), "hello");
+    EXPECT_EQ(calls, 11);
 }
 
 TEST_F(LoaderTest, UnloadingSparesBundlesInUseAndThoseReleasedLast) {

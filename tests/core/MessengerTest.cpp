@@ -50,6 +50,26 @@ TEST_F(MessengerTest, ARemovalCountsFromTheNextBroadcastAndTakesOneRepeat) {
     EXPECT_EQ(ear.heard, "112");
 }
 
+TEST_F(MessengerTest, AnEmptyCallableHoldsAKeyUntilAListenerComes) {
+    Messenger::AddListener(Event::levelend, Callback<int>());
+    EXPECT_THAT([&] { Messenger::RemoveListener(Event::levelend, &ear, &Ear::OnNumber); },
+                testing::ThrowsMessage<Messenger::ListenerException>(
+                    "Attempting to remove listener with for event type \"levelend\" but current listener is "
+                    "null."));
+    Messenger::Broadcast(Event::levelend, 1);
+    Messenger::AddListener(Event::levelend, &ear, &Ear::OnText);
+    Messenger::Broadcast(Event::levelend, "x");
+    Messenger::RemoveListener(Event::levelend, &ear, &Ear::OnText);
+    EXPECT_NO_THROW(Messenger::RemoveListener(Event::levelend, &ear, &Ear::OnNumber));
+
+    // A listener whose owner is gone leaves the key as a removal would.
+    auto leaving = std::make_unique<Ear>();
+    Messenger::AddListener(Event::waveend, leaving.get(), &Ear::OnNumber);
+    leaving.reset();
+    EXPECT_NO_THROW(Messenger::RemoveListener(Event::waveend, &ear, &Ear::OnText));
+    EXPECT_EQ(ear.heard, "x");
+}
+
 TEST_F(MessengerTest, CleanupSparesPermanentKeys) {
     Messenger::AddListener(Event::levelend, &ear, &Ear::OnNumber);
     Messenger::AddListener(Event::waveend, &ear, &Ear::OnNumber);

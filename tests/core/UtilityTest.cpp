@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "base/Encoding.h"
 #include "base/Files.h"
 #include "battle/scene/level/PvPRandom.h"
@@ -134,6 +136,8 @@ TEST_F(UtilityTest, ShapesTouchAtTheirEdges) {
     EXPECT_TRUE(inSector({-0.8f, 0.5f}));
     EXPECT_FALSE(inSector({5.2f, 5})) << "the edges are only as long as the forward vector";
     EXPECT_FALSE(inSector({0, 11}));
+    EXPECT_FALSE(Utility::IsSectorCrossToCircle({0, 0}, {0, 1}, 10, 90, {3, 3}, 0.1f))
+        << "exactly on the edge's direction is not inside the opening";
 
     EXPECT_TRUE(Utility::PointInRectangle({0, 2}, {0, 0}, {2, 0}, {2, 2}, engine::Vec2(0, 0)));
     EXPECT_FALSE(Utility::PointInRectangle({0, 2}, {0, 0}, {2, 0}, {2, 2}, engine::Vec2(2, 0)));
@@ -184,6 +188,19 @@ TEST_F(UtilityTest, TheAccountFileKeepsItsFormat) {
     EXPECT_EQ(Utility::GetFileMD5(path), "900150983CD24FB0D6963F7D28E17F72");
     EXPECT_EQ(Utility::GetStringMD5("abc"), Utility::GetFileMD5(path));
     EXPECT_EQ(Utility::GetFileMD5(path + ".none"), "");
+}
+
+TEST_F(UtilityTest, AStreamIsReadAHundredBytesAtATime) {
+    const std::string bytes(250, 'x');
+    std::istringstream stream(bytes);
+    std::vector<char> room(350);
+    EXPECT_EQ(Utility::ReadAllBytesFromStream(stream, room), 250);
+    EXPECT_EQ(std::string(room.data(), 250), bytes);
+
+    // The read that finds the end also asks for a hundred bytes.
+    std::istringstream again(bytes);
+    std::vector<char> tight(349);
+    EXPECT_THROW(Utility::ReadAllBytesFromStream(again, tight), std::invalid_argument);
 }
 
 TEST_F(UtilityTest, SpawnsAtOnceFromATemplateAndLaterFromAPath) {

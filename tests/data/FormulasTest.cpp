@@ -62,7 +62,7 @@ TEST_F(FormulasTest, DisplayRoundsHalvesToEven) {
 }
 
 TEST_F(FormulasTest, EquipmentListsOnlyTheAttributesItChanges) {
-    AddRow("EquipAttr", {{"name", "sword"}, {"cri", 0.5}, {"def", 0}, {"atk", 10}});
+    AddRow("EquipAttr", {{"name", "sword"}, {"cri", 0.5}, {"def", 0}, {"atk", 10}, {"end", 1}});
     EXPECT_THAT(
         EquipAttrInfo::byName()["sword"]->listNo0Attr(),
         ElementsAre(testing::FieldsAre(EAttrType::atk, 10), testing::FieldsAre(EAttrType::cri, 0.5f)));

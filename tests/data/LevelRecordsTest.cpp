@@ -4,6 +4,7 @@
 #include "data/records/item/DropTableInfo.h"
 #include "data/records/level/LevelInfo.h"
 #include "data/records/level/LevelStoryInfo.h"
+#include "data/records/level/UnifyLevelInfo.h"
 #include "data/records/spawn/SpawnerInfo.h"
 #include "data/records/spawn/SpawnerWaveInfo.h"
 #include "data/records/spawn/TavrinSpawnerInfo.h"
@@ -56,6 +57,14 @@ TEST_F(LevelRecordsTest, AChapterCountsOnlyWithASecondSection) {
         LevelInfo::GetFreeLevels(eDiff::hard).at("Red Cliffs"),
         ElementsAre(testing::FieldsAre(ECampType::wei, 1, 0), testing::FieldsAre(ECampType::shu, 1, 3)));
     EXPECT_EQ(LevelInfo::GetFreeChapterId(eDiff::hard, "Red Cliffs", ECampType::wu), 0);
+}
+
+TEST_F(LevelRecordsTest, StoryChaptersAreSortedOnceThereAreAny) {
+    EXPECT_THAT(LevelInfo::GetSections("shu", eDiff::normal, 1), IsEmpty());
+    AddStory("shu", 1, 1);
+    EXPECT_THAT(Names(LevelInfo::GetSections("shu", eDiff::normal, 1)), ElementsAre("shu1-1/1"));
+    AddStory("shu", 1, 2);
+    EXPECT_THAT(Names(LevelInfo::GetSections("shu", eDiff::normal, 1)), ElementsAre("shu1-1/1"));
 }
 
 TEST_F(LevelRecordsTest, ChallengesAreListedByStanceAndSection) {
@@ -119,6 +128,8 @@ TEST_F(LevelRecordsTest, TheUnifyStageDecidesDropAndStrength) {
     EXPECT_EQ(level->normalDrop(), "");
     EXPECT_EQ(spawner->getAvatarInstInfo(1, "archer", false)->star, 1);
     EXPECT_EQ(TakeErrors().size(), 2u);
+    AddRow("UnifyLevel", {{"diff", 1}, {"stage", 3}, {"normalDrop", "late"}});
+    EXPECT_EQ(UnifyLevelInfo::getInfo(eDiff::normal, 3), nullptr) << "the stages are gathered once";
 }
 
 TEST_F(LevelRecordsTest, StrengthRangesExcludeTheirTop) {

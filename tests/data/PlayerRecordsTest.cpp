@@ -39,6 +39,8 @@ TEST_F(PlayerRecordsTest, OffersUnlockWithTheirLevel) {
     LevelInstInfo::SetLevelStar(LevelInfo::datasByName()["pass"], 1, eInstanceLevelType::story);
     EXPECT_THAT(OnSale(), ElementsAre("machao", "earned", "announced"));
     EXPECT_EQ(HeroShopInfo::GetInfoByReqLevel("pass")->name(), "earned");
+    AddRow("HeroShop", {{"name", "late"}, {"reqLevel", "later"}});
+    EXPECT_EQ(HeroShopInfo::GetInfoByReqLevel("later"), nullptr) << "offers are gathered once";
 }
 
 TEST_F(PlayerRecordsTest, AHeroIsPaidForOnceAndOnlyWhenGiven) {

@@ -76,12 +76,14 @@ TEST_F(TableFilesTest, MistakesInTheSourcesNameTheirLine) {
 }
 
 TEST_F(TableFilesTest, UnusableFilesAreLoggedAndTheRestLoads) {
-    Write(packed + "files.txt", "../Outside|0\nGone|0\n\nconfig\nBroken|0\nGood\n");
+    Write(packed + "files.txt", "../Outside|0\nGone|0\n\nconfig\n|0\nconfig|0\nBroken|0\nGood\n");
     Write(packed + "../Outside.tavrin", EncryptUtils::EncryptByte("[]"));
     Write(packed + "Broken.tavrin", EncryptUtils::EncryptByte("[{"));
     Write(packed + "Good.tavrin", EncryptUtils::EncryptByte("[{}]"));
+    EXPECT_THAT(XlsxData::FilesToLoad(), ElementsAre("../Outside", "Gone", "", "Broken", "Good"));
     XlsxData::LoadData();
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("../Outside"), HasSubstr("Gone"), HasSubstr("Broken")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("../Outside"), HasSubstr("Gone"),
+                                          "table name is not a plain file name: ", HasSubstr("Broken")));
     EXPECT_EQ(Tables::getRecordCount("Good"), 1);
 }
 

@@ -61,8 +61,25 @@ TEST_F(TablesTest, CellsReadAsNumbersOrGiveTheDefault) {
     }
     EXPECT_TRUE(Tables::s2bool("TRUE"));
     EXPECT_FALSE(Tables::s2bool("2"));
-    EXPECT_EQ(Tables::x2l(" 1fFFffFFff ", 7), 0x1fffffffff);
-    EXPECT_EQ(Tables::x2l("0x1f", 7), 7);
+}
+
+TEST_F(TablesTest, HexadecimalCellsHaveNoPrefixOrSign) {
+    const struct {
+        const char* text;
+        int whole;
+        std::int64_t wide;
+    } cases[] = {{" fF ", 255, 255},
+                 {"FFFFFFFF", -1, 0xffffffff},
+                 {"1fFFffFFff", 7, 0x1fffffffff},
+                 {"+1", 7, 7},
+                 {"-1", 7, 7},
+                 {"0x1f", 7, 7},
+                 {"", 7, 7}};
+    for (const auto& [text, whole, wide] : cases) {
+        EXPECT_EQ(Tables::x2i(text, 7), whole) << text;
+        EXPECT_EQ(Tables::x2l(text, 7), wide) << text;
+        EXPECT_EQ(TakeErrors().size(), whole == 7 ? 1u : 0u) << text;
+    }
 }
 
 TEST_F(TablesTest, UnreadableNumbersAreTraced) {
@@ -145,9 +162,10 @@ TEST_F(TablesTest, FileTablesAreReadOnlyAndSurviveASecondSignIn) {
 }
 
 TEST_F(TablesTest, MirrorsKeyRowsByIdOrPosition) {
-    DbTable byId("A", Json::Parse(R"([{"id": 7, "n": 1}, {"id": 7, "n": 2}, {"id": 9}])").Items());
+    DbTable byId("A", Json::Parse(R"([{"id": 7, "n": 1}, {"id": 7, "n": 2, "late": 3}, {"id": 9}])").Items());
     EXPECT_THAT(byId.getRecords().Keys(), ElementsAre(7, 9));
     EXPECT_EQ(byId.get(7)->getInt("n"), 1);
+    EXPECT_THAT(byId.get(9)->getIndexFields()->Names(), ElementsAre("id", "n", "late"));
 
     DbTable byPosition("B", Json::Parse(R"([{"name": "a"}, {"name": "b"}])").Items());
     EXPECT_EQ(byPosition.get(1)->getInt("id"), 1);

@@ -88,8 +88,9 @@ engine::Routine AvatarBase::Dissolve(float keepTime) {
     Recycle();
 }
 
+// A fade-out that begins meanwhile writes after it in each frame, so it is seen.
 engine::Routine AvatarBase::onCreateEffect(float keepTime) {
-    for (float alpha = 0; alpha <= 1 && !dissolved_;) {
+    for (float alpha = 0; alpha <= 1;) {
         alpha += engine::Time::SmoothDelta() / keepTime;
         SetOpacity(alpha);
         co_await engine::EndOfFrame();

@@ -103,7 +103,8 @@ AvatarBase* AvatarManager::FinishSpawn(engine::SceneObject* model, const std::sh
     model->SetLocalScale(engine::Vec3(instInfo.scale));
 
     AvatarBase* unit = CreateAvatar(model, info, instInfo);
-    if (unit) ShowStars(*model, *info, instInfo.star);
+    // The model shows its stars also when no unit could be made of it.
+    ShowStars(*model, *info, instInfo.star);
     return unit;
 }
 

@@ -64,8 +64,8 @@ void CachePreload::SetAvatarPrefabName(const base::Json& row, PathMap& paths) {
 void CachePreload::CheckSpiritKeys(const base::Json& remotePlayer) {
     for (const auto& [key, spirit] : remotePlayer["spirits"].Members()) {
         if (base::ParseInt(key)) continue;
-        DebugManager::LogError("player data : spirits data is incorrect, key: " + key + ",value:" +
-                               spirit.ToString() + ", name is :" + remotePlayer["name"].AsString());
+        DebugManager::LogError("player data : spirits data is incorrect, key: " + key + ",value:[" + key +
+                               ", " + spirit.ToString() + "], name is :" + remotePlayer["name"].AsString());
     }
 }
 

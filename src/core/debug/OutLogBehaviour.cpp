@@ -88,9 +88,8 @@ void OutLogBehaviour::ShowScreenLines() {
     CTools::showAll(overlay_, bPrintlog);
     if (!bPrintlog) return;
 
-    // A whole stack would push the other errors off the screen.
     std::string text;
-    for (const std::string& line : ScreenLines()) text += line.substr(0, line.find('\n')) + '\n';
+    for (const std::string& line : ScreenLines()) text += line + '\n';
     overlay_->GetComponentInChildren<kit::Label>()->SetText(std::move(text));
 }
 

@@ -22,6 +22,12 @@ public:
         if (callback) Attach(std::move(callback));
     }
 
+    // A request that no loading screen waits for.
+    void Load(const std::string& file, const std::string& section, const std::string& append, int version,
+              Callback callback) {
+        Load(file, section, append, version, false, std::move(callback));
+    }
+
     void Load(std::string file, std::string section, const std::string& append, int version,
               bool necessary = false) {
         Unload();

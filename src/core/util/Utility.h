@@ -237,7 +237,8 @@ public:
     static std::string GetStringMD5(std::string_view text);
     static std::string ByteArrayToHexString(std::string_view bytes);
     static std::int64_t GetFileSize(const std::string& path);
-    // Reads until the stream ends or the buffer is full; gives the number of bytes.
+    // Reads 100 bytes at a time until the stream ends; gives the number of bytes. Every read needs room for
+    // all 100, so the buffer holds the stream and 100 bytes more, or std::invalid_argument is thrown.
     static int ReadAllBytesFromStream(std::istream& stream, std::span<char> buffer);
 
     // Device and display texts

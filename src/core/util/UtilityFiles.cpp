@@ -1,5 +1,8 @@
+#include <fmt/core.h>
+
 #include <filesystem>
 #include <istream>
+#include <stdexcept>
 
 #include "base/Crypto.h"
 #include "base/Encoding.h"
@@ -10,6 +13,8 @@
 
 namespace Tavrin {
 namespace {
+
+constexpr std::size_t kStreamReadSize = 100;
 
 // UTF-8, unless a byte-order mark says UTF-16.
 std::string DecodeText(std::string_view bytes) {
@@ -77,7 +82,16 @@ std::int64_t Utility::GetFileSize(const std::string& path) {
 }
 
 int Utility::ReadAllBytesFromStream(std::istream& stream, std::span<char> buffer) {
-    return static_cast<int>(stream.read(buffer.data(), std::ssize(buffer)).gcount());
+    std::size_t total = 0;
+    while (true) {
+        if (buffer.size() - total < kStreamReadSize) {
+            throw std::invalid_argument(fmt::format("a read of {} bytes at {} does not fit a buffer of {}",
+                                                    kStreamReadSize, total, buffer.size()));
+        }
+        const auto read = stream.read(buffer.data() + total, kStreamReadSize).gcount();
+        if (read == 0) return static_cast<int>(total);
+        total += static_cast<std::size_t>(read);
+    }
 }
 
 }  // namespace Tavrin

@@ -40,10 +40,17 @@ class ViRefList2 {
 public:
     using Node = ViRefNode2<T>;
 
-    ViRefList2() { Link(root_, root_); }
+    // The root belongs to the list like its nodes, so an empty list's head is attached.
+    ViRefList2() {
+        Link(root_, root_);
+        root_.list_ = this;
+    }
     ViRefList2(const ViRefList2&) = delete;
     ViRefList2& operator=(const ViRefList2&) = delete;
-    ~ViRefList2() { Clear(); }
+    ~ViRefList2() {
+        Clear();
+        root_.list_ = nullptr;
+    }
 
     bool IsEmpty() const { return size_ == 0; }
     std::size_t Size() const { return size_; }
@@ -61,36 +68,39 @@ public:
     bool IsEnd() const { return IsEnd(cursor_); }
     void EndIterator() { cursor_ = &root_; }
 
-    // A node that is pushed first leaves the list it is in.
+    // A node that is pushed first leaves the list it is in, even when it goes back to the same place, so a
+    // cursor on it moves on.
     void PushBack(Node& node) { PushBefore(root_, node); }
     void PushFront(Node& node) { PushAfter(root_, node); }
     // At the back, or at the front during a walk so that the walk does not reach it.
     void Push(Node& node) { IsEnd() ? PushBack(node) : PushFront(node); }
 
+    // `before` and `after` are nodes of this list. A node is never placed beside itself.
     void PushAfter(Node& before, Node& node) {
         if (&before == &node) return;
         node.Detach();
-        Link(node, *before.next_);
-        Link(before, node);
-        node.list_ = this;
-        ++size_;
+        LinkAfter(before, node);
     }
 
     void PushBefore(Node& after, Node& node) {
-        if (&after != &node) PushAfter(*after.previous_, node);
+        if (&after == &node) return;
+        node.Detach();
+        LinkAfter(*after.previous_, node);
     }
 
     // These move every node of another list here, in order.
     void PushBack(ViRefList2& list) { PushBefore(root_, list); }
     void PushFront(ViRefList2& list) { PushAfter(root_, list); }
 
+    // These move every node of `list`, in order, into the list that the place belongs to.
     void PushAfter(Node& before, ViRefList2& list) {
         if (!CanSpliceAt(before, list)) return;
-        while (!list.IsEmpty()) PushAfter(before, *list.GetTail());
+        while (!list.IsEmpty()) before.list_->PushAfter(before, *list.GetTail());
     }
 
     void PushBefore(Node& after, ViRefList2& list) {
-        if (CanSpliceAt(after, list)) PushAfter(*after.previous_, list);
+        if (!CanSpliceAt(after, list)) return;
+        while (!list.IsEmpty()) after.list_->PushBefore(after, *list.GetHead());
     }
 
     void SetValue(const T& value) {
@@ -114,11 +124,20 @@ private:
         next.previous_ = &previous;
     }
 
-    bool CanSpliceAt(const Node& place, const ViRefList2& list) const {
-        return &list != this && (IsEnd(&place) || place.IsAttach(*this));
+    static bool CanSpliceAt(const Node& place, const ViRefList2& list) {
+        return !list.IsEmpty() && place.IsAttach() && !place.IsAttach(list);
     }
 
+    void LinkAfter(Node& before, Node& node) {
+        Link(node, *before.next_);
+        Link(before, node);
+        node.list_ = this;
+        ++size_;
+    }
+
+    // The root stays.
     void Unlink(Node& node) {
+        if (&node == &root_) return;
         if (cursor_ == &node) Next();
         Link(*node.previous_, *node.next_);
         node.previous_ = node.next_ = nullptr;

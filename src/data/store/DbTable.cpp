@@ -19,6 +19,8 @@ DbTable::DbTable(std::string_view name) : DbTable(name, SavedRows(name)) {}
 DbTable::DbTable(std::string_view name, const std::vector<base::Json>& rows) : DynamicTable(name) {
     int position = 0;
     for (const base::Json& row : rows) {
+        // Every row numbers its fields, also one that is then skipped.
+        for (const std::string& field : row.Keys()) getFieldInex(field);
         const int id = row.Has("id") ? row["id"].AsInt() : position;
         if (!hasKey(id)) add(id, row);
         ++position;

@@ -35,8 +35,10 @@ void XlsxData::SetLoaded(bool loaded) {
 std::vector<std::string> XlsxData::FilesToLoad() {
     std::vector<std::string> names;
     for (const std::string& line : base::SplitLines(ReadDataFile(TableFiles::kList).value_or(""))) {
+        if (line.empty()) continue;
+        // A damaged line with no name is listed too, and fails to load as such.
         const std::string name = line.substr(0, line.find('|'));
-        if (!name.empty() && name != TableFiles::kConfig) names.push_back(name);
+        if (name != TableFiles::kConfig) names.push_back(name);
     }
     return names;
 }

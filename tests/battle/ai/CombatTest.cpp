@@ -5,11 +5,15 @@
 #include "battle/ai/AIGeometry.h"
 #include "battle/ai/combat/AICombat.h"
 #include "battle/ai/combat/BackAroundPath.h"
+#include "battle/ai/pve/AIPVECombat.h"
+#include "battle/ai/pve/CombatStates.h"
 #include "battle/scene/effects/DamageWarning.h"
 #include "battle/scene/level/LevelBehaviour.h"
 #include "battle/units/components/ComponentAction.h"
 #include "battle/units/components/ComponentController.h"
+#include "core/DebugManager.h"
 #include "data/records/skill/SkillInfo.h"
+#include "engine/time/Random.h"
 
 namespace Tavrin::test {
 namespace {
@@ -256,6 +260,23 @@ TEST_F(Combat, AHeroStandsBackWhileThePlayerSteers) {
     EXPECT_TRUE(Until([&] { return !casts.empty(); }, 2));
 }
 
+// A disabled agent refuses new walks but goes on with the one under way, which is still the behaviour's own.
+TEST_F(Combat, AHerosWalkStopsWhenThePlayerSteersAlsoAfterARefusedOne) {
+    AddSkill("jab", 0);
+    Monster({.x = 6});
+    const auto hero = Fighter("heroCombatAndMove", "", "", {.skills = {"jab"}});
+    ASSERT_TRUE(Until([&] { return hero->Agent()->IsMoving(); }, 5));
+    hero->SetEnableAgentCollider(false);
+    Pass(1);
+    ASSERT_TRUE(hero->Agent()->IsMoving());
+    hero->GetCtrlComponent()->SetInControl(true);
+    Evaluate();
+    const float before = X(hero);
+    Pass(0.5f);
+    EXPECT_FALSE(hero->Agent()->IsMoving());
+    EXPECT_EQ(X(hero), before);
+}
+
 TEST_F(Combat, APveFighterMovesByThePatternThatItRolls) {
     AddSkill("poke", 0, {{"useRange", 2}});
     const auto enemy = Monster({.x = 3});
@@ -290,6 +311,33 @@ TEST_F(Combat, APveFighterDodgesOutOfAWarningArea) {
 
     EXPECT_TRUE(Until([&] { return !level->IsAvatarInWarningsArea(nimble->position()); }));
     EXPECT_EQ(X(slow), 0);
+}
+
+TEST_F(Combat, ACautiousFighterReadsItsDataAgainOnceItsTargetIsFixed) {
+    Monster({.x = 1});
+    DebugManager::switches().enableLogWarning = true;
+    int warnings = 0;
+    engine::Log::Listen({this, [&](const engine::LogEntry& entry) {
+                             warnings +=
+                                 entry.message.starts_with("there is no normal or zero cd Time skill");
+                         }});
+    const auto unit = Fighter("cautiousCombat", kSeesEnemy, "cautiousDis|3,moveDis|4", {});
+    ASSERT_TRUE(Until([&] { return Active(unit) == Type::cautiousCombat; }, 2));
+    EXPECT_EQ(warnings, 2);
+}
+
+TEST_F(Combat, ADodgeDrawsItsFirstAngleThoughItStaysInPlace) {
+    const auto unit = Fighter("pveCombat", "", "", {});
+    ASSERT_TRUE(Until([&] { return Active(unit) == Type::pveCombat; }, 2));
+    auto& ai = static_cast<AIPVECombat&>(*AI(unit).ActiveAI());
+    AIPVEStateCombat combat(ai);
+    AIPVEStateDoDge dodge(ai, combat);
+    engine::Random::Seed(7);
+    dodge.EnterState();
+    const int afterEntering = engine::Random::Range(0, 1 << 30);
+    engine::Random::Seed(7);
+    engine::Random::Range(0, 360);
+    EXPECT_EQ(afterEntering, engine::Random::Range(0, 1 << 30));
 }
 
 }  // namespace

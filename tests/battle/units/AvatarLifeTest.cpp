@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "battle/scene/level/SystemLevel.h"
 #include "battle/units/CacheManager.h"
 #include "battle/units/components/ComponentEvent.h"
+#include "battle/units/components/ComponentRune.h"
 #include "battle/units/components/ComponentState.h"
 #include "battle/units/components/MovementAgent.h"
 #include "battle/units/skills/ComponentSkill.h"
@@ -66,6 +69,15 @@ TEST_F(AvatarLife, APooledModelComesBackWholeAfterAFade) {
     EXPECT_TRUE(wolf->Agent()->AnimEnable());
 }
 
+TEST_F(AvatarLife, AFadeInGoesOnThroughAFadeOut) {
+    const auto unit = Monster();
+    const auto renderer = unit->Owner()->GetComponentInChildren<engine::MeshRenderer>();
+    SetHp(unit, 0);
+    engine::StartRoutine(*unit, unit->onCreateEffect(1));
+    Pass(0.25f);
+    EXPECT_NEAR(renderer->OwnMaterial().GetFloat("_alpha"), 0.25f, 0.1f) << "the later fade writes last";
+}
+
 TEST_F(AvatarLife, AFailedSpawnCallsBackWithNull) {
     AddUnitRows(eAvatarType::monster, {.name = "ghost", .row = R"({"prefab": "missing"})"});
     int nulls = 0;
@@ -76,6 +88,23 @@ TEST_F(AvatarLife, AFailedSpawnCallsBackWithNull) {
     EXPECT_EQ(nulls, 2);
     EXPECT_EQ(TakeErrors(), (std::vector<std::string>{"SpawnAvatar failed, no avatar info.",
                                                       "no prefab load for avatar:ghost"}));
+}
+
+TEST_F(AvatarLife, AModelLooksForItsStarsAlsoWhenNoUnitIsMadeOfIt) {
+    AddUnitRows(eAvatarType::monster, {.name = "lifeless",
+                                       .attrs = R"({"hpMax": 0})",
+                                       .row = R"({"quality": 4, "subType": "yx", "prefab": "Test/bare"})"});
+    std::vector<std::string> warnings;
+    engine::Log::Listen({this, [&](const engine::LogEntry& entry) {
+                             if (!entry.IsError()) warnings.push_back(entry.message);
+                         }});
+    std::vector<AvatarBase*> made;
+    Units().SpawnAvatar([&](AvatarBase* unit) { made.push_back(unit); }, {},
+                        AvatarInfo::GetInfo("lifeless", eAvatarType::monster),
+                        {.attInfo = MonsterAttrInfo::byName()["lifeless"], .star = 5});
+    Step(2);
+    EXPECT_EQ(made, std::vector<AvatarBase*>{nullptr});
+    EXPECT_THAT(warnings, testing::Contains("Prefab:Test/bare 没有组件StarAutoActiveBehaviour"));
 }
 
 TEST_F(AvatarLife, TheKindDecidesComponentsAndViewCone) {
@@ -91,6 +120,10 @@ TEST_F(AvatarLife, TheKindDecidesComponentsAndViewCone) {
     EXPECT_EQ(TakeErrors(), std::vector<std::string>{"update avatar type att unsupport:heroremote"});
     EXPECT_TRUE(rival->GetSpiritComponent() && rival->GetCtrlComponent());
     EXPECT_FALSE(rival->GetAchieveComponent() || rival->GetRuneComponent());
+
+    const ComponentMgr& components = *tower->GetComponentMgr();
+    EXPECT_EQ(components.GetComponent<ComponentRune>(eComponentType::Rune), tower->GetRuneComponent());
+    EXPECT_THROW(components.GetComponent<ComponentBase>(eComponentType::Rune), std::bad_cast);
 }
 
 TEST_F(AvatarLife, ACorpseFadesForASecondAndThenLeaves) {

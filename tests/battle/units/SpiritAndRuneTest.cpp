@@ -1,5 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "battle/ai/ComponentAI.h"
+#include "battle/scene/level/LevelComponentBase.h"
 #include "battle/units/CacheManager.h"
+#include "battle/units/CachePreload.h"
 #include "battle/units/components/ComponentRune.h"
 #include "battle/units/components/ComponentSpirit.h"
 #include "core/GameManager.h"
@@ -208,6 +212,18 @@ TEST_F(OnlineUnits, ThePreloadOfALevelPoolsTheHeroAndFinishes) {
     Pass(0.5f);
     EXPECT_TRUE(cache.LoadFinish());
     EXPECT_TRUE(cache.Spawn("Prefab/Test/unit", {}, {}));
+}
+
+TEST_F(OnlineUnits, ThePreloadNamesASpiritWhoseKeyIsNoNumber) {
+    ActivateLevel("{}");
+    LevelComponentBase::ActiveComponent()->RemoteAvatarData =
+        Json::Parse(R"({"name": "rival", "spirits": {"7": 1, "fox": {"lv": 2}}})");
+    CachePreload preload;
+    preload.Start();
+    EXPECT_THAT(
+        TakeErrors(),
+        testing::Contains(
+            R"(player data : spirits data is incorrect, key: fox,value:[fox, {"lv":2}], name is :rival)"));
 }
 
 }  // namespace

@@ -40,8 +40,9 @@ AvatarBase* AICombat::EnemyToFight() const {
 
 bool AICombat::SetInfoInEnter() {
     AvatarBase* enemy = EnemyToFight();
-    if (enemy) targetAvatarRef_ = enemy;
-    return enemy != nullptr;
+    if (!enemy) return false;
+    targetAvatarRef_ = enemy;
+    return !enemy->IsDead();
 }
 
 bool AICombat::CanFight() const {
@@ -108,6 +109,19 @@ void AICombat::CheckToUseSkill() {
 void AICombat::ForgetSelection() {
     AISkillCombat::ForgetSelection();
     rotateToUseSkill_ = false;
+}
+
+// The data are read once more once the target is fixed. The unit's own death waits for the first update.
+void AICautiousCombat::PostEnter() {
+    const bool targetFixed = SetInfoInEnter();
+    // Bad data have made it leave already.
+    if (!SetAIData()) return;
+    if (!targetFixed || checkInRangeTimeGap < 0 || !rest.IsValid()) {
+        Leave(false);
+        return;
+    }
+    moveWay = MakeMoveWay();
+    ShowView(false);
 }
 
 std::unique_ptr<AIMoveBase> AICautiousCombat::MakeMoveWay() {

@@ -41,11 +41,12 @@ protected:
     // One update. False when the behaviour has left, or tried to.
     bool Fight();
     void CheckToUseSkill();
+    // Fixes the target. False without one, or when it is dead.
+    bool SetInfoInEnter();
 
     std::unique_ptr<AIMoveBase> moveWay;
 
 private:
-    bool SetInfoInEnter();
     bool CanFight() const;
     void UpdateSkillRelate();
     void ForgetSelection() override;
@@ -63,6 +64,7 @@ public:
     void CheckSkillWhileMoving(bool check) { waitMoveToUseSkill_ = check; }
 
 private:
+    void PostEnter() override;
     void UpdateRunState() override;
     std::unique_ptr<AIMoveBase> MakeMoveWay() override;
 

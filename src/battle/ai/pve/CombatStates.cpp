@@ -27,6 +27,7 @@ constexpr float kFarthestDodge = 10;
 constexpr int kDodgeAngleStep = 10;
 constexpr int kFirstDodgeAngle = 10;
 constexpr int kDodgeAnglesEnd = 27;
+constexpr int kFullTurnDegrees = 360;
 
 bool IsInWarningArea(engine::Vec3 position) {
     const auto& level = GameManager::GetInstance().LevelB;
@@ -159,9 +160,11 @@ void AIPVEStateCombatSkill::TurnWhileCasting() {
 
 // Dodging
 
+// The first point is the unit's own place whatever the angle, but the angle is drawn all the same.
 void AIPVEStateDoDge::EnterState() {
     delDis_ = 0;
-    targetPos_ = Unit().position();
+    const int degrees = Random::Range(0, kFullTurnDegrees);
+    targetPos_ = Unit().position() + Turned(Unit().Owner()->Forward(), degrees) * delDis_;
 }
 
 void AIPVEStateDoDge::ExitState() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <typeinfo>
 
 #include "battle/units/components/ComponentBase.h"
 
@@ -34,11 +35,14 @@ public:
     // Ends this and all later passes; the typed pointers below stay good.
     void OnDestroy();
 
-    // Null when the set holds none of that type. Throws std::bad_cast when it is not a T.
+    // Null when the set holds none of that type. Throws std::bad_cast unless T is the component's own class;
+    // a base class is refused too.
     template <class T>
     T* GetComponent(eComponentType type) const {
         ComponentBase* component = Find(type);
-        return component ? &dynamic_cast<T&>(*component) : nullptr;
+        if (!component) return nullptr;
+        if (typeid(*component) != typeid(T)) throw std::bad_cast();
+        return static_cast<T*>(component);
     }
     AvatarBase* GetAvatar() const { return avatar_; }
 

@@ -130,6 +130,7 @@ void MovementAgent::SetAnimEnable(bool enabled) {
 
 void MovementAgent::ResetSkeletalAnim(Skeletons skeletons) {
     skeletalAnims_ = std::move(skeletons);
+    // Tactic cards are heroes without a skeleton, so this is only a warning.
     if (skeletalAnims_.empty() && Unit().IsHero()) DebugManager::LogWarning("no animator found for hero.");
     SetFlip();
 }

@@ -232,8 +232,9 @@ void Skill::StartHitEffects(AvatarBase& caster, AvatarBase& target, bool sameEff
 
 void Skill::StartEffectOnAvatar(AvatarBase& caster, AvatarBase& unit, const Names& names, Phase phase,
                                 bool sameEffectDisabled) {
-    if (!data_ || names.empty()) return;
-    const bool admitted = &unit == &caster || TakesTargetEffects(caster, unit);
+    if (names.empty()) return;
+    // A cast without its row starts nothing, but a missing effect row is still reported.
+    const bool admitted = data_ && (&unit == &caster || TakesTargetEffects(caster, unit));
 
     // All are prepared before any starts, so that each records the caster as it was.
     std::vector<std::shared_ptr<SkillEffectBase>> effects;

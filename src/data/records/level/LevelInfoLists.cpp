@@ -17,7 +17,6 @@ struct Catalogue {
         for (const auto& level : LevelInfo::datas().All()) {
             if (level->levelType() == "story") {
                 story[level->diff()].push_back(level);
-                chapters[{level->camp(), level->diff(), level->chapterId()}].push_back(level);
             } else if (level->levelType() == "unify") {
                 unify[level->diff()].push_back(level);
             } else if (level->levelType() == "challenge" &&
@@ -29,7 +28,6 @@ struct Catalogue {
     }
 
     // A list that is asked for and not there is added empty.
-    std::map<std::tuple<std::string, eDiff, int>, List> chapters;
     std::map<eDiff, List> story;
     std::map<eDiff, List> unify;
     std::map<LevelInfo::eFightMode, List> challenges;
@@ -37,6 +35,20 @@ struct Catalogue {
 
 Catalogue& Levels() {
     return base::FirstUse<Catalogue>();
+}
+
+// The story levels by camp, difficulty and chapter. While there are none, every request looks again.
+using Chapters = std::map<std::tuple<std::string, eDiff, int>, List>;
+struct ChaptersTag {};
+
+const Chapters& StoryChapters() {
+    Chapters& chapters = base::FirstUse<Chapters, ChaptersTag>();
+    if (!chapters.empty()) return chapters;
+    for (const auto& level : LevelInfo::datas().All()) {
+        if (level->levelType() == "story")
+            chapters[{level->camp(), level->diff(), level->chapterId()}].push_back(level);
+    }
+    return chapters;
 }
 
 LevelInfo::FreeLevels ListFreeChapters(eDiff diff) {
@@ -57,7 +69,10 @@ LevelInfo::FreeLevels ListFreeChapters(eDiff diff) {
 }  // namespace
 
 const List& LevelInfo::GetSections(std::string_view camp, eDiff diff, int chapter) {
-    return Levels().chapters[{std::string(camp), diff, chapter}];
+    static const List kNone;
+    const Chapters& chapters = StoryChapters();
+    const auto found = chapters.find({std::string(camp), diff, chapter});
+    return found != chapters.end() ? found->second : kNone;
 }
 
 std::shared_ptr<LevelInfo> LevelInfo::GetFirstSection(ECampType camp, eDiff diff, int chapter) {

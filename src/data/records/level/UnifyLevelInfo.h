@@ -12,7 +12,7 @@ namespace Tavrin {
 class UnifyLevelInfo : public DataInfo {
 public:
     static DataMgr<UnifyLevelInfo>& datas() { return DataMgr<UnifyLevelInfo>::Shared("UnifyLevel"); }
-    // The first row of that stage, or null.
+    // The first row of that stage, or null. The stages are gathered at the first call.
     static std::shared_ptr<UnifyLevelInfo> getInfo(LevelInfo::eDiff diff, int stage);
 
     LevelInfo::eDiff diff() const { return static_cast<LevelInfo::eDiff>(getIntVal("diff")); }

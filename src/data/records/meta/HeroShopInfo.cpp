@@ -1,6 +1,7 @@
 #include "data/records/meta/HeroShopInfo.h"
 
 #include <algorithm>
+#include <map>
 
 #include "core/DebugManager.h"
 #include "data/records/unit/HeroInfo.h"
@@ -17,6 +18,9 @@ namespace {
 
 constexpr float kShortageToastSeconds = 2;
 
+// The first offer of each level. It is gathered at the first lookup that finds any, and kept.
+using OffersByLevel = std::map<std::string, std::shared_ptr<HeroShopInfo>, std::less<>>;
+
 bool IsUnlocked(const HeroShopInfo& offer, const std::vector<std::string>& putOnSale) {
     return offer.reqLevel().empty() || std::ranges::find(putOnSale, offer.name()) != putOnSale.end() ||
            SystemLevelInfo::IsLevelPass(offer.reqLevel(), eInstanceLevelType::unify) ||
@@ -26,8 +30,14 @@ bool IsUnlocked(const HeroShopInfo& offer, const std::vector<std::string>& putOn
 }  // namespace
 
 std::shared_ptr<HeroShopInfo> HeroShopInfo::GetInfoByReqLevel(std::string_view levelName) {
-    if (levelName.empty()) return nullptr;
-    return datas().First([&](const HeroShopInfo& offer) { return offer.reqLevel() == levelName; });
+    auto& byLevel = base::FirstUse<OffersByLevel, HeroShopInfo>();
+    if (byLevel.empty()) {
+        for (const auto& offer : datas().All()) {
+            if (!offer->reqLevel().empty()) byLevel.try_emplace(offer->reqLevel(), offer);
+        }
+    }
+    const auto found = byLevel.find(levelName);
+    return found != byLevel.end() ? found->second : nullptr;
 }
 
 std::vector<std::shared_ptr<HeroShopInfo>> HeroShopInfo::getHeros() {

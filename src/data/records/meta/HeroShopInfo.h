@@ -15,7 +15,7 @@ class HeroShopInfo : public DataInfo {
 public:
     static DataMgr<HeroShopInfo>& datas() { return DataMgr<HeroShopInfo>::Shared("HeroShop"); }
     static DataStrIndex<HeroShopInfo>& byName() { return DataStrIndex<HeroShopInfo>::Shared("HeroShop"); }
-    // The first offer that winning the level unlocks, or null.
+    // The first offer that winning the level unlocks, or null. Offers are gathered once.
     static std::shared_ptr<HeroShopInfo> GetInfoByReqLevel(std::string_view levelName);
     // The unlocked offers of heroes that the player does not own.
     static std::vector<std::shared_ptr<HeroShopInfo>> getHeros();

@@ -68,8 +68,7 @@ std::string SkillInfo::GetSkillDesc(HeroInstInfo* hero) const {
     return Description::Fill(describeDone(), [&](const std::string& expression) {
         std::string text = base::Replace(expression, "lv", std::to_string(hero->GetSkillLevel(name())));
         // The enumeration lists "atkDist" and "atkSpeed" before "atk", and "criB" before "cri".
-        for (const EAttrType type : base::EnumValues<EAttrType>()) {
-            if (type == EAttrType::end) break;
+        for (const EAttrType type : AttrTypes()) {
             text =
                 base::Replace(text, base::EnumName(type), Expression::NumberText(hero->GetAttrFinal(type)));
         }

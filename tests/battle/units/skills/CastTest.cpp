@@ -238,5 +238,10 @@ TEST_F(Casts, AUnitIsBornWithItsInitialBuffAndCastsItsPassiveAtStarLevel) {
     EXPECT_EQ(Skills(hero).GetDefaultSkillName(), "");
 }
 
+TEST_F(Casts, AnInitialBuffWithoutItsRowIsReportedEvenWithoutTheInitialCast) {
+    Hero({.row = R"({"initBuff": "lost"})"});
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"SkillEffectInfo找不到效果lost的数据"});
+}
+
 }  // namespace
 }  // namespace Tavrin::test
