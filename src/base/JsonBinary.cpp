@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 
 #include "base/Numbers.h"
 
@@ -84,7 +85,8 @@ public:
 
     Json ReadNode(int depth) {
         if (depth > Json::kMaxDepth) throw Malformed();
-        switch (Read<Tag>()) {
+        const Tag tag = Read<Tag>();
+        switch (tag) {
             case Tag::Array: return ReadArray(depth);
             case Tag::Object: return ReadObject(depth);
             case Tag::Text: return ReadText();
@@ -93,7 +95,8 @@ public:
             case Tag::Bool: return Read<std::uint8_t>() != 0;
             case Tag::Float: return Read<float>();
         }
-        throw Malformed();
+        throw std::runtime_error("Error deserializing JSON. Unknown tag: " +
+                                 std::to_string(static_cast<int>(tag)));
     }
 
 private:

@@ -12,7 +12,8 @@ namespace base {
 // gives back its text exactly, and is a text otherwise.
 std::string JsonToBinary(const Json& node);
 
-// An absent node when the bytes are not a whole node.
+// An absent node when the bytes end before the node does. Throws std::runtime_error at a tag that is
+// none of the seven.
 Json JsonFromBinary(std::string_view bytes);
 
 }  // namespace base

@@ -77,5 +77,18 @@ TEST(JsonBinary, PicksTheFirstExactTagAndRefusesCutOffBytes) {
         EXPECT_TRUE(JsonFromBinary(bytes.substr(0, length)).IsAbsent());
 }
 
+TEST(JsonBinary, AnUnknownTagIsAnError) {
+    using namespace std::string_view_literals;
+    for (const std::string_view bytes : {"\x08"sv, "\x00"sv, "\x01\x01\x00\x00\x00\xff"sv}) {
+        try {
+            JsonFromBinary(bytes);
+            ADD_FAILURE() << "no error";
+        } catch (const std::runtime_error& error) {
+            const std::string tag = std::to_string(static_cast<unsigned char>(bytes.back()));
+            EXPECT_EQ(error.what(), "Error deserializing JSON. Unknown tag: " + tag);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace base

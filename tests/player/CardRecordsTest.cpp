@@ -34,6 +34,9 @@ TEST_F(CardRecords, ExperienceClimbsLevelsAndTheSurplusStaysAtTheCap) {
     EXPECT_EQ(Machao().addExp(20000), 15150);
     EXPECT_EQ(Machao().addExp(1), 15150);
     EXPECT_EQ(Machao().level(), 50);
+    // The result screen shows a card that gained nothing as it stands.
+    EXPECT_EQ(std::tuple(Machao().PrevLevel(), Machao().PrevExp(), Machao().PrevNeedExp()),
+              std::tuple(50, 15150, 5000));
     EXPECT_EQ(Counted(EStatisticsEvent::HeroLevel50Count), 1);
     EXPECT_EQ(HeroInstInfo::byName("catapult")->addExp(500), 0);
 }

@@ -14,6 +14,7 @@
 #include "player/save/DBManager.h"
 #include "player/save/DataService.h"
 #include "player/save/SQLiteConnection.h"
+#include "player/save/SaveRows.h"
 
 namespace Tavrin::test {
 namespace {
@@ -125,6 +126,13 @@ TEST_F(SaveDatabase, TheGameSeedsFromItsScrambledConfigurationFile) {
     EXPECT_EQ(ItemInstInfo::GetItemCount("jinbi"), 1000);
 }
 
+TEST_F(SaveDatabase, AHeroListedTwiceEntersItsDeckOnce) {
+    config.Set("defaultHero", base::Json::Array({"machao", "catapult", "machao"}));
+    ASSERT_TRUE(OpenSave());
+    EXPECT_THAT(TakeErrors(), ElementsAre("already has hero:machao"));
+    EXPECT_EQ(HeroGroupInstInfo::byName("Shu deck")->heros(), "machao,catapult");
+}
+
 TEST_F(SaveDatabase, AConfigurationWithoutAVersionStopsTheStart) {
     config.Remove("ver");
     EXPECT_FALSE(OpenSave());
@@ -190,6 +198,36 @@ TEST_F(SaveDatabase, WritingToAClosedSaveIsAnError) {
     DBManager::CloseDB();
     EXPECT_THROW(ItemInstInfo::AddGold(1), SQLiteException);
     EXPECT_EQ(ItemInstInfo::GetItemCount("jinbi"), 1000);
+}
+
+TEST(SaveMirror, WritesEachTableInItsOwnOrderAndForm) {
+    SigninInst day;
+    day.name = "3";
+    day.day = 3;
+    day.resign = 1;
+    day.signed_ = 12;
+    day.resetMonth = 5;
+    LevelInst level;
+    level.name = "wei1";
+    level.mode = "story";
+    level.star = 2;
+    level.stage = 4;
+    level.nextPlayTime = 63900000000;
+    ArchiveInst archive;
+    archive.mode = "story";
+    archive.records = "r";
+    archive.savetime = "t";
+    ShopItemInst slot;
+    slot.id = 2;
+    slot.itemName = "iron";
+    slot.bSellOut = true;
+
+    EXPECT_EQ(day.ToJson().ToString(),
+              R"({"name":"3","day":"3","resign":"1","signed":"12","resetMonth":"5"})");
+    EXPECT_EQ(level.ToJson().ToString(),
+              R"({"name":"wei1","star":2,"nextPlayTime":63900000000,"mode":"story","stage":"4"})");
+    EXPECT_EQ(archive.ToJson().ToString(), R"({"mode":"story","savetime":"t","records":"r"})");
+    EXPECT_EQ(slot.ToJson().ToString(), R"({"id":2,"itemName":"iron","bSellOut":"True"})");
 }
 
 }  // namespace

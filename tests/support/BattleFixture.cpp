@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "battle/scene/level/LevelComponentBase.h"
+#include "battle/scene/level/SystemLevel.h"
 #include "core/GameBehaviour.h"
 #include "core/GameManager.h"
 #include "core/util/Utility.h"
@@ -73,6 +74,8 @@ void BattleFixture::PrepareField() {
     engine::Resources::AddTemplate(std::string(Utility::sPrefabsPath) + kBareTemplate, Json::Object());
 
     GameManager::GetInstance();
+    // As the level screens do before any battle, which lays out the lanes.
+    GameManager::LevelSys().Init();
     GameBehaviour::GetInstance().OnUpdateFinish();
     GameBehaviour::SetDelt(kFrame);
     Units().Awake();

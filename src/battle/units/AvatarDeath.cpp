@@ -1,4 +1,6 @@
 // AvatarBase: the steps from death to destruction, and the fades.
+#include <algorithm>
+
 #include "battle/ai/ComponentAI.h"
 #include "battle/scene/spawn/SpawnerBehaviour.h"
 #include "battle/scene/view/AvatarBehaviour.h"
@@ -78,8 +80,9 @@ engine::Routine AvatarBase::Dissolve(float keepTime) {
     dissolved_ = true;
     Agent()->SetAnimEnable(false);
 
-    // A model that draws nothing has nothing to fade.
-    const auto drawn = owner_->GetComponentInChildren<engine::MeshRenderer>();
+    // A model that draws nothing has nothing to fade; a hidden sight ring draws nothing.
+    const bool drawn = std::ranges::any_of(owner_->GetComponentsInChildren<engine::MeshRenderer>(),
+                                           [](const auto& renderer) { return renderer->Enabled(); });
     for (float alpha = 1; alpha >= 0 && drawn;) {
         alpha -= engine::Time::SmoothDelta() / keepTime;
         SetOpacity(alpha);

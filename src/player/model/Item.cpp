@@ -48,9 +48,11 @@ Item::UpdateData::UpdateData(const base::Json& row)
 Item::Item(std::string name, std::shared_ptr<ItemInfo> info, int count, AvatarBase* owner, int enhancedTimes)
     : ItemName(std::move(name)), EnhancedTimes(enhancedTimes), info_(std::move(info)), itemCounter_(count) {
     GameObjectBase::BindAvatar(owner);
-    if (!info_) return;
-    CopyFromRow();
-    if (!UpdateAble) return;
+    if (info_) CopyFromRow();
+}
+
+void Item::ReadUpgrade() {
+    if (!info_ || !UpdateAble) return;
     SetNextUpgrade(GetItemMaterials());
     DeclareAttributes();
     updateProperty();

@@ -104,6 +104,11 @@ protected:
     std::string DataText() const;
 
 private:
+    friend class ItemFactory;
+
+    // The upgrade and the attribute values of an upgradable item. It runs once the item is made whole, so
+    // that what it logs names the item as its own class describes it.
+    void ReadUpgrade();
     void CopyFromRow();
     void SetNextUpgrade(const base::Json& row);
     void DeclareAttributes();

@@ -22,10 +22,12 @@ std::shared_ptr<Item> ItemFactory::DoCreate(const std::string& name, std::shared
     if (!info) return nullptr;
     const int enhancement = std::min(enhancedTimes, Item::MAX_ENHANCE_TIMES);
     const auto& slots = Item::eItemSubType::EquipTypes;
-    if (std::find(slots.begin(), slots.end(), info->subType()) != slots.end()) {
-        return std::make_shared<Equipment>(name, std::move(info), count, owner, enhancement);
-    }
-    return std::make_shared<Item>(name, std::move(info), count, owner, enhancement);
+    const bool isEquipment = std::find(slots.begin(), slots.end(), info->subType()) != slots.end();
+    const std::shared_ptr<Item> item =
+        isEquipment ? std::make_shared<Equipment>(name, std::move(info), count, owner, enhancement)
+                    : std::make_shared<Item>(name, std::move(info), count, owner, enhancement);
+    item->ReadUpgrade();
+    return item;
 }
 
 }  // namespace Tavrin

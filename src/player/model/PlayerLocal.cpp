@@ -176,8 +176,13 @@ void PlayerLocal::Load() {
     dataClient_ = Json::Object();
     if (base::IsSinglePathElement(fileName)) {
         dataFileClient_ = base::JoinPath(engine::Application::DataFolder(), fileName);
-        const Json stored = base::JsonFromBinary(base::ReadFile(dataFileClient_).value_or(""));
-        if (stored.IsObject()) dataClient_ = stored;
+        // A file that is not a whole object is started again.
+        try {
+            const Json stored = base::JsonFromBinary(base::ReadFile(dataFileClient_).value_or(""));
+            if (stored.IsObject()) dataClient_ = stored;
+        } catch (const std::runtime_error& failure) {
+            DebugManager::LogError("cannot read " + dataFileClient_ + ": " + failure.what());
+        }
     } else {
         DebugManager::LogError("PlayerLocal::Load: the login name cannot name a file.");
     }

@@ -63,6 +63,7 @@ void AwardInstInfo::genAward(const Chapter& chapter, eAwardType type) {
     row.name = genNameInDB(chapter->name(), type);
     row.type = base::EnumName(type);
     row.datas = states.ToString();
+    // Stored as written: taking out its backslashes would break the text of a name holding a quote.
     row.awards = drops.ToString();
     Add(row);
 }

@@ -17,9 +17,11 @@ int EquipInstInfo::GetEquipCount(const std::string& name) {
 
 void EquipInstInfo::SetCount(const std::string& name, int count, bool showPop) {
     if (!EquipmentInfo::IsEquipment(name)) return engine::Log::Error("EquipmentInfo don't have: " + name);
-    const int gain = base::SaturatingSub(count, GetEquipCount(name));
+    // A new stock shows its whole count; an owned one only what it gains.
+    const Ptr owned = byName(name);
+    const int gain = owned ? base::SaturatingSub(count, owned->count()) : count;
     Put(name, [&](EquipInst& row) { row.count = count; });
-    if (showPop) ShowGain(name, gain);
+    if (showPop && (!owned || gain > 0)) ShowGain(name, gain);
 }
 
 }  // namespace Tavrin

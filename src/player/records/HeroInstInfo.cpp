@@ -124,10 +124,11 @@ bool HeroInstInfo::HeroCanLevelUp() const {
 }
 
 int HeroInstInfo::addExp(int delta) {
+    // A card that gains nothing is recorded as it stands, so that the result screen shows no growth.
     prevExp_ = exp();
     prevLevel_ = level();
-    if (!IsHero() || isGetMaxLevel()) return exp();
     prevNeedExp_ = HeroLevelUpInfo::getNeedExp(prevLevel_);
+    if (!IsHero() || isGetMaxLevel()) return exp();
 
     // What is left over at the cap is kept whole.
     const int cap = ConfigInstInfo::HeroMaxLevel();

@@ -20,7 +20,7 @@ int ItemInstInfo::GetItemCount(const std::string& name) {
 void ItemInstInfo::SetCount(const std::string& name, int count, bool showPop) {
     const int gain = base::SaturatingSub(count, GetItemCount(name));
     Put(name, [&](ItemInst& row) { row.count = count; });
-    if (showPop) ShowGain(name, gain);
+    if (showPop && gain > 0) ShowGain(name, gain);
 }
 
 int ItemInstInfo::AddItemCount(const std::string& name, int delta, bool showPop) {

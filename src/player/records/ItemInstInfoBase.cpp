@@ -117,7 +117,7 @@ std::vector<std::string> ItemInstInfoBase::GetEquipedTreasureByHeros(
 
 void ItemInstInfoBase::ShowGain(const std::string& name, int amount) {
     const auto row = RowOf(name);
-    if (!row || amount <= 0) return;
+    if (!row) return;
     SaveTransaction::OnCommit([name, text = base::Format("{0}+{1}", row->locNameDone(), amount)] {
         UIManager::addPopMsg(text, name, {}, false, kGainInterval);
     });

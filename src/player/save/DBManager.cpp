@@ -43,6 +43,7 @@ base::Json ReadConfigFile() {
     return base::Json::Parse(EncryptUtils::DecryptBytes(*bytes));
 }
 
+// A name listed twice is given, and put in its camp's deck, once: a deck holds a card at most once.
 std::vector<std::string> GiveHeroes(const base::Json& names) {
     std::vector<std::string> given;
     for (const base::Json& name : names.Items()) {

@@ -52,8 +52,13 @@ std::vector<std::unique_ptr<SQLiteData>> SQLiteData::GetRows(const std::string& 
 
 base::Json SQLiteData::ToJson() const {
     base::Json json = base::Json::Object();
-    for (const Column& column : Columns()) {
-        json.Set(column.name, std::visit([](const auto* field) { return Mirrored(*field); }, column.field));
+    for (const Column& column : const_cast<SQLiteData*>(this)->ListMirrorColumns()) {
+        json.Set(column.name, std::visit(
+                                  [&](const auto* field) {
+                                      const base::Json value = Mirrored(*field);
+                                      return column.mirroredAsText ? base::Json(value.Text()) : value;
+                                  },
+                                  column.field));
     }
     return json;
 }

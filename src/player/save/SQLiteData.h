@@ -22,6 +22,7 @@ public:
     struct Column {
         const char* name;
         std::variant<int*, int64_t*, float*, bool*, std::string*> field;
+        bool mirroredAsText = false;  // a number that the mirror writes as quoted text
     };
 
     virtual ~SQLiteData() = default;
@@ -35,7 +36,7 @@ public:
     // The first column is the primary key. The fields of a constant row are only to be read.
     std::vector<Column> Columns() const { return const_cast<SQLiteData*>(this)->ListColumns(); }
 
-    // The row as it is mirrored: one member to a column.
+    // The row as it is mirrored: one member to a column, in the mirror's order.
     base::Json ToJson() const;
     // "[AchievementInst: id=3, status=1]"
     std::string ToString() const;
@@ -45,6 +46,8 @@ protected:
 
 private:
     virtual std::vector<Column> ListColumns() = 0;
+    // The columns in the order in which the mirror lists them, when it is not the table's.
+    virtual std::vector<Column> ListMirrorColumns() { return ListColumns(); }
 
     SQLiteTables table_;
 };

@@ -112,6 +112,8 @@ void SaveFiles::Copy(const std::string& from, const std::string& to) {
     if (std::string error; !base::CopyFileAtomic(from, to, &error)) throw std::runtime_error(error);
 }
 
+// A file that cannot be made plain is an error, not a result: sent as it is, it would come back from the
+// server as a save that nothing opens.
 int SaveFiles::ProcessBeforeEncrypt(const std::string& dbFilePath, const std::string& key) {
     RequireFile(dbFilePath);
     try {
@@ -128,6 +130,8 @@ void SaveFiles::Encrypt(const std::string& dbFilePath, const std::string& key) {
     Convert(dbFilePath, kNoKey, dbFilePath, key);
 }
 
+// The plain copy never outlives the call, even when it cannot be read: the save stays encrypted on the
+// device.
 std::string SaveFiles::ReadDecrypted(const std::string& dbFilePath, const std::string& key) {
     const ScratchDatabase copy(dbFilePath + ".upload");
     Copy(dbFilePath, copy.Path());

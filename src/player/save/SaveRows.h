@@ -7,15 +7,18 @@
 // The sixteen tables of a save. Column names are in players' files: add columns, never rename them.
 namespace Tavrin {
 
+// Marks a column that the mirror writes as quoted text.
+inline constexpr bool kAsText = true;
+
 // One day of the sign-in calendar.
 struct SigninInst : SQLiteData {
     SigninInst() : SQLiteData(SQLiteTables::SigninInst) {}
     std::vector<Column> ListColumns() override {
         return {{"name", &name},
-                {"day", &day},
-                {"resign", &resign},
-                {"signed", &signed_},
-                {"resetMonth", &resetMonth}};
+                {"day", &day, kAsText},
+                {"resign", &resign, kAsText},
+                {"signed", &signed_, kAsText},
+                {"resetMonth", &resetMonth, kAsText}};
     }
 
     std::string name;
@@ -74,6 +77,9 @@ struct ArchiveInst : SQLiteData {
     std::vector<Column> ListColumns() override {
         return {{"mode", &mode}, {"records", &records}, {"savetime", &savetime}};
     }
+    std::vector<Column> ListMirrorColumns() override {
+        return {{"mode", &mode}, {"savetime", &savetime}, {"records", &records}};
+    }
 
     std::string mode;
     std::string records;
@@ -89,6 +95,13 @@ struct LevelInst : SQLiteData {
                 {"star", &star},
                 {"stage", &stage},
                 {"nextPlayTime", &nextPlayTime}};
+    }
+    std::vector<Column> ListMirrorColumns() override {
+        return {{"name", &name},
+                {"star", &star},
+                {"nextPlayTime", &nextPlayTime},
+                {"mode", &mode},
+                {"stage", &stage, kAsText}};
     }
 
     std::string name;

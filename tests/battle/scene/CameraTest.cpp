@@ -57,8 +57,10 @@ TEST_F(BattleCamera, ItStandsOffItsTargetAndGlidesUntilTheDistancesMeet) {
     EXPECT_NEAR(camera.CameraDataCurrent().XDegree, 1, 0.01f);
 }
 
-TEST_F(BattleCamera, AMoveGoesOutAndBack) {
+TEST_F(BattleCamera, AMoveGoesOutAndBackAndTheFirstAnimationBringsTheHitShake) {
     const CameraBehaviour& camera = Follow();
+    Pass(0.5f);
+    EXPECT_FALSE(CameraAnimationBehaviour::ShakeHit());
     const Object foreign = Make(R"({"CameraAnimationBehaviour": {}})");
     const Object move = Make(R"({"CameraAnimationBehaviour": {"EffectAllPlayer": true}})");
     Pass(1);
@@ -70,6 +72,8 @@ TEST_F(BattleCamera, AMoveGoesOutAndBack) {
     EXPECT_FALSE(move);
     ExpectAt(camera.Node().Position(), kRest);
     EXPECT_EQ(engine::Camera::Main()->fieldOfView, 40);
+    ASSERT_TRUE(CameraAnimationBehaviour::ShakeHit());
+    EXPECT_FALSE(CameraAnimationBehaviour::ShakeHit()->Node().ActiveSelf());
 }
 
 TEST_F(BattleCamera, AHerosHitJoltsTheBattleViewBrieflyAndAFoesDoesNot) {

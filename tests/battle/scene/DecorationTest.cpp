@@ -6,7 +6,9 @@
 #include "battle/scene/effects/Movers.h"
 #include "battle/scene/view/AvatarResAssist.h"
 #include "battle/scene/view/EquipAttachPoint.h"
+#include "battle/scene/view/ShadowBehaviour.h"
 #include "battle/scene/view/StarAutoActiveBehaviour.h"
+#include "battle/scene/view/model/ModelSlots.h"
 #include "engine/audio/Mixer.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
@@ -59,6 +61,19 @@ TEST_F(Decoration, ScrollsWrapTurnsGoAboutTheCentreAndScalersUseTheScalesLength)
     Step();
     EXPECT_EQ(burst->LocalScale(), engine::Vec3(2));
     EXPECT_NEAR(burst->GetComponentInChildren<kit::ParticleSystem>()->startSize, 3.46f, 0.01f);
+}
+
+TEST_F(Decoration, AScalerWorksFromTheSizesItWasMadeWith) {
+    const Object burst = Make(R"({"ParticleScaler": {},
+        "children": [{"ParticleSystem": {"startSize": 1, "lengthScale": 2, "velocityScale": 0.5,
+                                          "playOnAwake": false}}]})");
+    const auto system = burst->GetComponentInChildren<kit::ParticleSystem>();
+    system->startSize = 2;
+    system->lengthScale = 4;
+    Step();
+    EXPECT_NEAR(system->startSize, 1.732f, 0.001f);
+    EXPECT_NEAR(system->lengthScale, 3.464f, 0.001f);
+    EXPECT_NEAR(system->velocityScale, 0.866f, 0.001f);
 }
 
 TEST_F(Decoration, APathIsWalkedAtASteadySpeed) {
@@ -164,6 +179,17 @@ TEST_F(Decoration, AMountLoadsAPathOnceAndTakesItsModelsWithIt) {
     engine::DestroyImmediate(&mount->Node());
     Step();
     EXPECT_FALSE(dropped);
+}
+
+TEST_F(Decoration, AScreensModelComesFromTheUnitModelsWithAShadow) {
+    AddTemplate("Prefab/Avatar/knight", R"({"position": [0, 1]})");
+    const auto slot =
+        Make(R"({"LoadAvatarPrefab": {"AvatarPrefabName": "knight"}})")->GetComponent<LoadAvatarPrefab>();
+    Step(2);
+    const Object model = slot->AvatarObj();
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->Parent(), &slot->Node());
+    EXPECT_TRUE(model->GetComponent<ShadowBehaviour>());
 }
 
 TEST_F(Decoration, TheJoystickHoldsTheKeysOff) {

@@ -107,6 +107,15 @@ TEST_F(Levels, AUnifyRunOpensABoxEveryFourStagesWon) {
     EXPECT_TRUE(Level().HasRedPointAtHome(eInstanceLevelType::unify));
 }
 
+TEST_F(Levels, TheLanesAreLaidOutByTheFirstInit) {
+    SystemLevel level;
+    EXPECT_FALSE(level.isWayEnabled(1));
+    EXPECT_EQ(level.GetWayId(engine::Vec3(0, 0, 0)), AvatarInstInfo::kNoLane);
+    level.Init();
+    EXPECT_TRUE(level.isWayEnabled(1));
+    EXPECT_EQ(level.GetWayId(engine::Vec3(0, 0, 0)), 2);
+}
+
 TEST_F(Levels, AReplayStartsAfreshAndCountsEachBuildingOnce) {
     AddLevel("siege", {{"MaxScore", 120}, {"buildingMonster", "evilKeep|1#evilKeep|3"}});
     for (const bool leaves : {true, false, true}) {

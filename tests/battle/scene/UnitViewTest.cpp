@@ -2,6 +2,7 @@
 #include "battle/scene/effects/Effect2dBehaviour.h"
 #include "battle/scene/effects/EffectBehaviour.h"
 #include "battle/scene/level/SystemLevel.h"
+#include "battle/scene/view/AvatarViewBehaviour.h"
 #include "battle/scene/view/BounceBehaviour.h"
 #include "battle/scene/view/GlobalAvatar.h"
 #include "battle/scene/view/HitBackBehaviour.h"
@@ -73,13 +74,13 @@ TEST_F(UnitView, OnlyTheEnemyIsTintedAndMirroredAndTheLowerRowIsInFront) {
     for (const float x : {-4.0f, 0.0f}) EXPECT_LT(green(x, -0.1f), 240) << "the shadow at " << x;
 }
 
-TEST_F(UnitView, HeroesAndMonstersCastAShadowButBuildingsPaintTheirOwn) {
+TEST_F(UnitView, EveryUnitCastsAShadowButMonstersMarkedWithoutOne) {
     EXPECT_TRUE(Hero({})->shadowBehaviour);
     EXPECT_TRUE(Monster({})->shadowBehaviour);
     EXPECT_FALSE(Monster({.row = R"({"isShadowShow": 1})"})->shadowBehaviour);
-    const auto building = Building({.row = R"({"subType": "bingqiku"})"});
-    EXPECT_FALSE(building->shadowBehaviour);
-    EXPECT_FALSE(building->Owner()->GetComponent<ShadowBehaviour>());
+    const auto building = Building({.row = R"({"subType": "bingqiku", "isShadowShow": 1})"});
+    ASSERT_TRUE(building->shadowBehaviour);
+    EXPECT_EQ(building->Owner()->GetComponent<ShadowBehaviour>().Get(), building->shadowBehaviour.Get());
 }
 
 TEST_F(UnitView, ATacticCardHandsItsSkillToAHiddenGhost) {
@@ -98,6 +99,9 @@ TEST_F(UnitView, ATacticCardHandsItsSkillToAHiddenGhost) {
     EXPECT_EQ(Model(ghost).Get(), ghost->Owner().Get());
     EXPECT_FALSE(ghost->shadowBehaviour);
     EXPECT_TRUE(card->IsAlive());
+    EXPECT_EQ(Model(card).Get(), card->Owner().Get()) << "its model is hidden";
+    EXPECT_TRUE(card->shadowBehaviour->ShadowObj->GetComponent<engine::Renderer>()->Enabled())
+        << "only the model hides";
     Pass(0.2f);
     EXPECT_TRUE(card->IsDead());
     Pass(6.8f);
@@ -142,8 +146,10 @@ TEST_F(UnitView, AMonsterShowsItsSightAsAFanOrARingWhileItsFlagIsUp) {
     const auto shown = [&](const AvatarPtr& unit) {
         return indicator(unit)->GetComponent<engine::MeshRenderer>()->Enabled();
     };
-    ASSERT_TRUE(indicator(fan) && indicator(ring));
-    EXPECT_FALSE(indicator(blind));
+    ASSERT_TRUE(indicator(fan) && indicator(ring) && indicator(blind));
+    EXPECT_EQ(indicator(blind)->LocalScale(), engine::Vec3(0));
+    EXPECT_TRUE(blind->viewBehaviour->showView);
+    EXPECT_FALSE(shown(blind));
     float reach = 0;
     for (const engine::Vec3 corner : indicator(fan)->GetComponent<engine::MeshRenderer>()->mesh.vertices)
         reach = std::max(reach, engine::Length(corner));
@@ -192,6 +198,19 @@ TEST_F(UnitView, OneModelShowsAtATimeAndStaysFlatWhenTheUnitTurns) {
     unit->Owner()->SetForward(-engine::kRight);
     Step();
     ExpectAt(first->Forward(), engine::kForward);
+}
+
+TEST_F(UnitView, TheFirstModelGivesTheViewItsHeadingAndItsLocalPlace) {
+    const auto unit = Hero();
+    const Object holder = Make(R"({"position": [5, 0, 0]})");
+    const Object model = Make("{}");
+    model->SetParent(holder.Get());
+    model->SetLocalPosition({1, 2, 0});
+    model->SetForward(engine::kRight);
+    View(unit).AddInitAvatarObj(model.Get());
+    EXPECT_EQ(unit->Owner()->LocalPosition(), engine::Vec3(1, 2, 0));
+    ExpectAt(unit->Owner()->Forward(), engine::kRight);
+    EXPECT_EQ(Model(unit).Get(), model.Get());
 }
 
 TEST_F(UnitView, TheHighestRimLightShowsUntilTheLastIsHidden) {

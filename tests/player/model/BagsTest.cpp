@@ -119,5 +119,13 @@ TEST_F(Bags, EnhancingReadsNewValuesUntilTheLastStep) {
     EXPECT_FALSE(helm->UpdateAble);
 }
 
+TEST_F(Bags, AnUpgradableItemWithoutAttributeDataIsNamedAsItsOwnKind) {
+    AddRow("Item", {{"name", "helm"}, {"subType", "helmet"}, {"level", 1}, {"update", 1}});
+    ASSERT_TRUE(ItemFactory::CreateItem("helm", nullptr, 1, 0)->IsEquipment());
+    EXPECT_THAT(TakeErrors(), ElementsAre("No material data for item : helm",
+                                          "Item::updateProperty: No attr data. [Equipment: name=helm, "
+                                          "EnhancedTimes=0, ItemName=helm, Data=, ItemCounter=1]"));
+}
+
 }  // namespace
 }  // namespace Tavrin::test

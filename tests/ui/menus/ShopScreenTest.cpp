@@ -103,6 +103,22 @@ TEST_F(ShopScreenTest, ASaleByQualityLeavesWhatHasNoGoldPrice) {
     EXPECT_EQ(Stock("fan"), 3);
 }
 
+TEST_F(ShopScreenTest, ANewPieceOfEquipmentShowsItsWholeCountAndALowerCountNothing) {
+    const auto shown = [] { return UIManager::instance()->panelPopMsg->ChildCount(); };
+    AddRows("Equipment", R"([{"name": "sword", "type": "equip"}])");
+    UIManager::showPanel(Home);
+    Step(3);
+    EquipInstInfo::SetCount("sword", 0, true);
+    Pass(0.1f);
+    ASSERT_EQ(shown(), 1);
+    EXPECT_THAT(Text("lblMsg"), testing::EndsWith("+0"));
+
+    Pass(2);
+    EquipInstInfo::SetCount("sword", 0, true);
+    Pass(0.1f);
+    EXPECT_EQ(shown(), 0);
+}
+
 TEST_F(ShopScreenTest, AnItemsOwnTextIsItsOnlySource) {
     AddRows("Item", R"([{"name": "dew", "getMode": "where"}, {"name": "iron"}])");
     ItemSourcePanel::Show(FindItemRow("dew"));

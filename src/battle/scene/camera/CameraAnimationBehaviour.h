@@ -12,10 +12,9 @@ namespace Tavrin {
 // running animations to its placement.
 class CameraAnimationBehaviour : public engine::Behaviour {
 public:
-    // The shake for a hero's hits, hidden while idle. Null until it has been loaded.
+    // The shake for a hero's hits, hidden while idle. The first camera animation to start asks for it, and
+    // it arrives in a later frame, plays once and then waits hidden.
     static engine::Ref<CameraAnimationBehaviour> ShakeHit();
-    // Asks for the hit shake. It arrives in a later frame, plays once and then waits hidden.
-    static void LoadShakeHit();
     // Brings in a camera animation template, which starts itself, under the root of camera shakes.
     static void Play(const std::string& path);
     static bool AnyRunning();
@@ -62,6 +61,7 @@ protected:
     void OnStart() override;
 
 private:
+    static void LoadShakeHit();
     void MoveTo();
     void MoveBack();
     engine::Routine ShakeCamera();

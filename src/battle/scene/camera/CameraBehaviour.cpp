@@ -79,8 +79,6 @@ void CameraBehaviour::OnStart() {
         SetCameraData(CameraDataInit_);
     }
     Utility::LoadPrefab("Prefab/Particle/Common/Common_suduxian", {this, &CameraBehaviour::OnSetSuDuLine});
-    // Skills only play the hit shake; no battle need start another camera animation to bring it.
-    if (!CameraAnimationBehaviour::ShakeHit()) CameraAnimationBehaviour::LoadShakeHit();
 }
 
 void CameraBehaviour::OnSetSuDuLine(engine::SceneObject* lines) {

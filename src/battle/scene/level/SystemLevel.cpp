@@ -97,12 +97,9 @@ void ShowBirth(const AvatarBase& unit) {
 
 }  // namespace
 
-SystemLevel::SystemLevel() {
-    for (int wayId = 1; wayId <= wayCount; ++wayId) WayDatas.emplace(wayId, WayData(wayId));
-}
-
 void SystemLevel::Init() {
     if (std::exchange(bInit_, true)) return;
+    for (int wayId = 1; wayId <= wayCount; ++wayId) WayDatas.emplace(wayId, WayData(wayId));
     SweepTicketCost = ReadSweepTicketCost();
     LevelComponentBase::GetLevelComponent(eInstanceLevelType::story);
     GameEventMgr::inst().RegisterGameEvent(EGameEvent::PassLevel, {this, &SystemLevel::OnPassLevel});

@@ -40,9 +40,7 @@ public:
 
     static constexpr int wayCount = 3;
 
-    SystemLevel();
-
-    // Only the first call acts.
+    // Only the first call acts. It lays out the lanes, which live from then on.
     void Init();
     void Update();
     void Reset() override { AutoCombat = false; }

@@ -84,9 +84,8 @@ void AvatarBehaviour::SetAvatar(AvatarPtr theAvatar) {
         unit.viewBehaviour->avatar = &unit;
     }
 
-    // Despite its name, the column marks the monsters that have no shadow. A building's picture paints its
-    // own, far wider than a unit's.
-    const bool shadowless = (unit.IsMonster() && unit.Data()->isShadowShow()) || unit.IsBuilding();
+    // Despite its name, the column marks the monsters that have no shadow.
+    const bool shadowless = unit.IsMonster() && unit.Data()->isShadowShow();
     unit.shadowBehaviour =
         shadowless ? GetComponent<ShadowBehaviour>() : Node().GetOrAddComponent<ShadowBehaviour>();
     if (unit.shadowBehaviour) unit.shadowBehaviour->myBaseAvatar = &unit;
@@ -159,7 +158,6 @@ void AvatarBehaviour::HandOverToGhost() {
 
 void AvatarBehaviour::HideFirstModel() {
     CTools::showAll(InitAvatarObj_, false);
-    if (pAvatar_ && pAvatar_->shadowBehaviour) pAvatar_->shadowBehaviour->TriggerShadow(false);
 }
 
 void AvatarBehaviour::CastTreasureSkill() {

@@ -49,6 +49,7 @@ void AvatarBehaviour::AddInitAvatarObj(engine::SceneObject* model) {
     if (!model) return;
     Node().SetPosition(model->Position());
     Node().SetForward(model->Forward());
+    Node().SetLocalPosition(model->LocalPosition());
     InitAvatarObj_ = model;
     AddAvatarObject(model, true);
 }

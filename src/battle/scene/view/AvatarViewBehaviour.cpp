@@ -16,8 +16,8 @@ constexpr const char* kFanTemplate = "Prefab/Particle/Common/Yujing_ShanXing_Tis
 }  // namespace
 
 void AvatarViewBehaviour::OnStart() {
-    // Most monsters have no sight of their own, and so nothing to show.
-    if (!avatar || avatar->viewLength <= 0) return;
+    // A monster without sight of its own gets a ring of no size.
+    if (!avatar) return;
     showView = avatar->IsMonster();
 
     const bool allRound = avatar->viewAngle == kFullCircleDegrees;

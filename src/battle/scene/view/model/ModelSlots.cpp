@@ -22,8 +22,8 @@ void LoadAvatarPrefab::Describe(engine::Fields& fields) {
 
 void LoadAvatarPrefab::OnWake() {
     Utility::InstantiateAvatarAsync({this, &LoadAvatarPrefab::OnModelLoaded},
-                                    Utility::GetAvatarPrefabPath(AvatarPrefabName), nullptr, engine::kZero,
-                                    {});
+                                    Utility::GetAvatarPrefabPath("Avatar/" + AvatarPrefabName), nullptr,
+                                    engine::kZero, {});
 }
 
 void LoadAvatarPrefab::OnModelLoaded(engine::SceneObject* model) {
