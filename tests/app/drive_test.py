@@ -25,6 +25,10 @@ class DriveTest(unittest.TestCase):
             "absent Title": "Root/Title shows",
             "click Title": "takes no input",
             "picture Title star": "is no sprite",
+            "area Title * * 1..2 *": "Title is at ",
+            "area Title * * * wide": "wide is not a measure",
+            "apart Root Title": "Root at 293,40 694x540 overlaps Root/Title at 305,317 671x86",
+            "apart Title Nothing": "Nothing does not show",
             "panels Home": "the stack is",
             "timescale 2": "it is 1",
             "monkey 1": "a dead end",
@@ -39,6 +43,11 @@ class DriveTest(unittest.TestCase):
                 self.assertEqual(result.returncode, 1)
                 self.assertIn(f"-:2: {line}: ", result.stderr)
                 self.assertIn(reason, result.stderr)
+
+    def test_an_area_is_measured_as_the_tree_prints_it(self):
+        script = "area Title 305 317 671 86\narea Title 300..310 * * 80..90\napart Disc Title\napart Disc\n"
+        result = drive(script)
+        self.assertEqual(result.returncode, 0, result.stderr)
 
     def test_a_failure_in_an_included_piece_says_which_includes_led_there(self):
         with tempfile.TemporaryDirectory() as folder:

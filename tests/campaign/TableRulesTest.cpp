@@ -48,6 +48,7 @@ constexpr Mistake kMistakes[] = {
     {"TavrinSpawner", "shu1_1", "monsters", "huangjin_qi", "can fill no group", "levelName"},
     {"TavrinSpawner", "shu1_2", "heros", "wei_dao", "no row of Monster with name \"dao\"", "levelName"},
     {"SpawnerWave", "shu2_2", "durTime", "30", "the level's time does", "level"},
+    {"Monster", "jianta", "subType", "liangcang", "subType must be \"normal\""},
     {"EquipNeed", "sword_2", "item2", "iron_2", "named twice"},
     {"Equipment", "bow_3", "BuyGold", "49", "must be one of 50"},
     {"Achievement", "100", "Award", "zhaoyun", "nothing to award", "TaskID"},

@@ -8,6 +8,7 @@
 #include "engine/platform/Folders.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Settings.h"
 
 namespace engine {
 namespace {
@@ -126,6 +127,17 @@ TEST_F(PlatformTest, LocalesNameALanguage) {
     };
     for (const auto& [locale, language] : cases)
         EXPECT_EQ(Device::LanguageOfLocale(locale), language) << locale;
+}
+
+// appconfig.ini lists every key, and leaves empty those whose default the code works out.
+TEST_F(PlatformTest, AnEmptyOrMissingSettingReadsAsItsDefault) {
+    Settings::Set("startScene", "");
+    Settings::Set("mode", "test");
+    EXPECT_EQ(Settings::Get("startScene", "Start"), "Start");
+    EXPECT_EQ(Settings::Get("no such setting", "Start"), "Start");
+    EXPECT_EQ(Settings::Get("mode", "product"), "test");
+    EXPECT_EQ(Settings::Get("startScene"), "");
+    EXPECT_TRUE(Settings::Has("startScene"));
 }
 
 TEST_F(PlatformTest, HostCallsFailUntilThereIsAHost) {

@@ -7,7 +7,9 @@ import units
 
 CRAFT_MATERIALS = ("iron", "hide", "wood", "silk")
 DEWS = {2: "shinianzhenlu", 3: "bainianzhenlu", 4: "qiannianzhenlu", 5: "wannianzhenlu"}
-LEVELS_PER_GRADE = 13
+# A grade every 6 enemy levels, twice as often as the enemy gains a star, so that a hero can earn its second star
+# in a story's second chapter.
+LEVELS_PER_GRADE = 6
 # Rates are out of 10000.
 TREASURE_RATE = 3500
 EXCLUSIVE_RATE = 4000
@@ -43,8 +45,9 @@ def grade_at(level):
 
 
 def pay(level):
-    """A win is worth a little more than a level to heroes who are as strong as the enemy."""
-    return {"money": 180 + 40 * level, "exp": units.experience_to_leave(min(level + 2, units.MAX_LEVEL))}
+    """A win is worth a little more than a level to heroes who are as strong as the enemy, and about the gold that
+    the stars and ranks it brings within reach will cost."""
+    return {"money": 190 + 30 * level, "exp": units.experience_to_leave(min(level + 2, units.MAX_LEVEL))}
 
 
 def prize(campaign, battle, turn, extras, **drops):

@@ -15,6 +15,7 @@
 #include "battle/units/AvatarManager.h"
 #include "battle/units/components/ComponentAttribute.h"
 #include "data/records/unit/AvatarInfo.h"
+#include "drive/Fights.h"
 #include "drive/Gestures.h"
 #include "drive/Monkey.h"
 #include "drive/SaveCommands.h"
@@ -181,6 +182,56 @@ void DoPicture(VirtualGame& game, Words& words) {
     if (sprite->SpriteName() != words.Word()) Fail(target + " shows " + sprite->SpriteName());
 }
 
+// A measure of an area as a script writes it: "*" for any, "N" for N within a pixel, or "LOW..HIGH".
+bool Measures(float value, const std::string& wanted) {
+    constexpr float kWithinPixels = 1;
+    if (wanted == "*") return true;
+    const std::vector<std::string> bounds = base::Split(wanted, "..");
+    const std::optional<float> low = base::ParseFloat(bounds.front());
+    const std::optional<float> high = base::ParseFloat(bounds.back());
+    if (bounds.size() > 2 || !low || !high) Fail(wanted + " is not a measure");
+    if (bounds.size() == 1) return std::abs(value - *low) <= kWithinPixels;
+    return value >= *low && value <= *high;
+}
+
+// The rectangle that `tree` prints: the top left corner and the size.
+std::string AreaText(const Sighting& seen) {
+    const Vec2 corner = FlipY({seen.area.x, seen.area.Max().y});
+    return fmt::format("{:.0f},{:.0f} {:.0f}x{:.0f}", corner.x, corner.y, seen.area.width, seen.area.height);
+}
+
+void DoArea(VirtualGame& game, Words& words) {
+    const std::string target = words.Word();
+    const Sighting seen = AwaitSight(game, target, 0);
+    const Vec2 corner = FlipY({seen.area.x, seen.area.Max().y});
+    for (const float value : {corner.x, corner.y, seen.area.width, seen.area.height}) {
+        if (!Measures(value, words.Word())) Fail(fmt::format("{} is at {}", target, AreaText(seen)));
+    }
+}
+
+// Areas overlap when they share more than an edge; a point overlaps the area that holds it.
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    if (a.Empty() || b.Empty()) return a.Empty() ? b.Contains(a.Min()) : a.Contains(b.Min());
+    return !a.Intersection(b).Empty();
+}
+
+// No two of the target's sightings overlap; or, given two targets, none of the first overlaps the second.
+void DoApart(VirtualGame& game, Words& words) {
+    const std::string first = words.Word();
+    const std::string second = words.AtEnd() ? first : words.Word();
+    game.Wait(0);
+    const std::vector<Sighting> firsts = LookFor(first);
+    const std::vector<Sighting> seconds = first == second ? firsts : LookFor(second);
+    if (firsts.empty() || seconds.empty()) Fail((firsts.empty() ? first : second) + " does not show");
+    for (size_t i = 0; i < firsts.size(); ++i) {
+        for (size_t j = first == second ? i + 1 : 0; j < seconds.size(); ++j) {
+            if (!Overlap(firsts[i].area, seconds[j].area)) continue;
+            Fail(fmt::format("{} at {} overlaps {} at {}", firsts[i].node->Path(), AreaText(firsts[i]),
+                             seconds[j].node->Path(), AreaText(seconds[j])));
+        }
+    }
+}
+
 // The first living unit of that card on the field has the attribute at that value, to a hundredth.
 void DoFighter(VirtualGame& game, Words& words) {
     constexpr float kWithin = 0.01f;
@@ -344,6 +395,8 @@ constexpr Command kCommands[] = {
     {"absent", "TARGET [SECONDS]", DoAbsent},
     {"covered", "TARGET", DoCovered},
     {"picture", "TARGET SPRITE", DoPicture},
+    {"area", "TARGET LEFT TOP WIDTH HEIGHT", DoArea},
+    {"apart", "TARGET [TARGET]", DoApart},
     {"panels", "NAME...", DoPanels},
     {"fighter", "CARD ATTRIBUTE VALUE", DoFighter},
     {"timescale", "NUMBER", DoTimeScale},
@@ -365,6 +418,9 @@ constexpr Command kCommands[] = {
     {"card", "NAME level|star|Hand|Head|Body|Foot VALUE", DoCard},
     {"win", "LEVEL [STARS]", DoWin},
     {"saved", "TABLE [COLUMN=VALUE]...", DoSaved},
+    {"fight", "LEVEL auto|cheapest|idle [won|lost]", DoFight},
+    {"grow", "CAMP", DoGrow},
+    {"buy", "BUNDLE", DoBuy},
 };
 
 // False when the game has quit.

@@ -55,7 +55,8 @@ bool Settings::Has(std::string_view key) {
 }
 
 std::string Settings::Get(std::string_view key, std::string_view fallback) {
-    return base::FirstUse<Store>().Find(key).value_or(std::string(fallback));
+    const std::string value = base::FirstUse<Store>().Find(key).value_or("");
+    return value.empty() ? std::string(fallback) : value;
 }
 
 void Settings::Set(std::string_view key, std::string_view value) {

@@ -14,6 +14,7 @@ public:
     using Entry = std::pair<std::string, std::string>;
 
     static bool Has(std::string_view key);
+    // A key that is missing or empty reads as `fallback`.
     static std::string Get(std::string_view key, std::string_view fallback = {});
 
     // Overrides the file for the rest of this run.

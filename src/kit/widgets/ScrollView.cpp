@@ -46,6 +46,8 @@ void ScrollView::Describe(engine::Fields& fields) {
     fields("contentPivot", contentPivot);
     fields("padding", padding);
     fields("barColor", barColor);
+    fields.Optional("moreBefore", moreBefore);
+    fields.Optional("moreAfter", moreAfter);
 }
 
 void ScrollView::SetScrollPosition(Vec2 position) {
@@ -127,6 +129,7 @@ void ScrollView::OnStart() {
 }
 
 void ScrollView::OnLateUpdate() {
+    ShowMoreHints();
     const float seconds = engine::Time::UnscaledDelta();
     if (seconds <= 0) return;
     if (pressed_) {
@@ -136,6 +139,20 @@ void ScrollView::OnLateUpdate() {
     } else {
         Coast(seconds);
     }
+}
+
+// The content's left end shows at the greatest horizontal scroll position, and its top end at the least
+// vertical one.
+void ScrollView::ShowMoreHints() const {
+    if (!moreBefore && !moreAfter) return;
+    constexpr float kWithin = 1;
+    const Range range = ScrollRange();
+    const Vec2 at = ScrollPosition();
+    const bool sideways = !MovesVertically();
+    const bool before = sideways ? at.x < range.max.x - kWithin : at.y > range.min.y + kWithin;
+    const bool after = sideways ? at.x > range.min.x + kWithin : at.y < range.max.y - kWithin;
+    if (moreBefore) moreBefore->SetActive(before);
+    if (moreAfter) moreAfter->SetActive(after);
 }
 
 void ScrollView::OnDisable() {

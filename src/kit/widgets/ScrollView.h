@@ -47,6 +47,10 @@ public:
     engine::Vec2 padding{0, 0};
     engine::Color barColor =
         engine::Color::FromBytes(140, 110, 70, 150);  // Of the line that shows the position.
+    // Shown while more of the content lies beyond the view's left or top edge, and its right or bottom edge.
+    // They belong outside the view, which moves its own object.
+    engine::Ref<engine::SceneObject> moreBefore;
+    engine::Ref<engine::SceneObject> moreAfter;
 
 protected:
     void OnStart() override;
@@ -70,6 +74,7 @@ private:
     Range ScrollRange() const;
     engine::Vec2 PivotPosition(const engine::Rect& content) const;
     void MoveTo(engine::Vec2 position);
+    void ShowMoreHints() const;
     void Stop();
     void TrackVelocity(float seconds);
     void FollowSpring(float seconds);

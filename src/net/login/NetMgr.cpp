@@ -155,16 +155,15 @@ void NetMgr::printSystemInfo() {
 // The login conversation
 
 // clang-format off
-void NetMgr::loginTest() { ConnectLoginServer("testLoginHost", 8005, ""); }
-void NetMgr::loginBrm() { ConnectLoginServer("brmLoginHost", 8005, "连接Brm登录服务器"); }
-void NetMgr::loginBrmProduct() { ConnectLoginServer("brmProductLoginHost", 8005, "连接Brightmoor登录服务器"); }
-void NetMgr::login360Server() { ConnectLoginServer("qh360LoginHost", 8101, "连接360测试登录服务器"); }
-void NetMgr::loginTencentServer() { ConnectLoginServer("tencentLoginHost", 8001, "连接Tencent登录服务器"); }
+void NetMgr::loginTest() { ConnectLoginServer(Settings::Get("testLoginHost"), 8005, ""); }
+void NetMgr::loginBrm() { ConnectLoginServer(Settings::Get("brmLoginHost"), 8005, "连接Brm登录服务器"); }
+void NetMgr::loginBrmProduct() { ConnectLoginServer(Settings::Get("brmProductLoginHost"), 8005, "连接Brightmoor登录服务器"); }
+void NetMgr::login360Server() { ConnectLoginServer(Settings::Get("qh360LoginHost"), 8101, "连接360测试登录服务器"); }
+void NetMgr::loginTencentServer() { ConnectLoginServer(Settings::Get("tencentLoginHost"), 8001, "连接Tencent登录服务器"); }
 // clang-format on
 
-void NetMgr::ConnectLoginServer(const char* setting, int usualPort, const std::string& toast) {
+void NetMgr::ConnectLoginServer(const std::string& address, int usualPort, const std::string& toast) {
     if (!toast.empty()) ClientMessage::show(toast, 4, false);
-    const std::string address = Settings::Get(setting);
     const std::vector<std::string> parts = base::Split(address, ':');
     const std::optional<int> port = parts.size() == 2 ? base::ParseInt(parts[1]) : std::nullopt;
     rpc::LoginInstance().connecting(port ? parts[0] : address, port.value_or(usualPort));

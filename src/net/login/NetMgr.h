@@ -68,7 +68,7 @@ protected:
     void OnAppQuit() override;
 
 private:
-    void ConnectLoginServer(const char* setting, int usualPort, const std::string& toast);
+    void ConnectLoginServer(const std::string& address, int usualPort, const std::string& toast);
     void c_checkClientDone();
     void c_checkClientVersionDone(const std::string& url);
     void c_checkFileVersionDone(const std::string& url);

@@ -26,10 +26,18 @@ Json Configuration() {
                                        {"appId", engine::Settings::Get("social_appKey")},
                                        {"appKey", ""},
                                        {"isLandscape", true}});
-    for (const std::string name : {"appId_wechat", "appKey_wechat", "mchid_wechat", "appId_qq", "appKey_qq",
-                                   "appId_sina", "appKey_sina", "http_sina"}) {
-        configuration.Set(name, engine::Settings::Get("social_" + name));
-    }
+    // Each key is written out whole, so that a search of the code finds every setting that it reads.
+    const std::pair<const char*, std::string> sdkKeys[] = {
+        {"appId_wechat", engine::Settings::Get("social_appId_wechat")},
+        {"appKey_wechat", engine::Settings::Get("social_appKey_wechat")},
+        {"mchid_wechat", engine::Settings::Get("social_mchid_wechat")},
+        {"appId_qq", engine::Settings::Get("social_appId_qq")},
+        {"appKey_qq", engine::Settings::Get("social_appKey_qq")},
+        {"appId_sina", engine::Settings::Get("social_appId_sina")},
+        {"appKey_sina", engine::Settings::Get("social_appKey_sina")},
+        {"http_sina", engine::Settings::Get("social_http_sina")},
+    };
+    for (const auto& [name, value] : sdkKeys) configuration.Set(name, value);
     return configuration;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 
 #include "base/FirstUse.h"
 #include "core/DebugManager.h"
@@ -16,6 +17,7 @@
 #include "kit/tween/PropertyTweens.h"
 #include "kit/widgets/UiRoot.h"
 #include "player/records/SystemLevelInfo.h"
+#include "ui/framework/ClientMessage.h"
 #include "ui/framework/PanelStack.h"
 #include "ui/framework/PopMsg.h"
 
@@ -49,6 +51,7 @@ struct Shared {
     engine::Ref<UIManager> manager;
     std::deque<PopMsgInfo> queuePosMsg;
     std::vector<ShownPopMsg> shownPopMsgs;
+    std::optional<PopMsgOwner> toastOwner;
 };
 
 Shared& State() {
@@ -300,7 +303,15 @@ void UIManager::testPosMsg() {
         addPopMsg("[ffff00]Test Pop Message[-]", "h_jinbi", engine::kZero, false, 0.5f);
 }
 
+void UIManager::OwnToast() {
+    State().toastOwner = TopOwner();
+}
+
 void UIManager::EndDisownedPopMsgs() {
+    if (auto& toast = State().toastOwner; toast && !Reown(*toast)) {
+        toast.reset();
+        ClientMessage::hide();
+    }
     std::erase_if(State().queuePosMsg, [](PopMsgInfo& info) { return !Reown(info.owner); });
     std::erase_if(State().shownPopMsgs, [](ShownPopMsg& shown) {
         if (shown.line && Reown(shown.owner)) return false;

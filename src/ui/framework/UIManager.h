@@ -69,6 +69,9 @@ public:
                           float interval);
     // Ends the messages that show or wait, for a screen whose subject changes under them.
     static void EndPopMsgs();
+    // The toast that shows now belongs to the screen on top, and ends when that screen does, as pop messages
+    // do.
+    static void OwnToast();
     static void testPosMsg();
 
     static void showUI(bool show);

@@ -1,11 +1,13 @@
 #include "battle/units/AttributeChangedInfo.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
+#include "kit/widgets/Bounds.h"
 #include "player/records/LevelInstInfo.h"
 #include "player/records/TreasureInstInfo.h"
 #include "ui/battle/BattleScreenFixture.h"
 #include "ui/battle/combat/GlobalBuffUI.h"
 #include "ui/battle/dialog/TypewriterEffect.h"
+#include "ui/battle/field/PopHp.h"
 
 namespace Tavrin::test {
 namespace {
@@ -204,6 +206,70 @@ TEST_F(BattleFlowTest, BarsAndNumbersFollowTheirUnits) {
     Kill(unit);
     Pass(3);
     EXPECT_FALSE(Node("HpBarplayer"));
+}
+
+// Numbers that come faster than they rise, as at a stronghold under attack, start at places above one
+// another, and a number after a pause starts at the first place again.
+TEST_F(BattleFlowTest, QuickNumbersOnOneBarStartApart) {
+    constexpr float kNumberHeight = 20;
+    Bring(1);
+    Fight();
+    Drag(OnSlot(0), OnLane(2, -5));
+    Step(2);
+    const AvatarPtr unit = Living("card0").at(0);
+    const auto hit = [&] {
+        Messenger::Broadcast(eEvent::attrchanged, AttributeChangedInfo{.Delta = -3, .pAvatar = unit});
+    };
+    const auto starts = [&] {
+        std::vector<engine::Vec2> at;
+        for (const auto& number : Node("HpBarplayer")->GetComponentsInChildren<PopHp>(true))
+            at.push_back(ui->WorldToScreen(number->Node().Position()));
+        return at;
+    };
+
+    for (int i = 0; i < 3; ++i, Pass(0.2f)) hit();
+    const std::vector<engine::Vec2> quick = starts();
+    ASSERT_EQ(quick.size(), 3u);
+    for (size_t i = 0; i < quick.size(); ++i) {
+        for (size_t j = i + 1; j < quick.size(); ++j)
+            EXPECT_GE(std::abs(quick[i].y - quick[j].y), kNumberHeight) << i << " and " << j;
+    }
+    Pass(3);
+    hit();
+    ASSERT_EQ(starts().size(), 1u);
+    EXPECT_NEAR(starts()[0].y, quick[0].y, 1);
+}
+
+// Units that stand in one place show their gauges one above another once they are hurt.
+TEST_F(BattleFlowTest, TheGaugesOfACrowdDoNotOverlap) {
+    Bring(3);
+    Fight();
+    for (int card = 0; card < 3; ++card) {
+        Pass(3);
+        for (int slot = 0; slot < 3; ++slot) Drag(OnSlot(slot), OnLane(2, -5));
+    }
+    Step(2);
+    std::vector<AvatarPtr> crowd;
+    for (int card = 0; card < 3; ++card)
+        std::ranges::copy(Living("card" + std::to_string(card)), back_inserter(crowd));
+    ASSERT_GE(crowd.size(), 3u);
+    for (const AvatarPtr& unit : crowd) {
+        unit->Owner()->SetPosition(crowd[0]->position());
+        unit->GetAttrComponent()->ModifyAttr("hp", -1, eAttributeChangeType::damage_Normal);
+    }
+    Step(2);
+    std::vector<engine::Rect> gauges;
+    for (const auto& bar : Node("CombatPanel/hpBars")->ChildList()) {
+        const auto back = bar->Find("hp/Sprite (BG)");
+        if (back && back->ActiveInHierarchy())
+            gauges.push_back(
+                ui->WorldRectToScreen(kit::TransformRect(back->WorldMatrix(), kit::HitRect(*back))));
+    }
+    ASSERT_EQ(gauges.size(), crowd.size());
+    for (size_t i = 0; i < gauges.size(); ++i) {
+        for (size_t j = i + 1; j < gauges.size(); ++j)
+            EXPECT_TRUE(gauges[i].Intersection(gauges[j]).Empty()) << i << " and " << j;
+    }
 }
 
 // The marks keep clear of the buildings at the enemy's end, yet beside their lanes.

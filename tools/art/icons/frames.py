@@ -22,11 +22,13 @@ def _pierced(outline, x, y, size):
     return outline + polygon((x, y), (x, y + size), (x + size, y + size), (x + size, y))
 
 
-def _card(s, kind, colour):
+def _card(s, kind, colour, plate=True):
     s.cut(_pierced(CARD_SHAPES[kind](1, 1, 118, 154, 8), 8.5, 8.5, 103),
           (light(colour, 0.45), colour, dark(colour, 0.4)), 1.5)
     s.line(CARD_SHAPES[kind](4, 4, 112, 148, 6), light(colour, 0.7), 0.9, 0.8)
-    s.cut(notched(8, 118, 104, 30, 5), ("#24140f", WOOD), 1, light(colour, 0.3))
+    if plate:
+        # As wide as the frame's inner line, so that the longest names fit at the size of the others.
+        s.cut(notched(4, 118, 112, 30, 5), ("#24140f", WOOD), 1, light(colour, 0.3))
     for _ in s.mirrored(60):
         if kind == "角色":
             s.cut("M-54 6L-36 6Q-36 12 -43 12Q-43 17 -48 17Q-48 24 -54 24Z", GILT, 1)
@@ -51,6 +53,10 @@ def _cards(folder):
                 s = folder.sprite(f"{kind}品质框{label}-{quality}", round(120 * scale), round(156 * scale))
                 with s.at(scale=scale):
                     _card(s, kind, colour)
+    folder.describe("Card of the battle's hand, which shows no name: the same without the plate.")
+    for kind in CARD_SHAPES:
+        for quality, colour in QUALITY_COLOURS.items():
+            _card(folder.sprite(f"{kind}品质框-{quality}-手牌", 120, 156), kind, colour, plate=False)
     folder.describe("Square frame round a 76 portrait.")
     for kind, shape in CARD_SHAPES.items():
         for quality, colour in QUALITY_COLOURS.items():

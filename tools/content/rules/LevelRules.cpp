@@ -100,6 +100,21 @@ void CheckArmy(TableChecker& check, const SourceRow& army) {
     check.Expect(marches, army, "the monsters can fill no group of the set");
 }
 
+// A building that a wave puts up is no home: were it one of the player's, its fall would close its lane and
+// kill everyone on it, and a defence could be won with no gate to rate it.
+void CheckWaveBuildings(TableChecker& check, const SourceRow& wave) {
+    for (const std::string& entry : Entries(wave, "spawners")) {
+        const SourceRow* spawner = check.Find("Spawner", PartOf(entry, 0));
+        if (!spawner || (*spawner)["faction"] != "player") continue;
+        const SourceRow* unit = check.Find("Monster", (*spawner)["avatarNames"]);
+        if (!unit || (*unit)["type"] != "building") continue;
+        check.Expect(
+            (*unit)["subType"] == "normal", *unit,
+            fmt::format("{} stands in a wave of {} for the player, so its subType must be \"normal\"",
+                        (*unit)["name"], wave["level"]));
+    }
+}
+
 // Rows that are numbered within each value of `owners` run from 1 without gaps.
 void CheckNumbering(TableChecker& check, const std::string& table, const std::string& owners,
                     const std::string& number) {
@@ -130,9 +145,11 @@ void CheckLevels(TableChecker& check) {
         check.Expect(spawner.Number("durTime") > 0 || spawner.Number("durTime") == -1, spawner,
                      "durTime must be above 0, or -1 to wait for each batch to die");
     }
-    for (const SourceRow& wave : check.Rows("SpawnerWave"))
+    for (const SourceRow& wave : check.Rows("SpawnerWave")) {
         check.Expect(wave.Number("durTime") == 0, wave,
                      "when a wave's durTime runs out, the level's time does");
+        CheckWaveBuildings(check, wave);
+    }
     CheckNumbering(check, "SpawnerWave", "level", "wave");
     CheckNumbering(check, "LevelStory", "levelName|levelStartOrEnd", "dialogId");
 }

@@ -1,5 +1,9 @@
 #include "ui/battle/field/HpBarBoard.h"
 
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
 #include "base/Numbers.h"
 #include "battle/units/AttributeChangedInfo.h"
 #include "battle/units/AvatarBase.h"
@@ -9,6 +13,7 @@
 #include "battle/units/components/ComponentFaction.h"
 #include "core/util/CTools.h"
 #include "engine/resources/Fields.h"
+#include "engine/time/Time.h"
 #include "ui/battle/field/FieldView.h"
 #include "ui/battle/field/PopHp.h"
 #include "ui/framework/widgets/HpBar.h"
@@ -18,6 +23,10 @@ namespace {
 
 constexpr engine::Vec3 kNumberOffset{0, 0.1f, 0};
 constexpr float kNumberDelay = 0.3f;
+// A number rises for this long. One that pops on a bar sooner after the last takes the next place, in pixels
+// from the first, so that quick hits do not print over each other.
+constexpr float kNumberRiseSeconds = 0.9f;
+constexpr engine::Vec3 kNumberPlaces[] = {{0, 0, 0}, {-14, 26, 0}, {14, 52, 0}};
 
 }  // namespace
 
@@ -29,6 +38,7 @@ void HpBarBoard::Describe(engine::Fields& fields) {
     fields("barScale", barScale_);
     fields("pooled", pooled_);
     fields("showsDamageType", showsDamageType_);
+    fields("gaugeSize", gaugeSize_);
 }
 
 void HpBarBoard::PoolNumbers() {
@@ -38,6 +48,7 @@ void HpBarBoard::PoolNumbers() {
 void HpBarBoard::onAvatarAdd(AvatarBase* unit) {
     if (unit->SubType() == base::EnumName(eHeroType::zs) || hpBarsDict_.contains(unit)) return;
     Entry& entry = hpBarsDict_[unit] = {unit, MakeBar(*unit), std::make_unique<Watch>(*this, *unit)};
+    if (entry.bar) entry.gauge = entry.bar->Node().Find("hp");
     Follow(entry, FieldView::WorldToUIMap(cameraLayer_));
 }
 
@@ -84,6 +95,46 @@ void HpBarBoard::OnLateUpdate() {
         }
     }
     lastMap_ = std::move(toUI);
+    SpreadGauges();
+}
+
+// Units that fight in one place would have their gauges drawn over each other. From the lowest up, a shown
+// gauge goes just above those already placed across its width, lifted by at most a few gauges, since a great
+// crowd cannot be parted. The bars themselves stay over their units, so that moving a gauge stirs nothing.
+// Widths are kept in columns of a quarter gauge: a gauge covers five, and two that overlap share one.
+void HpBarBoard::SpreadGauges() {
+    constexpr float kGap = 2;
+    constexpr float kMostLiftInGauges = 3;
+    constexpr int kColumnsPerGauge = 4;
+    if (gaugeSize_.x <= 0 || gaugeSize_.y <= 0) return;
+    struct Shown {
+        engine::SceneObject* gauge;
+        engine::Vec2 at;  // Where the bar puts it.
+    };
+    std::vector<Shown> shown;
+    for (const auto& [unit, entry] : hpBarsDict_) {
+        if (entry.gauge && entry.gauge->ActiveInHierarchy())
+            shown.push_back({entry.gauge.Get(), engine::Vec2(entry.bar->Node().LocalPosition())});
+    }
+    std::ranges::sort(shown, [](const Shown& a, const Shown& b) { return a.at.y < b.at.y; });
+
+    const float column = gaugeSize_.x / kColumnsPerGauge;
+    std::unordered_map<int, float> tops;  // Of the highest gauge placed in each column.
+    for (const Shown& each : shown) {
+        const int first = static_cast<int>(std::floor((each.at.x - gaugeSize_.x / 2) / column));
+        const int last = static_cast<int>(std::floor((each.at.x + gaugeSize_.x / 2) / column));
+        float y = each.at.y;
+        for (int c = first; c <= last; ++c) {
+            if (const auto top = tops.find(c); top != tops.end()) y = std::max(y, top->second + kGap);
+        }
+        y = std::min(y, each.at.y + kMostLiftInGauges * (gaugeSize_.y + kGap));
+        for (int c = first; c <= last; ++c) {
+            float& top = tops.try_emplace(c, y + gaugeSize_.y).first->second;
+            top = std::max(top, y + gaugeSize_.y);
+        }
+        const engine::Vec3 lift(0, (y - each.at.y) / barScale_, 0);
+        if (each.gauge->LocalPosition() != lift) each.gauge->SetLocalPosition(lift);
+    }
 }
 
 void HpBarBoard::Follow(const Entry& entry, const FieldView::WorldToUIMap& toUI) {
@@ -123,19 +174,29 @@ void HpBarBoard::Watch::Listen(Ear& ear, engine::SceneObject* object) {
 void HpBarBoard::OnAttrChanged(const AttributeChangedInfo& change) {
     const auto found = hpBarsDict_.find(change.pAvatar.get());
     if (found == hpBarsDict_.end() || !found->second.bar) return;
-    popHp(base::TruncateToInt(change.Delta), found->second.bar->Node(), change.Type,
+    const int amount = base::TruncateToInt(change.Delta);
+    if (amount == 0) return;
+    popHp(amount, found->second.bar->Node(), NextNumberOffset(found->second), change.Type,
           showsDamageType_ ? change.damageType : eDamageType::normal);
 }
 
-void HpBarBoard::popHp(int amount, engine::SceneObject& parent, eAttributeChangeType changeType,
-                       eDamageType damageType) {
+engine::Vec3 HpBarBoard::NextNumberOffset(Entry& entry) const {
+    const float now = engine::Time::Now();
+    const bool rising = now - entry.lastNumberAt < kNumberRiseSeconds;
+    entry.numberPlace = rising ? (entry.numberPlace + 1) % std::ssize(kNumberPlaces) : 0;
+    entry.lastNumberAt = now;
+    return kNumberOffset + kNumberPlaces[entry.numberPlace] / barScale_;
+}
+
+void HpBarBoard::popHp(int amount, engine::SceneObject& parent, engine::Vec3 offset,
+                       eAttributeChangeType changeType, eDamageType damageType) {
     if (amount == 0) return;
     engine::Ref<engine::SceneObject> number;
     if (pooled_) number = CacheManager::GetInstance().Spawn(popHpTemp_->Name(), engine::kZero, {});
     if (!number) number = engine::Instantiate(popHpTemp_);
     number->SetParent(&parent);
     number->ResetLocalTransform();
-    number->SetLocalPosition(kNumberOffset);
+    number->SetLocalPosition(offset);
     number->SetLayerOfTree(parent.Layer());
     number->GetComponent<PopHp>()->set(amount, kNumberDelay, changeType, damageType);
 }

@@ -70,19 +70,28 @@ private:
         AvatarRef unit;
         engine::Ref<HpBar> bar;  // Null when the unit's faction has no bar.
         std::unique_ptr<Watch> watch;
+        engine::Ref<engine::SceneObject> gauge;  // The bar's "hp", which shows once the unit is hurt.
+        // Of the bar's last number: when it popped, and which of the places it took.
+        float lastNumberAt = -1e9f;
+        int numberPlace = 0;
     };
 
     static void Remove(const Entry& entry);
     void PoolNumbers();
     engine::Ref<HpBar> MakeBar(AvatarBase& unit);
     static void Follow(const Entry& entry, const FieldView::WorldToUIMap& toUI);
-    void popHp(int amount, engine::SceneObject& parent, eAttributeChangeType changeType,
+    void SpreadGauges();
+    engine::Vec3 NextNumberOffset(Entry& entry) const;
+    void popHp(int amount, engine::SceneObject& parent, engine::Vec3 offset, eAttributeChangeType changeType,
                eDamageType damageType);
 
     engine::Ref<engine::SceneObject> popHpTemp_;
     // The layer whose camera places the bars.
     std::string cameraLayer_ = "UI";
     float barScale_ = 1;
+    // The size of a shown gauge in the board's space; shown gauges that would overlap are lifted apart.
+    // Zero leaves them where their units are.
+    engine::Vec2 gaugeSize_{0, 0};
     bool pooled_ = false;
     // Otherwise all damage has the colours of the normal type.
     bool showsDamageType_ = false;

@@ -48,9 +48,10 @@ public:
     bool IsInValidArea(engine::Vec3 point) const { return GetWayId(point) != kNoLane; }
     // Plays the card there if it can be. If not, a dragged card goes back and a tapped one stays selected.
     bool OnCombatPanelClicked(engine::Vec3 point);
+    // The energy that playing it takes, as its face shows.
+    int Cost() const;
 
 private:
-    int Cost() const;
     bool IsInHand() const;
     void ShowFace();
     void Lift(float height);

@@ -12,6 +12,7 @@
 #include "player/records/SystemLevelInfo.h"
 #include "ui/battle/levels/ChapterButton.h"
 #include "ui/battle/levels/FreeLevelPanel.h"
+#include "ui/battle/levels/LevelEntry.h"
 #include "ui/framework/Fill.h"
 #include "ui/framework/widgets/UIGrayTool.h"
 
@@ -73,7 +74,9 @@ void BattleInfoGridItem::set(const std::string& battleName) {
 }
 
 void BattleInfoGridItem::OnSelected() {
-    if (canPlay_) FreeLevelPanel::Inst()->ShowBattle(battleName_);
+    if (canPlay_) return FreeLevelPanel::Inst()->ShowBattle(battleName_);
+    // A locked battle says why, as the home screen's locked modes do.
+    LevelEntry::Refuse("UI.free.locked");
 }
 
 ENGINE_COMPONENT(BattleInfo);

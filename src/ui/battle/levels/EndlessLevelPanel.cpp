@@ -88,7 +88,12 @@ void EndlessLevelPanel::ShowRecords() {
     const base::Json records = ConfigInstInfo::endlessRecordsJSON();
     for (const auto& label : recordLabs_) {
         const std::string& camp = label->Node().Name();
-        label->SetText(records.Has(camp) ? TimeText(records[camp].AsInt()) : "");
+        const bool held = records.Has(camp);
+        label->SetText(held ? TimeText(records[camp].AsInt()) : "");
+        // A camp without a record says so in place of an hourglass and no time.
+        const engine::Ref<engine::SceneObject> row = label->Node().Parent();
+        if (const auto hourglass = row->Find("Hourglass")) hourglass->SetActive(held);
+        if (const auto none = row->Find("NoRecord")) none->SetActive(!held);
     }
 }
 

@@ -47,11 +47,12 @@ const char* MaskOf(const HeroInfo& card) {
     return card.CardType() == "zs" ? "战术遮罩" : "头像框遮罩";
 }
 
+// A dark shade that keeps the cream name readable on its camp's button; Wu's button is red.
 engine::Color OutlineOf(ECampType camp) {
     switch (camp) {
         case ECampType::wei: return engine::Color::FromBytes(54, 70, 133);
         case ECampType::shu: return engine::Color::FromBytes(119, 70, 49);
-        case ECampType::wu: return engine::Color::FromBytes(8, 75, 11);
+        case ECampType::wu: return engine::Color::FromBytes(104, 26, 19);
         case ECampType::jin: return engine::Color::FromBytes(89, 54, 116);
         case ECampType::qun: return engine::Color::FromBytes(118, 122, 106);
         default: return engine::Color::FromBytes(110, 88, 84);
