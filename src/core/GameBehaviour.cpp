@@ -120,6 +120,7 @@ void GameBehaviour::AfterLogin() {
     Node().SetLayer(engine::Layers::Index("AvatarRender"));
 
     UIManager::showPanel(PanelDef::Home);
+    DBManager::TellRestoration();
     TavrinClientManager::instance()->AfterLogin();
     LoadLocalization();
 }

@@ -28,7 +28,7 @@ class DriveTest(unittest.TestCase):
             "picture Title star": "is no sprite",
             "area Title * * 1..2 *": "Title is at ",
             "area Title * * * wide": "wide is not a measure",
-            "apart Root Title": "Root at 293,40 694x540 overlaps Root/Title at 305,317 671x86",
+            "apart Root Title": "Root at 295,40 690x540 overlaps Root/Title at 305,317 671x86",
             "apart Title Nothing": "Nothing does not show",
             "panels Home": "the stack is",
             "timescale 2": "it is 1",

@@ -5,6 +5,7 @@
 #include "core/GameBehaviour.h"
 #include "engine/EngineTest.h"
 #include "engine/platform/Settings.h"
+#include "kit/widgets/Label.h"
 
 namespace Tavrin::UpdateUtility {
 namespace {
@@ -93,11 +94,16 @@ TEST_F(UpdateCheckerTest, AMissingFileIsCopiedAgainOrTheScreenSaysWhyNot) {
     EXPECT_TRUE(Start());
     EXPECT_TRUE(UpdateChecker::AllPass());
 
+    // With no tables to take texts from, the notice still speaks the player's language.
+    engine::Settings::Set("locale", "ko_KR");
     base::RemoveFile(Writable("B.tavrin"));
     base::RemoveFile(Shipped("B.tavrin"));
     EXPECT_FALSE(Start());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("B.tavrin")));
-    EXPECT_TRUE(engine::Scene::Get().Find("StartupError"));
+    const engine::SceneObject* notice = engine::Scene::Get().Find("StartupError");
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->FindBelow("Title")->GetComponent<kit::Label>()->Text(),
+              "게임 데이터를 설치하지 못했습니다");
 }
 
 TEST_F(UpdateCheckerTest, OddLinesAreIgnoredAndNamesStayInTheFolder) {

@@ -52,6 +52,12 @@ constexpr Mistake kMistakes[] = {
     {"EquipNeed", "sword_2", "item2", "iron_2", "named twice"},
     {"Equipment", "bow_3", "BuyGold", "49", "must be one of 50"},
     {"Achievement", "100", "Award", "zhaoyun", "nothing to award", "TaskID"},
+    {"Localization", "UI.ok", "jp", "", "UI.ok has no text in jp"},
+    {"Localization", "Unit.liubei", "kr", "", "Unit.liubei has no text in kr"},
+    {"Localization", "UI.cancel", "cht", "取\U000F0000消",
+     "UI.cancel in cht has \U000F0000 (U+F0000), which no font draws"},
+    {"Localization", "UI.diff.hard", "chs", "(困难)", "UI.diff.hard in chs has a half-width \"(\""},
+    {"Localization", "Unit.guanyu", "jp", "Guan Yu", "Unit.guanyu in jp is the English text"},
     {"UIPanels", "Home", "Music", "Music/nowhere", "no sound \"Music/nowhere_day\"", "Name"},
     {"UIPanels", "Shop", "Path", "UI/Panels/Nowhere", "no template \"UI/Panels/Nowhere\"", "Name"},
 };
@@ -85,6 +91,14 @@ TEST_F(TableRulesTest, EachMistakeIsReportedAtItsSourceRow) {
                                              HasSubstr(kMistakes[i].complaint))));
     }
     EXPECT_THAT(places.front(), testing::StartsWith("content/campaign/cards.tsv:"));
+}
+
+TEST_F(TableRulesTest, ATextMayBeEmptyInTheLanguagesThatItsRowNames) {
+    const auto text = std::ranges::find(tables.at("Localization"), "UI.ok",
+                                        [](const SourceRow& row) { return row["name"]; });
+    for (const char* language : {"jp", "sp", "kr"}) text->cells.Set(language, "");
+    text->cells.Set("blank", "jp#kr");
+    EXPECT_THAT(Problems(), testing::ElementsAre(text->place + ": UI.ok has no text in sp"));
 }
 
 TEST_F(TableRulesTest, AMissingTableOrFixedRowIsReported) {

@@ -8,6 +8,7 @@
 #include "data/records/spawn/SpawnerInfo.h"
 #include "data/records/spawn/SpawnerWaveInfo.h"
 #include "data/records/spawn/TavrinSpawnerInfo.h"
+#include "data/store/LocalizationInfo.h"
 #include "player/records/SystemLevelInfo.h"
 
 namespace Tavrin {
@@ -96,8 +97,11 @@ TEST_F(LevelRecordsTest, DropTablesMakeLevelsSources) {
     LevelInfo::ParaseSourceFromDropTables();
     ASSERT_THAT(Names(LevelInfo::GetTreasureSources("fan")), ElementsAre("a"));
     EXPECT_THAT(LevelInfo::GetItemSources("rare"), IsEmpty());
+    // The difficulty is set off in the language's own brackets.
+    AddRows("Localization", R"([{"name": "UI.item.storySource", "chs": "{0}-{1}（{2}）"}])");
+    LocalizationInfo::SetLanguage(eLocalLanguage::chs);
     EXPECT_EQ(LevelInfo::GetLevelNameForSource(*LevelInfo::GetItemSources("wine").at(0)),
-              "empty:StoryChapter.wei.2-empty:a(empty:UI.diff.hard)");
+              "empty:StoryChapter.wei.2-empty:a（empty:UI.diff.hard）");
 
     DropTableInfo::Counts items, treasures, exclusives;
     DropTableInfo::DropTableParseItems("loot", items, treasures, exclusives);

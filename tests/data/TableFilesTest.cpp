@@ -35,7 +35,7 @@ protected:
 
 TEST_F(TableFilesTest, PackedTablesLoad) {
     Source("Hero.tsv", "# Cards\r\nname\tisOpen\tnote\r\nabc\t\ta\\nb\\\\n\r\n\r\nclosed\t0\r\n马超\r\n");
-    Source("Localization/b.tsv", "name\ten\nsecond\tTwo\n");
+    Source("Localization/b.tsv", "name\ten\tblank\tasEnglish\nsecond\tTwo\tchs\tjp\n");
     Source("Localization/a.tsv", "name\tchs\ten\nfirst\t一\tOne\n");
     Source("Spirit.tsv", "name\n");
     Pack();
@@ -48,8 +48,12 @@ TEST_F(TableFilesTest, PackedTablesLoad) {
     EXPECT_EQ(Tables::getIntValue("Hero", 0, "nameHash", 0), 1099313834);
     EXPECT_EQ(Tables::getIntValue("Hero", 2, "nameHash", 0), 542880873);
     EXPECT_EQ(Tables::getStringValue("Localization", 0, "name"), "first");
+    // A text that a language lacks stays empty there, and what the sources note for the checker is not
+    // packed.
     LocalizationInfo::SetLanguage(eLocalLanguage::chs);
-    EXPECT_EQ(LocalizationInfo::getText("first") + LocalizationInfo::getText("second"), "一Two");
+    EXPECT_EQ(LocalizationInfo::getText("first") + "|" + LocalizationInfo::getText("second"), "一|");
+    EXPECT_EQ(Tables::getRecord("Localization", 1)->findCell("blank"), nullptr);
+    EXPECT_EQ(Tables::getRecord("Localization", 1)->findCell("asEnglish"), nullptr);
 }
 
 TEST_F(TableFilesTest, TheListHoldsTheKeyedDigestOfEachFile) {

@@ -196,6 +196,15 @@ TEST_F(ArtTest, TypeIsMeasuredWithNoWindow) {
     EXPECT_EQ(Font::GlyphOf(U' ', style).texture, nullptr);
 }
 
+// The brush face has some Hangul but not all of it; a syllable that it lacks must not come out as a box.
+TEST_F(ArtTest, EveryLanguagesCharactersHaveAFace) {
+    for (const char32_t character : std::u32string_view(U"Añ¿蜀關あア・가힣」")) {
+        EXPECT_TRUE(Font::CanDraw(character)) << static_cast<uint32_t>(character);
+        EXPECT_NE(Font::GlyphOf(character, {}).texture, nullptr) << static_cast<uint32_t>(character);
+    }
+    EXPECT_FALSE(Font::CanDraw(U'\U000F0000'));
+}
+
 TEST_F(ArtTest, AGlyphsInkSitsInsideItsBox) {
     for (const int outline : {0, 3}) {
         for (const char32_t character : std::u32string(U"jÅf蜀")) {

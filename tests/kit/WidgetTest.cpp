@@ -25,7 +25,7 @@ using testing::ElementsAre;
 using WidgetTest = UiTest;
 using FlipBookTest = engine::ContentTest;
 
-TEST(TextLayout, BreaksLatinBetweenWordsAndChineseAnywhereButAtPunctuation) {
+TEST(TextLayout, BreaksLatinBetweenWordsAndChineseAnywhereButAtPunctuationOrSmallKana) {
     const std::pair<std::u32string, std::string> cases[] = {
         {U"", "|"},
         {U"one two three", "one|two|three|"},
@@ -37,6 +37,8 @@ TEST(TextLayout, BreaksLatinBetweenWordsAndChineseAnywhereButAtPunctuation) {
         {U"天下大势分，久", "天下大势|分，久|"},
         {U"天下大势（分）", "天下大势|（分）|"},
         {U"攻击力1200", "攻击力|1200|"},
+        {U"ちょっとまって", "ちょっと|まって|"},
+        {U"関羽・張飛・趙雲", "関羽・張|飛・趙雲|"},
     };
     for (const auto& [text, expected] : cases) {
         std::string lines;
@@ -67,9 +69,14 @@ TEST_F(WidgetTest, ALabelGrowsShrinksAndTruncatesAsSoonAsItsTextIsSet) {
     const auto boxed = Get<Label>("Boxed");
     boxed->SetText("The empire must unite");
     EXPECT_LT(boxed->Block().FontSize(), boxed->fontSize);
+    EXPECT_TRUE(boxed->Block().Whole());
     boxed->SetText(std::string(500, 'W'));
     EXPECT_LE(boxed->PrintedSize().x, 200);
     EXPECT_LE(boxed->Block().LineCount(), 2);
+    EXPECT_FALSE(boxed->Block().Whole());
+    boxed->SetText("Unconquerable");
+    boxed->SetWidth(40);
+    EXPECT_FALSE(boxed->Block().Whole());
 }
 
 TEST_F(WidgetTest, ALabelWithAKeyFollowsTheLanguageUntilItsTextIsSet) {

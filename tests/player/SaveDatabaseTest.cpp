@@ -91,7 +91,7 @@ TEST_F(SaveDatabase, TheOldestDailyCopyMakesRoom) {
     EXPECT_EQ(base::FileName(copies.back()), "20260103");
 }
 
-TEST_F(SaveDatabase, ADamagedSaveIsReportedAndNothingIsTouched) {
+TEST_F(SaveDatabase, ADamagedSaveIsKeptAsideAndItsBackupTakesItsPlace) {
     ASSERT_TRUE(OpenSave());
     ASSERT_TRUE(OpenSave());
     DBManager::CloseDB();
@@ -104,16 +104,32 @@ TEST_F(SaveDatabase, ADamagedSaveIsReportedAndNothingIsTouched) {
                                        sound.substr(0, sound.size() / 2)}) {
         SCOPED_TRACE(damaged.size());
         std::ofstream(DataService::DBFilePath(), std::ios::binary) << damaged;
-        EXPECT_FALSE(OpenSave());
-        EXPECT_EQ(TakeErrors().size(), 1u);
-        EXPECT_TRUE(Bytes(DataService::DBFilePath()) == damaged);
+        ASSERT_TRUE(OpenSave());
+        EXPECT_TRUE(HeroInstInfo::HasHero("machao"));
+        const Restoration restored = DBManager::GetDataService()->Restored().value();
+        EXPECT_EQ(restored.copy, "backup");
+        EXPECT_FALSE(restored.damage.empty());
+        EXPECT_TRUE(Bytes(base::JoinPath(DataService::DBFileDir(), restored.keptAs)) == damaged);
         EXPECT_TRUE(Bytes(DataService::BackupFilePath()) == backup);
-        EXPECT_TRUE(Bytes(DataService::DBTempFilePath()) == backup);
+    }
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(SaveDatabase, ADamagedSaveWithoutASoundCopyIsReportedAndNothingIsTouched) {
+    ASSERT_TRUE(OpenSave());
+    ASSERT_TRUE(OpenSave());
+    DBManager::CloseDB();
+    const std::string damaged(4096, 'x');
+    for (const std::string& file : base::ListFiles(DataService::DBFileDir(), true)) {
+        ASSERT_TRUE(base::WriteFileAtomic(file, damaged));
     }
 
-    ASSERT_TRUE(base::WriteFileAtomic(DataService::DBFilePath(), backup));
-    ASSERT_TRUE(OpenSave());
-    EXPECT_TRUE(HeroInstInfo::HasHero("machao"));
+    EXPECT_FALSE(OpenSave());
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    for (const std::string& file : base::ListFiles(DataService::DBFileDir(), true)) {
+        EXPECT_TRUE(Bytes(file) == damaged) << file;
+    }
+    EXPECT_FALSE(base::FolderExists(DataService::DBFileDir() + "/aside"));
 }
 
 TEST_F(SaveDatabase, TheGameSeedsFromItsScrambledConfigurationFile) {

@@ -205,7 +205,7 @@ def add_endless(campaign):
     provinces = campaign["provinces"]
     battle = provinces[0].but(
         name="endless", mode="shou", map="pass", level=units.MAX_LEVEL,
-        en=title.en, chs=title.chs, about_en=about.en, about_chs=about.chs,
+        **title.columns(), **about.columns("about"),
     )
     add_level(campaign, battle, "endless", type="endless", camp="all", chapter=1, section=1, diff=1, durTime=ENDLESS_SECONDS)
     for period in range(1, ENDLESS_PERIODS + 1):

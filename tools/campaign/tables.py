@@ -10,17 +10,38 @@ class SourceError(Exception):
 
 
 class Text(NamedTuple):
+    """One text in every language of the game, in the order of the sources. A language not yet written is empty,
+    which the content check reports."""
+
     en: str
-    chs: str
+    chs: str = ""
+    cht: str = ""
+    jp: str = ""
+    sp: str = ""
+    kr: str = ""
 
     def format(self, *values, **named):
-        """Fills both languages; a value that is itself a Text gives each its own half."""
+        """Fills each language; a value that is itself a Text gives each language its own."""
 
         def fill(language):
             own = [value[language] if isinstance(value, Text) else value for value in values]
+            # A language that lacks a part lacks the whole, so that the check finds it.
+            if not self[language] or any(isinstance(value, Text) and not value[language] for value in values):
+                return ""
             return self[language].format(*own, **named)
 
-        return Text(fill(0), fill(1))
+        return Text(*(fill(language) for language in range(len(LANGUAGES))))
+
+    def columns(self, prefix=""):
+        """The cells of a source row that hold this text: en, chs... or `prefix`_en, `prefix`_chs..."""
+        return {column_of(language, prefix): text for language, text in self._asdict().items()}
+
+
+LANGUAGES = Text._fields
+
+
+def column_of(language, prefix=""):
+    return f"{prefix}_{language}" if prefix else language
 
 
 class Row:
@@ -46,11 +67,11 @@ class Row:
             raise self.error(f"{column} must be a number") from None
 
     def text(self, prefix=""):
-        """The columns en and chs, or `prefix`_en and `prefix`_chs."""
-        columns = [f"{prefix}_{language}" if prefix else language for language in Text._fields]
-        if not all(self.cells.get(column) for column in columns):
-            raise self.error(f"{' and '.join(columns)} must both be filled")
-        return Text(*(self.cells[column] for column in columns))
+        """The columns en, chs, cht... or `prefix`_en, `prefix`_chs... The English one must be filled."""
+        text = Text(*(self.cells.get(column_of(language, prefix), "") for language in LANGUAGES))
+        if not text.en:
+            raise self.error(f"{column_of('en', prefix)} must be filled")
+        return text
 
     def choose(self, options, key):
         if key not in options:
@@ -118,7 +139,7 @@ class Campaign:
         """Adds a text, unless its key has one, and gives the key."""
         if key not in self.text_keys:
             self.text_keys.add(key)
-            self.add("Localization", origin, name=key, en=text.en, chs=text.chs)
+            self.add("Localization", origin, name=key, **text.columns())
         return key
 
     def write(self, folder):

@@ -26,7 +26,8 @@ std::vector<std::string> CheckTemplates(const SourceTables& tables) {
 std::vector<std::string> CheckTables(const SourceTables& tables, const SourceRow& config) {
     std::vector<std::string> problems;
     TableChecker checker(tables, config, problems);
-    for (const auto apply : {CheckReferences, CheckUnits, CheckSkills, CheckLevels, CheckProgress})
+    for (const auto apply :
+         {CheckReferences, CheckTexts, CheckUnits, CheckSkills, CheckLevels, CheckProgress})
         apply(checker);
     return problems;
 }

@@ -6,7 +6,6 @@
 #include "base/Files.h"
 #include "base/Text.h"
 #include "data/store/EncryptUtils.h"
-#include "data/store/LocalizationInfo.h"
 #include "data/store/TableFiles.h"
 
 namespace Tavrin::Content {
@@ -22,14 +21,11 @@ void RejectRepeatedKeys(const std::vector<SourceRow>& texts) {
     }
 }
 
-// The game reads one language's column and tries no other.
-void FillFromEnglish(std::vector<SourceRow>& texts) {
-    for (const eLocalLanguage language : base::EnumValues<eLocalLanguage>()) {
-        if (language == eLocalLanguage::none) continue;
-        const std::string column = base::EnumName(language);
-        for (SourceRow& row : texts) {
-            if (!row.cells.Has(column)) row.cells.Set(column, row.cells["en"].AsString());
-        }
+// The game reads only the language columns; the checker has made sure that each is filled.
+void DropSourceNotes(std::vector<SourceRow>& texts) {
+    for (SourceRow& row : texts) {
+        row.cells.Remove(kBlankLanguages);
+        row.cells.Remove(kAsEnglishLanguages);
     }
 }
 
@@ -46,7 +42,7 @@ std::map<std::string, std::string> PlainFiles(const std::string& sourceFolder,
     for (auto& [name, rows] : ReadSourceTables(sourceFolder, derivedFolder)) {
         if (name == "Localization") {
             RejectRepeatedKeys(rows);
-            FillFromEnglish(rows);
+            DropSourceNotes(rows);
         }
         files[name] = TableText(rows);
     }

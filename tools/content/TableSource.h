@@ -28,6 +28,11 @@ struct SourceRow {
 
 using SourceTables = std::map<std::string, std::vector<SourceRow>>;
 
+// Columns of a Localization row that name, joined by "#", the languages whose text is empty on purpose, and
+// those that keep the English text, as Japanese keeps "OK".
+constexpr std::string_view kBlankLanguages = "blank";
+constexpr std::string_view kAsEnglishLanguages = "asEnglish";
+
 // The functions below throw ContentError. docs/tables.md describes the format.
 
 std::string ReadSourceFile(const std::string& path);

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "base/Files.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "battle/units/AvatarBase.h"
@@ -24,7 +25,9 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
+#include "kit/widgets/Label.h"
 #include "kit/widgets/Sprite.h"
+#include "kit/widgets/text/TextBlock.h"
 #include "ui/framework/UIManager.h"
 
 namespace drive {
@@ -256,8 +259,12 @@ void DoTimeScale(VirtualGame&, Words& words) {
 }
 
 void DoShot(VirtualGame& game, Words& words) {
-    const std::string path = words.Word();
+    const std::string path = base::JoinPath(game.ShotFolder(), words.Word());
     fmt::print("{}: {} draw calls\n", path, game.SaveScreenshot(path));
+}
+
+void DoShots(VirtualGame& game, Words& words) {
+    game.SetShotFolder(words.Word());
 }
 
 void PrintSighting(const Sighting& seen) {
@@ -270,6 +277,19 @@ void PrintSighting(const Sighting& seen) {
     fmt::print("\n");
 }
 
+// Every label that shows holds its whole text: none has lost words to its ellipsis or broken one in two.
+void DoFits(VirtualGame& game, Words&) {
+    game.Wait(0);
+    std::vector<std::string> cut;
+    for (const Sighting& seen : Look()) {
+        const auto label = seen.node->GetComponent<kit::Label>();
+        if (label && !label->Block().Whole())
+            cut.push_back(
+                fmt::format("{} \"{}\"", seen.node->Path(), base::Replace(label->Text(), "\n", "\\n")));
+    }
+    if (!cut.empty()) Fail("these do not fit: " + base::Join(cut, ", "));
+}
+
 void DoTree(VirtualGame& game, Words& words) {
     game.Wait(0);
     const engine::SceneObject* top = words.AtEnd() ? nullptr : AwaitSight(game, words.Word(), 0).node;
@@ -280,6 +300,19 @@ void DoTree(VirtualGame& game, Words& words) {
 
 void DoAllow(VirtualGame& game, Words& words) {
     game.Errors().Allow(words.Rest());
+}
+
+// Each text in turn holds a line logged since the last `logged`, after the line that held the text before.
+void DoLogged(VirtualGame& game, Words& words) {
+    game.Wait(0);
+    const std::vector<std::string> lines = game.Errors().TakeLines();
+    auto line = lines.begin();
+    for (const std::string& text : base::Split(words.Rest(), '|')) {
+        line =
+            std::find_if(line, lines.end(), [&](const std::string& logged) { return Matches(logged, text); });
+        if (line == lines.end()) Fail("nothing logged reads " + text);
+        ++line;
+    }
 }
 
 void DoLoad(VirtualGame& game, Words& words) {
@@ -381,8 +414,11 @@ constexpr Command kCommands[] = {
     {"fighter", "CARD ATTRIBUTE VALUE", DoFighter},
     {"timescale", "NUMBER", DoTimeScale},
     {"shot", "FILE.png", DoShot},
+    {"shots", "FOLDER", DoShots},
     {"tree", "[TARGET]", DoTree},
+    {"fits", "", DoFits},
     {"allow", "TEXT", DoAllow},
+    {"logged", "TEXT[|TEXT]...", DoLogged},
     {"load", "TEMPLATE [PARENT]", DoLoad},
     {"content", "FOLDER", DoContent},
     {"set", "KEY VALUE", DoSet},

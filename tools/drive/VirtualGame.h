@@ -46,6 +46,9 @@ public:
 
     // Draws the present frame. Gives the number of draw calls.
     int SaveScreenshot(const std::string& path);
+    // The folder that screenshots go into, so that scripts that share steps keep their pictures apart.
+    const std::string& ShotFolder() const { return shotFolder_; }
+    void SetShotFolder(std::string folder) { shotFolder_ = std::move(folder); }
 
     // Ends the run, so that what is logged on the way out counts too.
     void Stop();
@@ -63,6 +66,7 @@ private:
     std::optional<Tavrin::GameRun> run_;
     std::optional<engine::Window> window_;  // Opened for the first screenshot.
     bool started_ = false;
+    std::string shotFolder_;
 };
 
 }  // namespace drive

@@ -22,6 +22,9 @@ constexpr std::string_view kSerif = "/usr/share/fonts/truetype/vollkorn/Vollkorn
 constexpr std::string_view kBoldSerif = "/usr/share/fonts/truetype/vollkorn/Vollkorn-Bold.ttf";
 // For both weights: its regular is too faint beside the serif.
 constexpr std::string_view kBrush = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf";
+// The brush face has only some of the Hangul syllables, so all of Korean comes from this one, which is bold
+// for the same reason.
+constexpr std::string_view kHangul = "/usr/share/fonts/truetype/nanum/NanumMyeongjoBold.ttf";
 
 constexpr float kLineHeightEms = 1.2f;
 constexpr float kAscentEms = 0.94f;
@@ -81,6 +84,8 @@ public:
         return entry->second.glyph;
     }
 
+    bool CanDraw(char32_t character) { return character < U' ' || FaceFor(character, false).Has(character); }
+
     float KerningEms(char32_t left, char32_t right, bool bold) {
         const auto [entry, isNew] = kerning_.try_emplace({left, right, bold});
         if (isNew && std::min(left, right) >= U' ') {
@@ -112,9 +117,20 @@ private:
         return entry;
     }
 
+    // The serif for Latin, the Hangul face for Korean, the brush for Chinese and Japanese and whatever else.
     const Typeface& FaceFor(char32_t character, bool bold) {
         const Typeface& serif = Open(bold ? kBoldSerif : kSerif);
-        return serif.Has(character) ? serif : Open(kBrush);
+        if (serif.Has(character)) return serif;
+        const Typeface& hangul = Open(kHangul);
+        if (IsHangul(character) && hangul.Has(character)) return hangul;
+        const Typeface& brush = Open(kBrush);
+        return brush.Has(character) || !hangul.Has(character) ? brush : hangul;
+    }
+
+    static bool IsHangul(char32_t character) {
+        return (character >= U'\u1100' && character <= U'\u11ff') ||
+               (character >= U'\u3130' && character <= U'\u318f') ||
+               (character >= U'\uac00' && character <= U'\ud7af');
     }
 
     const Typeface& Open(std::string_view file) {
@@ -130,6 +146,10 @@ private:
 
 const Glyph& Font::GlyphOf(char32_t character, const FontStyle& style) {
     return base::FirstUse<GlyphCache>().GlyphOf(character, style);
+}
+
+bool Font::CanDraw(char32_t character) {
+    return base::FirstUse<GlyphCache>().CanDraw(character);
 }
 
 float Font::Kerning(char32_t left, char32_t right, const FontStyle& style) {

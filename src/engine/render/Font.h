@@ -20,11 +20,14 @@ struct Glyph {
     const Texture* texture = nullptr;  // White, to be tinted. None for a blank.
 };
 
-// The game's type: a Latin serif, with a brush face for whatever that lacks. Measures are in logical pixels
+// The game's type: a Latin serif, with a Hangul face for Korean and a brush face for whatever else the serif
+// lacks. Measures are in logical pixels
 // and do not depend on the window, so text wraps the same at every size and with no window at all.
 class Font {
 public:
     static const Glyph& GlyphOf(char32_t character, const FontStyle& style);
+    // False for a character that no face has, which would show as a box. Control characters need none.
+    static bool CanDraw(char32_t character);
 
     // Added to the pen between two characters.
     static float Kerning(char32_t left, char32_t right, const FontStyle& style);

@@ -127,6 +127,19 @@ void DBManager::ReportWriteFailure(const std::exception& failure) {
     MsgBox::show(LocalizationInfo::getTextWithParam("UI.save.writeFailed", {failure.what()}));
 }
 
+void DBManager::TellRestoration() {
+    DataService* service = GetDataService();
+    if (!service || !service->Restored()) return;
+    const Restoration& restoration = *service->Restored();
+    const std::string folder = DataService::DBFileDir();
+    MsgBox::show(restoration.damage.empty()
+                     ? LocalizationInfo::getTextWithParam("UI.save.restored", {restoration.copy, folder})
+                     : LocalizationInfo::getTextWithParam(
+                           "UI.save.restoredDamaged",
+                           {restoration.damage, restoration.copy, restoration.keptAs, folder}));
+    service->ForgetRestoration();
+}
+
 bool DBManager::InitDataService() {
     return OpenOrReport(ReadConfigFile);
 }

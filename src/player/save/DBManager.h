@@ -26,6 +26,8 @@ public:
     static void CloseDB();
     // Tells the player that a change was not saved.
     static void ReportWriteFailure(const std::exception& failure);
+    // Tells the player, once, that the save was missing or damaged and which copy took its place.
+    static void TellRestoration();
 
     // Opens the account's save in place of any other, with the content's configuration file or the one
     // given. On failure the player is told why and where the backups are, and the result is false.

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "base/Crypto.h"
 #include "base/Encoding.h"
 #include "base/Files.h"
@@ -13,6 +15,7 @@
 #include "engine/time/Clock.h"
 #include "player/account/TavrinClientManager.h"
 #include "player/save/SQLiteConnection.h"
+#include "player/save/SaveCopies.h"
 #include "player/save/SaveFiles.h"
 #include "player/save/SaveRows.h"
 
@@ -36,11 +39,6 @@ std::string DailyFolderOf(const std::string& database) {
     return base::JoinPath(base::FolderOf(database), "daily");
 }
 
-bool HasBackups(const std::string& database) {
-    return base::FileExists(TempFileOf(database)) || base::FileExists(BackupOf(database)) ||
-           !base::ListFiles(DailyFolderOf(database)).empty();
-}
-
 // A save has its first page before it has its name, so an empty file under that name is never a new one.
 void CreateKeyedFile(const std::string& path, const std::string& key) {
     const ScratchDatabase fresh(path + ".new");
@@ -50,10 +48,29 @@ void CreateKeyedFile(const std::string& path, const std::string& key) {
 }
 
 // SQLite takes a file of under two bytes for a sound, empty database, which would be seeded anew.
-void RefuseEmptiedFile(const std::string& path) {
-    if (std::filesystem::file_size(path) < 2 && HasBackups(path)) {
-        throw SQLiteException::Damaged("the file is empty");
+void RequireFile(const std::string& path) {
+    if (!base::FileExists(path)) throw SQLiteException::Damaged("the save is missing");
+    if (std::filesystem::file_size(path) < 2) throw SQLiteException::Damaged("the file is empty");
+}
+
+bool IsIndexProblem(const std::string& problem) {
+    static constexpr std::string_view kIndexProblems[] = {"missing from index", "wrong # of entries in index",
+                                                          "non-unique entry in UNIQUE index"};
+    return std::ranges::any_of(
+        kIndexProblems, [&](std::string_view kind) { return problem.find(kind) != std::string::npos; });
+}
+
+// Indexes hold nothing that their tables lack, so damage confined to them is rebuilt. After a rollback it is
+// not: the journal then belonged to another state of the file, and its tables are a mixture of two saves.
+void CheckWhole(SQLiteConnection& save, bool rolledBack) {
+    const std::vector<std::string> problems = save.IntegrityProblems();
+    if (problems.empty()) return;
+    if (rolledBack || !std::ranges::all_of(problems, IsIndexProblem)) {
+        throw SQLiteException::Damaged(problems.front());
     }
+    engine::Log::Warning(fmt::format("Rebuilding the save's indexes: {}", problems.front()));
+    save.Execute("REINDEX;");
+    save.CheckIntegrity();
 }
 
 }  // namespace
@@ -107,16 +124,35 @@ void DataService::CreateDataBaseFile(const std::string& path) {
 }
 
 DataService::DataService(const std::string& path, const std::string& key) : dbFilePath_(path) {
-    if (!base::FileExists(path)) CreateKeyedFile(path, key);
-    RefuseEmptiedFile(path);
-    connection_ = std::make_unique<SQLiteConnection>(path, key);
-    // The first read takes back a write that a crash interrupted. Only then is the file fit to be copied.
-    userVersion_ = connection_->UserVersion();
-    engine::Log::Info(fmt::format("user_version = {}", userVersion_));
-    connection_->CheckIntegrity();
+    const SaveCopies copies(path, key);
+    copies.KeepAsideWriteAheadLog();
+    // A new game is made only where it can replace no copy.
+    if (!base::FileExists(path) && !copies.Any()) CreateKeyedFile(path, key);
+    try {
+        OpenWhole(key, copies);
+    } catch (const SQLiteException& failure) {
+        if (!failure.IsDamage()) throw;
+        CloseDB();
+        restoration_ = copies.Restore(base::FileExists(path) ? failure.what() : "");
+        if (!restoration_) throw;
+        OpenWhole(key, copies);
+    }
     if (GetDBVer().empty()) return;
     SaveFiles::Copy(path, TempFileOf(path));
     copiedAtOpen_ = true;
+}
+
+void DataService::OpenWhole(const std::string& key, const SaveCopies& copies) {
+    RequireFile(dbFilePath_);
+    const bool journalBefore = base::FileExists(SaveFiles::JournalOf(dbFilePath_));
+    connection_ = std::make_unique<SQLiteConnection>(dbFilePath_, key);
+    // The first read takes back a write that a crash interrupted. Only then is the file fit to be checked.
+    userVersion_ = connection_->UserVersion();
+    engine::Log::Info(fmt::format("user_version = {}", userVersion_));
+    CheckWhole(*connection_, journalBefore && !base::FileExists(SaveFiles::JournalOf(dbFilePath_)));
+    // A save that never had a game must not take the place of the copies of one.
+    if (GetDBVer().empty() && copies.Any()) throw SQLiteException::Damaged("the save holds no game");
+    connection_->ExecuteScalar("PRAGMA journal_mode = DELETE;");
 }
 
 DataService::DataService(const std::string& path) : dbFilePath_(path) {
@@ -141,9 +177,13 @@ void DataService::CreateUpdateDB() {
 }
 
 std::string DataService::GetDBVer() {
+    return VersionIn(Conn());
+}
+
+std::string DataService::VersionIn(SQLiteConnection& connection) {
     ConfigInst row;
     row.name = kVersionEntry;
-    return !Conn().ColumnNames(row.TableName()).empty() && Conn().Find(row) ? row.val : std::string();
+    return !connection.ColumnNames(row.TableName()).empty() && connection.Find(row) ? row.val : std::string();
 }
 
 void DataService::UpdateVer(const std::string& version) {

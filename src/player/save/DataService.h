@@ -1,8 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "player/save/SaveCopies.h"
 
 namespace Tavrin {
 
@@ -32,8 +35,10 @@ public:
     static std::string ByteArrayToString(std::string_view bytes);
     static void CreateDataBaseFile(const std::string& path);
 
-    // Opens a save, or creates it. A sound save is copied aside for the backups; a damaged one throws and
-    // is left as it is.
+    // Opens a save, or creates it where no copy of one is there. A save is sound when every page and every
+    // index is whole; damaged indexes are rebuilt. A sound save is copied aside for the backups. One that is
+    // missing or damaged is replaced by its newest sound copy and kept aside, or, with no sound copy, throws
+    // and is left as it is.
     DataService(const std::string& path, const std::string& key);
     // Opens or creates a plain database.
     explicit DataService(const std::string& path);
@@ -44,11 +49,15 @@ public:
     SQLiteConnection& Conn();
     const std::string& DbFilePath() const { return dbFilePath_; }
     int UserVersion() const { return userVersion_; }
+    // Set when the save had to be replaced by one of its copies at this open.
+    const std::optional<Restoration>& Restored() const { return restoration_; }
+    void ForgetRestoration() { restoration_.reset(); }
 
     // Creates or completes the sixteen tables and registers their mirrors.
     void CreateUpdateDB();
     // The content version that the save last saw; empty until it has been seeded.
     std::string GetDBVer();
+    static std::string VersionIn(SQLiteConnection& connection);
     // Writes the database only, not its mirror.
     void UpdateVer(const std::string& version);
 
@@ -61,10 +70,14 @@ public:
     void CloseDB();
 
 private:
+    // Throws when the file is missing, damaged beyond its indexes, or empty beside copies of a game.
+    void OpenWhole(const std::string& key, const SaveCopies& copies);
+
     std::unique_ptr<SQLiteConnection> connection_;
     std::string dbFilePath_;
     int userVersion_ = 0;
     bool copiedAtOpen_ = false;
+    std::optional<Restoration> restoration_;
 };
 
 }  // namespace Tavrin

@@ -130,11 +130,12 @@ private:
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> handle_;
 };
 
-SQLiteConnection::SQLiteConnection(const std::filesystem::path& path, const std::string& key)
+SQLiteConnection::SQLiteConnection(const std::filesystem::path& path, const std::string& key, Access access)
     : db_(nullptr, sqlite3_close) {
     sqlite3* opened = nullptr;
-    const int result =
-        sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int flags =
+        access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int result = sqlite3_open_v2(path.c_str(), &opened, flags, nullptr);
     db_.reset(opened);
     Check(result);
     // Re-keying a new file reports success and leaves it plain, so new files are keyed like old ones.
@@ -177,9 +178,24 @@ std::vector<std::string> SQLiteConnection::ColumnNames(const std::string& table)
     return names;
 }
 
+std::vector<std::string> SQLiteConnection::IntegrityProblems() {
+    std::vector<std::string> problems;
+    Statement statement(*this, "PRAGMA integrity_check;");
+    try {
+        while (statement.Step()) {
+            if (std::string line = statement.Text(0); line != "ok") problems.push_back(std::move(line));
+        }
+    } catch (const SQLiteException& failure) {
+        // A page that cannot be read ends the check after it has been named.
+        if (problems.empty()) throw;
+        problems.emplace_back(failure.what());
+    }
+    return problems;
+}
+
 void SQLiteConnection::CheckIntegrity() {
-    const std::string verdict = ExecuteScalar("PRAGMA quick_check(1);");
-    if (verdict != "ok") throw SQLiteException::Damaged(verdict);
+    if (const std::vector<std::string> problems = IntegrityProblems(); !problems.empty())
+        throw SQLiteException::Damaged(problems.front());
 }
 
 void SQLiteConnection::BackupTo(SQLiteConnection& destination) {

@@ -39,9 +39,12 @@ class SQLiteConnection {
 public:
     using Value = std::variant<int64_t, double, std::string>;
     using RowFactory = std::function<std::unique_ptr<SQLiteData>()>;
+    enum class Access { ReadWrite, ReadOnly };
 
-    // Opens or creates the file. The key is applied before first use; an empty one means a plain file.
-    explicit SQLiteConnection(const std::filesystem::path& path, const std::string& key = {});
+    // Opens or creates the file; a read-only one must exist. The key is applied before first use; an empty
+    // one means a plain file.
+    explicit SQLiteConnection(const std::filesystem::path& path, const std::string& key = {},
+                              Access access = Access::ReadWrite);
 
     void Execute(const std::string& sql, std::initializer_list<Value> values = {});
     // The first column of the first row, or empty text.
@@ -52,7 +55,9 @@ public:
     void SetUserVersion(int version);
     // Empty when there is no such table.
     std::vector<std::string> ColumnNames(const std::string& table);
-    // Reads every page and throws when one is damaged.
+    // Reads every page and compares every index with its table: one line for each fault, none when whole.
+    std::vector<std::string> IntegrityProblems();
+    // Throws when IntegrityProblems finds any.
     void CheckIntegrity();
 
     // Copies page by page into a database that was opened with the same key.

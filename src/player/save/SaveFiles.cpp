@@ -19,13 +19,9 @@ using namespace std::string_view_literals;
 constexpr std::string_view kPlainHeader = "SQLite format 3\0"sv;
 const std::string kNoKey;
 
-std::string JournalOf(const std::string& path) {
-    return path + "-journal";
-}
-
 void RemoveDatabase(const std::string& path) {
     base::RemoveFile(path);
-    base::RemoveFile(JournalOf(path));
+    base::RemoveFile(SaveFiles::JournalOf(path));
 }
 
 // Outside the account's folder, whose existence tells the login screen that there is a game to continue.
@@ -103,9 +99,13 @@ ScratchDatabase::~ScratchDatabase() {
 void ScratchDatabase::MoveTo(const std::string& destination) const {
     base::CreateFolders(base::FolderOf(destination));
     // SQLite would play the old file's journal into the new one.
-    if (!base::RemoveFile(JournalOf(destination)))
-        throw std::runtime_error("cannot remove " + JournalOf(destination));
+    if (!base::RemoveFile(SaveFiles::JournalOf(destination)))
+        throw std::runtime_error("cannot remove " + SaveFiles::JournalOf(destination));
     if (std::string error; !base::RenameDurably(path_, destination, &error)) throw std::runtime_error(error);
+}
+
+std::string SaveFiles::JournalOf(const std::string& database) {
+    return database + "-journal";
 }
 
 void SaveFiles::Copy(const std::string& from, const std::string& to) {

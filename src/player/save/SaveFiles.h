@@ -24,6 +24,8 @@ private:
 // Operations on whole save files. Each either finishes or throws with the files as they were.
 class SaveFiles {
 public:
+    // Where SQLite keeps what a write replaced until the write is whole.
+    static std::string JournalOf(const std::string& database);
     static void Copy(const std::string& from, const std::string& to);
 
     // Turns an encrypted database into a plain one and returns its user version.

@@ -169,8 +169,6 @@ void CheckReferences(TableChecker& check) {
         });
     }
     CheckPanels(check);
-    for (const SourceRow& text : check.Rows("Localization"))
-        check.Expect(!text["en"].empty() && !text["chs"].empty(), text, "a text needs both en and chs");
 }
 
 }  // namespace Tavrin::Content

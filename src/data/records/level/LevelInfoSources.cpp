@@ -62,8 +62,9 @@ const LevelInfo::List& LevelInfo::GetTreasureSources(const std::string& name) {
 
 std::string LevelInfo::GetLevelNameForSource(const LevelInfo& level) {
     if (level.levelType() == "story") {
-        return fmt::format("{}-{}({})", ChapterTitle(level.camp(), level.chapterId()), level.locNameDone(),
-                           LocalizationInfo::getText("UI.diff." + base::EnumName(level.diff())));
+        return LocalizationInfo::getTextWithParam(
+            "UI.item.storySource", {ChapterTitle(level.camp(), level.chapterId()), level.locNameDone(),
+                                    LocalizationInfo::getText("UI.diff." + base::EnumName(level.diff()))});
     }
     if (level.levelType() == "challenge")
         return ChallengeTitle(level.fightMode()) + "-" + level.locNameDone();

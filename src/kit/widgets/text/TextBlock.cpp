@@ -44,6 +44,7 @@ void TextBlock::Truncate() {
     text_.styles.resize(last.end);
     text_.characters += kEllipsis;
     text_.styles.emplace_back();
+    truncated_ = true;
     Wrap();
 }
 

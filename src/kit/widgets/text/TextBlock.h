@@ -42,6 +42,9 @@ public:
     // Drops what does not fit the room and ends the rest with an ellipsis.
     void Truncate();
 
+    // False when Truncate dropped some of the text, or a word is broken across lines for want of room.
+    bool Whole() const { return !truncated_ && !CutsWord(text_.characters, lines_); }
+
     engine::Vec2 Size() const;
     int FontSize() const { return format_.font.size; }
     int LineCount() const { return static_cast<int>(lines_.size()); }
@@ -63,6 +66,7 @@ private:
     Format format_;
     std::vector<float> advances_;
     std::vector<TextLine> lines_;
+    bool truncated_ = false;
 };
 
 }  // namespace kit

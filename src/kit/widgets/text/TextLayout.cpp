@@ -5,7 +5,9 @@
 namespace kit {
 namespace {
 
-constexpr std::u32string_view kNeverStartsLine = U",.!?:;)]}%，。、！？：；）】》」』〉”’…ー～";
+// Japanese keeps its small kana and its middle dot with the character before them, as it does its marks.
+constexpr std::u32string_view kNeverStartsLine =
+    U",.!?:;)]}%，。、！？：；）】》」』〉”’…ー～ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ・";
 constexpr std::u32string_view kNeverEndsLine = U"([{（【《「『〈“‘";
 constexpr float kWidthTolerance = 0.01f;
 

@@ -11,6 +11,7 @@
 #include "data/records/skill/SkillInfo.h"
 #include "data/records/unit/HeroInfo.h"
 #include "data/records/unit/HeroLevelUpInfo.h"
+#include "data/store/LocalizationInfo.h"
 #include "engine/resources/Fields.h"
 #include "engine/time/Random.h"
 #include "kit/animation/SkeletonAnimation.h"
@@ -155,7 +156,7 @@ void CardAttrPanel::ShowTypes() {
 void CardAttrPanel::ShowLevel() {
     const int level = hii_->level();
     const bool atCap = level >= ConfigInstInfo::HeroMaxLevel();
-    labelLevel_->SetText("Lv." + std::to_string(level));
+    labelLevel_->SetText(LocalizationInfo::getTextWithParam("UI.card.level", {std::to_string(level)}));
     goLevelMax_->SetActive(atCap);
     Fill::Show(sliExp_, !atCap);
     if (atCap) return;

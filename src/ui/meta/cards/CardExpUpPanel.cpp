@@ -92,7 +92,7 @@ void CardExpUpPanel::ExpItem::Refresh() {
     const int count = ItemInstInfo::GetItemCount(info_->name());
     iconItem_->Set(info_, count);
     iconItem_->SetIconGray(count <= 0);
-    Fill::SetText(labelExp_, "Exp+" + info_->effectParam());
+    Fill::SetText(labelExp_, LocalizationInfo::getTextWithParam("UI.card.expGain", {info_->effectParam()}));
 }
 
 void CardExpUpPanel::ExpItem::OnPress(engine::SceneObject*, bool pressed) {

@@ -111,7 +111,8 @@ void LoginPanel::SetLogoByLanguage() {
 // A returning guest signs in as the account that holds its save, whatever the device's id has become.
 void LoginPanel::LoginByGuest() {
     const std::string openid = HasGuestAccount() ? Account()->openid : engine::Device::UniqueId();
-    StartRoutine(AfterPlateformAuth(EAccountType::guest, openid, "Guest"));
+    StartRoutine(
+        AfterPlateformAuth(EAccountType::guest, openid, LocalizationInfo::getText("UI.login.guestName")));
 }
 
 void LoginPanel::LoginByGoogle() {

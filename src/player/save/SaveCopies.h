@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tavrin {
+
+// How the game brought back a save that it could not use. The paths are within the account's folder.
+struct Restoration {
+    // The copy that the save now is: "backup", or "daily/20260103".
+    std::string copy;
+    // Why the save could not be used; empty when it was missing.
+    std::string damage;
+    // Where the unusable file went; empty when there was none.
+    std::string keptAs;
+};
+
+// The copies that the game keeps of a save, and the files beside it that it must not trust.
+class SaveCopies {
+public:
+    SaveCopies(std::string save, std::string key);
+
+    // Whether any copy is there, sound or not.
+    bool Any() const;
+    // The game writes in rollback mode only, so a write-ahead log beside the save is another program's, or
+    // another save's. It is moved aside before SQLite would read it into the save.
+    void KeepAsideWriteAheadLog() const;
+    // Puts the newest sound copy in the place of the save, and keeps aside whatever file and journal were
+    // there. Nothing is moved when no copy is sound.
+    std::optional<Restoration> Restore(const std::string& damage) const;
+
+private:
+    // The backup, the copy made at the last start, then the daily copies from the newest.
+    std::vector<std::string> Candidates() const;
+    // It opens with the key, every page and index is whole, and it holds a game.
+    bool IsSound(const std::string& copy) const;
+    // Moves a file into the folder "aside" under a name with the time, and gives the new path.
+    std::string KeepAside(const std::string& file) const;
+    std::string WithinFolder(const std::string& path) const;
+
+    std::string save_;
+    std::string key_;
+};
+
+}  // namespace Tavrin

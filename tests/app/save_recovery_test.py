@@ -1,0 +1,199 @@
+"""A lost or damaged save comes back from its copies, and no copy is ever replaced by a lost or damaged save.
+
+Each case starts from a data folder that the first battle and a second start have left: the save, `tavrin.tmp`,
+`backup` and one daily copy. Usage: save_recovery_test.py TAVRIN_DRIVE
+"""
+
+import hashlib
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+DRIVE = sys.argv[1]
+FIRST_BATTLE = Path(__file__).parents[1] / "play/first-battle.play"
+PHRASE = "a phrase for this test"
+# What the first battle leaves in the save: its three stars, and 1000 gold with 220 won and 200 spent.
+WON = ["shu1_1|3"]
+GOLD = "1020"
+
+# Signs in again, hears what was restored, reaches home with the battle's gold, and hears it only once.
+TOLD_AND_BACK = """until ContinueBtn 10
+click ContinueBtn
+until MsgBoxOK 10 {told}
+click MsgBoxOK/btnOK
+until HomePanel/Corner/Gold 5 1020
+restart
+until ContinueBtn 10
+click ContinueBtn
+until HomePanel/Corner/Gold 5 1020
+absent MsgBoxOK
+"""
+# Signs in again and reaches home with the battle's gold, with nothing to tell, twice.
+QUIETLY_BACK = """until ContinueBtn 10
+click ContinueBtn
+until HomePanel/Corner/Gold 5 1020
+absent MsgBoxOK
+restart
+until ContinueBtn 10
+click ContinueBtn
+until HomePanel/Corner/Gold 5 1020
+"""
+
+
+def key_of(save):
+    """A save lies in the folder that is named by its account key."""
+    return hashlib.sha1((save.parent.name + PHRASE).encode()).hexdigest()
+
+
+def query(save, sql):
+    result = subprocess.run(["sqlcipher", str(save)], input=f"PRAGMA key = '{key_of(save)}';\n{sql}", text=True,
+                            capture_output=True, check=True)
+    return [line for line in result.stdout.splitlines() if line != "ok"] or ["ok"]
+
+
+def integrity(save):
+    return query(save, "PRAGMA integrity_check;")
+
+
+def held_open(save, sql, leaves):
+    """Runs the statements in a sqlcipher process and kills it once the file `leaves` has content."""
+    process = subprocess.Popen(["sqlcipher", str(save)], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                               text=True)
+    process.stdin.write(f"PRAGMA key = '{key_of(save)}';\n{sql}\n")
+    process.stdin.flush()
+    deadline = time.monotonic() + 10
+    while not (leaves.exists() and leaves.stat().st_size > 0) and time.monotonic() < deadline:
+        time.sleep(0.05)
+    process.send_signal(signal.SIGKILL)
+    process.wait()
+    process.stdin.close()
+    assert leaves.stat().st_size > 0, f"sqlcipher left no {leaves.name}"
+
+
+class SaveRecoveryTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.played = Path(cls.enterClassContext(tempfile.TemporaryDirectory()))
+        drive(cls.played, str(FIRST_BATTLE))
+
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        shutil.copytree(self.played / "data", self.folder / "data")
+        (self.account,) = [path.parent for path in (self.folder / "data").glob("*/tavrin")]
+        self.save = self.account / "tavrin"
+        self.backup = self.account / "backup"
+        (self.daily,) = (self.account / "daily").iterdir()
+
+    def start(self, script):
+        return drive(self.folder, script)
+
+    def expect_the_battle_everywhere(self):
+        for copy in [self.save, self.account / "tavrin.tmp", self.backup]:
+            self.assertEqual(integrity(copy), ["ok"], copy.name)
+            self.assertEqual(query(copy, "SELECT name, star FROM LevelInst;"), WON, copy.name)
+
+    def damage_backups(self):
+        """Damages every copy but the daily one."""
+        for copy in [self.backup, self.account / "tavrin.tmp"]:
+            copy.write_bytes(b"x" * 4096)
+
+    def test_a_lost_save_comes_back_from_its_newest_sound_copy(self):
+        cases = [
+            ("deleted", lambda: self.save.unlink(), "missing*restored*backup"),
+            ("emptied", lambda: self.save.write_bytes(b""), "damaged (the file is empty)*restored*backup"),
+            ("deleted, with damaged backups", lambda: (self.save.unlink(), self.damage_backups()),
+             f"missing*restored*daily/{self.daily.name}"),
+        ]
+        for name, lose, told in cases:
+            with self.subTest(name):
+                self.setUp()
+                lose()
+                self.start(TOLD_AND_BACK.format(told=f"*{told}*"))
+                self.expect_the_battle_everywhere()
+
+    def test_a_lost_save_without_a_sound_copy_is_reported_and_nothing_is_replaced(self):
+        self.save.unlink()
+        self.damage_backups()
+        self.daily.write_bytes(b"x" * 4096)
+        self.start("allow the save is missing\nuntil ContinueBtn 10\nclick ContinueBtn\n"
+                   "until MsgBoxOK 10 Your save is damaged*\nabsent HomePanel\n")
+        self.assertFalse(self.save.exists())
+        self.assertEqual(self.backup.read_bytes(), b"x" * 4096)
+
+    def test_damaged_indexes_are_rebuilt_before_the_save_is_copied(self):
+        # Each of the two indexes then holds the other's rows, which only the whole check compares.
+        indexes = "name IN ('sqlite_autoindex_ItemInst_1', 'sqlite_autoindex_AwardInst_1')"
+        roots = query(self.save, f"SELECT rootpage FROM sqlite_master WHERE {indexes};")
+        swap = f"WHEN {roots[0]} THEN {roots[1]} WHEN {roots[1]} THEN {roots[0]}"
+        query(self.save, f"PRAGMA writable_schema = ON;\n"
+                         f"UPDATE sqlite_master SET rootpage = CASE rootpage {swap} END WHERE {indexes};")
+        self.assertEqual(query(self.save, "PRAGMA quick_check;"), ["ok"])
+        self.assertIn("row 1 missing from index", integrity(self.save)[0])
+
+        self.start(QUIETLY_BACK)
+        self.expect_the_battle_everywhere()
+
+    def test_a_damaged_save_is_kept_aside_and_restored(self):
+        damaged = bytearray(self.save.read_bytes())
+        damaged[len(damaged) // 2] ^= 1
+        self.save.write_bytes(damaged)
+
+        self.start(TOLD_AND_BACK.format(told="*damaged*restored*backup*kept*aside*"))
+        self.expect_the_battle_everywhere()
+        (kept,) = (self.account / "aside").iterdir()
+        self.assertEqual(kept.read_bytes(), damaged)
+
+    def test_a_stale_journal_beside_a_restored_backup_reaches_no_copy(self):
+        # A newer save with five more items crashes while it rewrites their page, but not the index's.
+        newer = self.account / "newer"
+        shutil.copy(self.save, newer)
+        query(newer, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5) "
+                     "INSERT INTO ItemInst (name, count) SELECT 'later' || i, i FROM n;")
+        journal = self.account / "newer-journal"
+        held_open(newer, "PRAGMA synchronous = OFF;\nBEGIN;\nUPDATE ItemInst SET count = count + 1;", journal)
+        # The player restores the backup by hand and leaves the journal.
+        shutil.copy(self.backup, self.save)
+        journal.rename(self.account / "tavrin-journal")
+        newer.unlink()
+
+        self.start(TOLD_AND_BACK.format(told="*damaged*restored*backup*"))
+        self.expect_the_battle_everywhere()
+        self.assertEqual(query(self.save, "SELECT count(*) FROM ItemInst WHERE name LIKE 'later%';"), ["0"])
+        self.assertFalse((self.account / "tavrin-journal").exists())
+
+    def test_a_write_ahead_log_is_kept_aside_unread(self):
+        newer = self.account / "newer"
+        shutil.copy(self.save, newer)
+        held_open(newer, "PRAGMA journal_mode = WAL;\nUPDATE ItemInst SET count = 4321 WHERE name = 'jinbi';",
+                  self.account / "newer-wal")
+        log = (self.account / "newer-wal").read_bytes()
+        for ending in ["-wal", "-shm"]:
+            (self.account / f"newer{ending}").rename(self.account / f"tavrin{ending}")
+        newer.unlink()
+
+        self.start(QUIETLY_BACK)
+        self.assertEqual(query(self.save, "SELECT count FROM ItemInst WHERE name = 'jinbi';"), [GOLD])
+        self.expect_the_battle_everywhere()
+        self.assertFalse((self.account / "tavrin-wal").exists())
+        kept = [path for path in (self.account / "aside").iterdir() if path.name.startswith("tavrin-wal")]
+        self.assertEqual([path.read_bytes() for path in kept], [log])
+
+
+def drive(folder, script):
+    """Plays a script, given as text or as the path of its file."""
+    from_file = script.endswith(".play")
+    result = subprocess.run([DRIVE, "--data-dir", "data", "--set", f"saveKeyPhrase={PHRASE}",
+                             script if from_file else "-"], input=None if from_file else script, text=True,
+                            cwd=folder, capture_output=True, timeout=300)
+    if result.returncode != 0:
+        raise AssertionError(f"the game failed:\n{result.stdout}{result.stderr}")
+    return result
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1])
