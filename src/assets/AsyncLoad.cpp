@@ -2,6 +2,7 @@
 
 #include "base/FirstUse.h"
 #include "core/util/CTools.h"
+#include "engine/render/Art.h"
 #include "engine/resources/Resources.h"
 
 namespace Tavrin {
@@ -16,10 +17,18 @@ engine::Routine PlaceLater(std::string path, engine::Ref<SceneObject> parent, Ca
     if (parent) onLoaded(CTools::loadPrefab(path, parent, true));
 }
 
+Resource LoadAnyResource(std::string_view path) {
+    if (engine::Resources::HasTemplate(path)) return engine::Resources::LoadTemplate(path);
+    if (const engine::Texture* texture = engine::Art::FindTexture(path)) return texture;
+    if (const engine::AudioClip clip = engine::AudioClip::Load(path)) return clip;
+    if (std::optional<std::string> text = engine::Resources::LoadText(path)) return std::move(*text);
+    return {};
+}
+
 engine::Routine loadObject(std::string path, AsyncLoad::ObjectDelegate onLoaded, float delay,
                            AsyncLoad::Arguments args) {
     co_await engine::Seconds(delay);
-    onLoaded(engine::Resources::LoadTemplate(path), args);
+    onLoaded(LoadAnyResource(path), args);
 }
 
 }  // namespace
@@ -43,7 +52,7 @@ void AsyncRes::loadResource(const std::string& path, float delay, AsyncLoad::Arg
     AsyncLoad::loadResource(path, {this, &AsyncRes::Keep}, delay, std::move(args));
 }
 
-void AsyncRes::Keep(SceneObject* object, const AsyncLoad::Arguments& args) {
+void AsyncRes::Keep(const Resource& object, const AsyncLoad::Arguments& args) {
     obj_ = object;
     onObjLoaded(object, args);
 }

@@ -22,8 +22,13 @@ void AutoLoadScence::Describe(engine::Fields& fields) {
 
 engine::Routine AutoLoadScence::loadAsync() {
     constexpr float kReleaseDelay = 0.1f;
-    engine::Scene::Get().LoadAsync(name_, engine::SceneLoad::Add);
-    co_await engine::Until([] { return UIManager::getPanel(PanelDef::Login) != nullptr; });
+    const engine::RoutineHandle load = engine::Scene::Get().LoadAsync(name_, engine::SceneLoad::Add);
+    const auto loginLoaded = [] { return UIManager::getPanel(PanelDef::Login) != nullptr; };
+    // Looked for at once, then after the scene has come, then at every frame.
+    if (!loginLoaded()) {
+        co_await load;
+        co_await engine::Until(loginLoaded);
+    }
     engine::Destroy(&Node(), kReleaseDelay);
 }
 

@@ -10,13 +10,19 @@ namespace {
 
 constexpr std::string_view kTemplateExtension = ".json";
 
+// As the file system walks a folder: its own files, then each subfolder's in turn, every list by name.
+void AddTemplatesBelow(const std::string& top, const std::string& folder,
+                       std::vector<std::string>& templates) {
+    for (const std::string& file : base::ListFiles(folder)) {
+        if (!file.ends_with(kTemplateExtension)) continue;
+        templates.push_back(file.substr(0, file.size() - kTemplateExtension.size()).substr(top.size() + 1));
+    }
+    for (const std::string& below : base::ListFolders(folder)) AddTemplatesBelow(top, below, templates);
+}
+
 std::vector<std::string> TemplatesBelow(const std::string& folder) {
     std::vector<std::string> templates;
-    for (const std::string& file : base::ListFiles(folder, /*recursive=*/true)) {
-        if (!file.ends_with(kTemplateExtension)) continue;
-        templates.push_back(
-            file.substr(0, file.size() - kTemplateExtension.size()).substr(folder.size() + 1));
-    }
+    AddTemplatesBelow(folder, folder, templates);
     return templates;
 }
 

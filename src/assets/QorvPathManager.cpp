@@ -100,9 +100,12 @@ std::string QorvPathManager::AssetBundleBuildFullPath_PlatformRoot() {
     return base::FolderOf(dataPath()) + "/AssetBundle/" + Channel() + "/" + ToPlatform();
 }
 
+std::string QorvPathManager::lastBuildVersionFolder() {
+    return base::IsBlank(lastBuildVersion()) ? "default" : lastBuildVersion();
+}
+
 std::string QorvPathManager::AssetBundleBuildFullPath_RootABVersion() {
-    return AssetBundleBuildFullPath_PlatformRoot() + "/" +
-           (base::IsBlank(lastBuildVersion()) ? "default" : lastBuildVersion());
+    return AssetBundleBuildFullPath_PlatformRoot() + "/" + lastBuildVersionFolder();
 }
 
 std::string QorvPathManager::AssetBundleBuildFullPath_RootPlatform() {

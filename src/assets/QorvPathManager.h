@@ -32,6 +32,8 @@ public:
     // What the bundle tools are building. On a phone the platform is always the phone's own.
     static std::string lastBuildVersion();
     static void SetLastBuildVersion(std::string version);
+    // The folder of the last build's version: "default" while the version is blank.
+    static std::string lastBuildVersionFolder();
     static std::string buildVersion();
     static void SetBuildVersion(std::string version);
     static std::string ToPlatform();

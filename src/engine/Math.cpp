@@ -5,6 +5,8 @@
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
+#include "base/Numbers.h"
+
 namespace engine {
 namespace {
 
@@ -212,6 +214,10 @@ Mat4 Inverse(const Mat4& matrix) {
 
 Vec3 TransformPoint(const Mat4& matrix, Vec3 point) {
     return matrix * Vec4(point, 1);
+}
+
+std::string ToText(Vec2 vector) {
+    return "(" + base::FormatFloat(vector.x, "F1") + ", " + base::FormatFloat(vector.y, "F1") + ")";
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -119,6 +120,9 @@ Vec3 Normalized(Vec3 vector);
 float Angle(Vec3 a, Vec3 b);
 // True when two points are less than 0.00001 apart.
 bool Near(Vec3 a, Vec3 b);
+
+// As logs write a vector: "(1.0, -2.5)", one decimal each.
+std::string ToText(Vec2 vector);
 
 Mat4 ComposeMatrix(Vec3 position, Quat rotation, Vec3 scale);
 Mat4 Inverse(const Mat4& matrix);

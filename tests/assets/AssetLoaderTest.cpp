@@ -84,12 +84,12 @@ TEST_F(AssetLoaderTest, TheBuiltTableLoadsFoldersAndSubFolders) {
         ASSERT_TRUE(base::WriteFileAtomic(project + "/templates/Prefab/" + name, "{}"));
     }
     MerrowBuilder::CreateParticleFilesTable();
-    EXPECT_EQ(Resources::LoadText("ConfigFiles/particleDirectoryTable"), "A:sub/y x\nC:deep/s");
+    EXPECT_EQ(Resources::LoadText("ConfigFiles/particleDirectoryTable"), "A:x sub/y\nC:deep/s");
 
     LoadTable();
     EXPECT_THAT(KeysOf("Prefab/Particle/A"), ElementsAre("Prefab/Particle/A/x"));
     EXPECT_THAT(KeysOf("Prefab/Particle/A/sub"),
-                ElementsAre("Prefab/Particle/A/sub/sub/y", "Prefab/Particle/A/sub/x"));
+                ElementsAre("Prefab/Particle/A/sub/x", "Prefab/Particle/A/sub/sub/y"));
     EXPECT_THAT(KeysOf("Prefab/Effect/A"), IsEmpty());
     EXPECT_THAT(KeysOf("Prefab/Sound/C", true), IsEmpty()) << "every entry is skipped";
 }

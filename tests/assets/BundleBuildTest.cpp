@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "assets/QorvAssetLoadManager.h"
 #include "assets/QorvPathManager.h"
 #include "assets/build/QorvDependencesManager.h"
@@ -53,8 +55,11 @@ public:
         std::string names;
         for (const std::string& asset : assets) names += base::FileStem(asset);
         built_ += assets.size() > 1 ? "[" + names + "]" : names;
+        if (duringBuild) duringBuild();
         ASSERT_TRUE(base::WriteFileAtomic(file, assets.at(0)));
     }
+
+    std::function<void()> duringBuild;
 
 private:
     std::map<char, std::string> needs_;
@@ -69,10 +74,13 @@ protected:
         QorvPathManager::SetDataPath(project + "/Assets");
     }
 
-    void UseAssets(const std::map<char, std::string>& needs) {
+    FakeDatabase& UseAssets(const std::map<char, std::string>& needs) {
         for (const auto& [letter, needed] : needs)
             Write(QorvPathManager::AssetPathToFullPath(Asset(letter)), "{}");
-        AssetDatabase::Install(std::make_unique<FakeDatabase>(needs, built));
+        auto database = std::make_unique<FakeDatabase>(needs, built);
+        FakeDatabase& installed = *database;
+        AssetDatabase::Install(std::move(database));
+        return installed;
     }
 
     static void Write(const std::string& file, std::string_view text) {
@@ -104,6 +112,25 @@ TEST_F(BundleBuildTest, ABrokenRunIsFinishedBeforeTheHeadsThatAreGiven) {
     QorvDependencesManager::CreateNodeTree({Asset('A')}, true, true);
     EXPECT_EQ(built, "DBC");
     EXPECT_FALSE(base::FileExists(list));
+}
+
+// While a run builds, its list holds what is left; an empty list left behind is no list of heads to write.
+TEST_F(BundleBuildTest, TheBuildListIsWrittenOnlyWhenThereIsNone) {
+    const std::string list =
+        QorvPathManager::AssetBundleBuildFullPath_RootABVersion() + "/" + QorvPathManager::buildListFileName;
+    for (const bool leftEmpty : {false, true}) {
+        std::vector<std::string> seen;
+        UseAssets({{'A', ""}, {'B', ""}}).duringBuild = [&] {
+            seen.push_back(base::ReadFile(list).value_or("-"));
+        };
+        if (leftEmpty) Write(list, "");
+        QorvDependencesManager::CreateNodeTree({Asset('A'), Asset('B')}, true, true);
+        const std::vector<std::string> expected =
+            leftEmpty ? std::vector<std::string>{"", ""}
+                      : std::vector<std::string>{Asset('A') + "\n" + Asset('B') + "\n", Asset('B') + "\n"};
+        EXPECT_EQ(seen, expected) << leftEmpty;
+        EXPECT_FALSE(base::FileExists(list));
+    }
 }
 
 TEST_F(BundleBuildTest, APackageFolderIsOneNodeThatIgnoresItsOwnFiles) {
@@ -147,8 +174,12 @@ TEST_F(BundleBuildTest, NodesInACycleAreBuiltOnceAndUnchangedBundlesAreNotShippe
 
     const std::string bundle = QorvNABUtility::GetDataPathFilePathABName("Assets/Resources/A");
     const std::string digest = base::RunProgram({"md5sum", bundle})->substr(0, 32);
-    EXPECT_THAT(*base::ReadFile(QorvPathManager::abMd5FolderPath() + "/default_chanel/abMd5File.info"),
+    const std::string channel = QorvPathManager::abMd5FolderPath() + "/default_chanel";
+    EXPECT_THAT(*base::ReadFile(channel + "/abMd5File.info"),
                 HasSubstr(base::FileName(bundle) + "|" + digest + "\n"));
+    EXPECT_EQ(base::ReadFile(channel + "/default/abMd5File.info"),
+              base::ReadFile(channel + "/abMd5File.info"))
+        << "a blank version keeps its copy in the folder default";
     QorvNABDependence::FlashABMd5File(false);
     EXPECT_FALSE(base::FileExists(bundle));
 }

@@ -26,6 +26,19 @@ TEST_F(SmallLoadersTest, ADelayedInstanceIsDroppedWithItsParent) {
     EXPECT_TRUE(kept->Find("Thing"));
 }
 
+TEST_F(SmallLoadersTest, ADelayedResourceIsATemplateOrATextOrNothing) {
+    engine::Resources::AddTemplate("Thing", base::Json::Object());
+    engine::Resources::AddText("notes", "hello");
+    AsyncRes thing, notes, missing;
+    for (auto [res, path] : {std::pair{&thing, "Thing"}, {&notes, "notes"}, {&missing, "nowhere"}})
+        res->loadResource(path, 0.5f, {});
+    Pass(0.6f);
+    ASSERT_TRUE(std::holds_alternative<engine::Ref<engine::SceneObject>>(thing.obj()));
+    EXPECT_TRUE(std::get<engine::Ref<engine::SceneObject>>(thing.obj()));
+    EXPECT_EQ(std::get_if<std::string>(&notes.obj()) ? std::get<std::string>(notes.obj()) : "", "hello");
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(missing.obj()));
+}
+
 TEST_F(SmallLoadersTest, AShortRowReadsEmptyButACellOutsideTheGridThrows) {
     engine::Resources::AddText("grid", "a\tb\r\nc\n");
     CSVReader reader("grid.txt");

@@ -10,6 +10,7 @@
 #include "base/Crypto.h"
 #include "base/Encoding.h"
 #include "base/Files.h"
+#include "base/Lifetime.h"
 #include "base/Process.h"
 #include "base/Text.h"
 #include "core/GameManager.h"
@@ -19,6 +20,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
 #include "engine/resources/Resources.h"
+#include "engine/time/Time.h"
 #include "kit/input/EventListener.h"
 #include "kit/widgets/Label.h"
 #include "net/login/SystemLogin.h"
@@ -35,6 +37,20 @@ using testing::ElementsAre;
 std::string Pack(const std::string& index, const std::string& files) {
     return std::string{static_cast<char>(index.size()), 0, 0, 0} + index + files;
 }
+
+// The steps that the downloader logs, by name.
+struct StepWatch : base::Tracked {
+    static constexpr std::string_view kStepLog = "qorvlog--downloadAssist  changeTo: ";
+
+    StepWatch() {
+        engine::Log::Listen({this, [this](const engine::LogEntry& entry) {
+                                 if (entry.message.starts_with(kStepLog))
+                                     steps.push_back(entry.message.substr(kStepLog.size()));
+                             }});
+    }
+
+    std::vector<std::string> steps;
+};
 
 class UpdateTest : public engine::EngineTest {
 protected:
@@ -64,29 +80,71 @@ protected:
         ASSERT_TRUE(done());
     }
 
-    void StartExtraData(const std::string& uri = "/the pack") {
+    void StartExtraData(const std::string& uri = "/the pack",
+                        Callback<float, std::int64_t> onProgress = nullptr) {
         result.reset();
         const int port = std::stoi(base::Split(peer->Address(), ':').back());
         engine::SceneObject::Create("assist")->AddComponent<QorvDownloaderAssist>()->StartDownload(
-            "127.0.0.1", port, uri, 0, nullptr, [this](bool success) { result = success; });
+            "127.0.0.1", port, uri, 0, std::move(onProgress), [this](bool success) { result = success; });
+    }
+    void StartExtraData(Callback<float, std::int64_t> onProgress) {
+        StartExtraData("/the pack", std::move(onProgress));
     }
 
     std::optional<test::PeerProcess> peer;
     std::optional<bool> result;
 };
 
+// The file head and the files are read once a frame, and the end is told a frame after the last file.
+TEST_F(UpdateTest, APackIsReadOnceAFrameAndEndsAFrameAfterItsLastFile) {
+    Serve(Pack("a:x|10\nb:x|20\n", std::string(10, 'a') + std::string(20, 'b')));
+    const StepWatch watch;
+    const std::vector<std::string>& steps = watch.steps;
+    std::vector<int> progressFrames;
+    StartExtraData([&](float, std::int64_t) { progressFrames.push_back(engine::Time::FrameCount()); });
+    StepUntil([&] { return result.has_value(); });
+    ASSERT_EQ(progressFrames.size(), 2u);
+    EXPECT_EQ(engine::Time::FrameCount(), progressFrames.back() + 1);
+    StepUntil([] { return !engine::Scene::Get().Find("assist")->GetComponent<QorvDownloaderAssist>(); });
+    EXPECT_THAT(steps, ElementsAre("Step_None", "Step_PrepareDownloadFileHead", "Step_DownloadFileHead",
+                                   "Step_DownloadFiles", "Step_DownloadSucceed", "Step_End", "Step_None"));
+}
+
+// However often the server stalls, the file is asked for again from its start.
 TEST_F(UpdateTest, AStalledFileIsAskedForAgainFromItsStart) {
     const std::string a(10, 'a'), b = "twenty bytes of file";
-    Serve(Pack("a:x|10\nb:x|20\n", a + b), {"--stall-at", "33"});
+    Serve(Pack("a:x|10\nb:x|20\n", a + b), {"--stall-at", "33", "--stalls", "8"});
+    const StepWatch watch;
+    const std::vector<std::string>& steps = watch.steps;
     StartExtraData();
     StepUntil([] { return base::FileExists(Stored("a")); });
     EXPECT_EQ(base::ReadFile(Stored("downInterrRecord.info")), "1|28");
     StepUntil([this] { return result.has_value(); });
 
     EXPECT_EQ(result, true);
-    EXPECT_THAT(Requests(), ElementsAre("/the%20pack bytes=0-", "/the%20pack bytes=28-"));
+    EXPECT_EQ(Requests().size(), 9u);
+    EXPECT_THAT(Requests(), testing::Each(testing::AnyOf("/the%20pack bytes=0-", "/the%20pack bytes=28-")));
     EXPECT_EQ(base::ReadFile(Stored("b")), b);
     EXPECT_FALSE(base::FileExists(Stored("downInterrRecord.info")));
+    ASSERT_GE(steps.size(), 6u);
+    EXPECT_THAT(std::vector(steps.begin() + 3, steps.begin() + 6),
+                ElementsAre("Step_DownloadFiles", "Step_PrepareDownloadFiles", "Step_DownloadFiles"))
+        << "a new request for the files is followed by their reading";
+}
+
+// A pack that was broken off goes on from its record: the head is read again, then the files from there.
+TEST_F(UpdateTest, AResumedPackPreparesItsFilesBeforeReadingThem) {
+    Serve(Pack("a:x|10\nb:x|20\n", std::string(10, 'a') + std::string(20, 'b')));
+    ASSERT_TRUE(base::WriteFileAtomic(Stored("downInterrRecord.info"), "1|28"));
+    const StepWatch watch;
+    const std::vector<std::string>& steps = watch.steps;
+    StartExtraData();
+    StepUntil([this] { return result.has_value(); });
+    EXPECT_THAT(Requests(), ElementsAre("/the%20pack bytes=0-", "/the%20pack bytes=28-"));
+    EXPECT_FALSE(base::FileExists(Stored("a")));
+    ASSERT_GE(steps.size(), 5u);
+    EXPECT_THAT(std::vector(steps.begin() + 2, steps.begin() + 5),
+                ElementsAre("Step_DownloadFileHead", "Step_PrepareDownloadFiles", "Step_DownloadFiles"));
 }
 
 TEST_F(UpdateTest, ABadPackOrServerFailsTheDownloadAndWritesNothing) {

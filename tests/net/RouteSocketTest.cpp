@@ -201,12 +201,13 @@ TEST_F(RouteSocketTest, AKickSilencesTheConnectionWithoutALoss) {
     EXPECT_THAT(heard.All(), ElementsAre("accepted {}", "lost null"));
 }
 
+// The heartbeat's seconds may have a fraction: 1.5 ticks every 1500 ms.
 TEST_F(RouteSocketTest, SilenceEndsTheConnectionAtTheThirdTick) {
-    server.SetHandshake(R"({"code":200,"sys":{"heartbeat":1}})");
+    server.SetHandshake(R"({"code":200,"sys":{"heartbeat":1.5}})");
     const auto start = std::chrono::steady_clock::now();
     Connect();
     ASSERT_TRUE(Hears("lost"));
-    EXPECT_GE(std::chrono::steady_clock::now() - start, 3s);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 4500ms);
     EXPECT_EQ(std::ranges::count_if(server.Received(),
                                     [](const Json& frame) { return frame["kind"].Text() == "heartbeat"; }),
               2);

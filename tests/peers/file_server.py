@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Serves the files of a folder over plain HTTP with range requests, and misbehaves on demand.
 
-usage: file_server.py FOLDER [--stall-at BYTE] [--ignore-range]
+usage: file_server.py FOLDER [--stall-at BYTE [--stalls N]] [--ignore-range]
+
+The first N replies (one unless told) end where the file reaches BYTE, or at once when they start beyond it.
 
 Each request's path and Range header go to FOLDER/requests.log.
 """
@@ -24,13 +26,16 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if not file.is_file():
             return self.send_error(404)
         ranged = wanted and not options.ignore_range
-        body = file.read_bytes()[int(wanted.removeprefix("bytes=").rstrip("-")) if ranged else 0:]
+        start = int(wanted.removeprefix("bytes=").rstrip("-")) if ranged else 0
+        body = file.read_bytes()[start:]
         self.send_response(206 if ranged else 200)
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
-        # Only the first reply is cut short.
-        stall_at, options.stall_at = options.stall_at, None
-        self.wfile.write(body[:stall_at])
+        cut = None
+        if options.stall_at is not None and options.stalls > 0:
+            options.stalls -= 1
+            cut = max(options.stall_at - start, 0)
+        self.wfile.write(body[:cut])
 
     def log_message(self, *_):
         pass
@@ -40,6 +45,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("folder", type=pathlib.Path)
     parser.add_argument("--stall-at", type=int)
+    parser.add_argument("--stalls", type=int, default=1)
     parser.add_argument("--ignore-range", action="store_true")
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
     server.options = parser.parse_args()

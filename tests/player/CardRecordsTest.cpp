@@ -110,6 +110,17 @@ TEST_F(CardRecords, StocksRefuseBadAmountsAndSaturate) {
     EXPECT_TRUE(Stock::GetItemsByType(EItemType::equip).empty());
 }
 
+TEST_F(CardRecords, TheTreasureListHoldsTheOwnedTreasuresAndThenStocksOfTreasureItems) {
+    AddRows("Item", R"([{"name": "sealedBox", "type": "treasure"}])");
+    ASSERT_TRUE(Stock::AddItemCount("sealedBox", 2, false));
+    ASSERT_TRUE(Stock::AddItemCount("scroll", 1, false));
+    std::vector<std::string> names;
+    for (const auto& listed : Stock::GetItemsByType(EItemType::treasure)) names.push_back(listed->name());
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.back(), "sealedBox");
+    EXPECT_THAT(names, testing::Contains("scroll"));
+}
+
 TEST_F(CardRecords, ANewDeckIsEmptyAndKeepsAnyName) {
     const std::string name = R"(a"b\';--卡)";
     const auto deck = HeroGroupInstInfo::AddNewGroup("新卡组", ECampType::shu);

@@ -302,6 +302,19 @@ void DoAllow(VirtualGame& game, Words& words) {
     game.Errors().Allow(words.Rest());
 }
 
+// Each text in turn holds a line logged since the last `logged`, after the line that held the text before.
+void DoLogged(VirtualGame& game, Words& words) {
+    game.Wait(0);
+    const std::vector<std::string> lines = game.Errors().TakeLines();
+    auto line = lines.begin();
+    for (const std::string& text : base::Split(words.Rest(), '|')) {
+        line =
+            std::find_if(line, lines.end(), [&](const std::string& logged) { return Matches(logged, text); });
+        if (line == lines.end()) Fail("nothing logged reads " + text);
+        ++line;
+    }
+}
+
 void DoLoad(VirtualGame& game, Words& words) {
     const std::string path = words.Word();
     engine::SceneObject* parent = nullptr;
@@ -405,6 +418,7 @@ constexpr Command kCommands[] = {
     {"tree", "[TARGET]", DoTree},
     {"fits", "", DoFits},
     {"allow", "TEXT", DoAllow},
+    {"logged", "TEXT[|TEXT]...", DoLogged},
     {"load", "TEMPLATE [PARENT]", DoLoad},
     {"content", "FOLDER", DoContent},
     {"set", "KEY VALUE", DoSet},

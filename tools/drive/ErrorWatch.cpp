@@ -11,6 +11,8 @@ void ErrorWatch::Listen() {
     engine::Log::Listen({this, [this](const engine::LogEntry& entry) {
                              const std::lock_guard lock(mutex_);
                              if (entry.IsError()) errors_.push_back({place_, entry.message});
+                             lines_.push_back(entry.message);
+                             if (lines_.size() > kKeptLines) lines_.pop_front();
                          }});
 }
 
@@ -21,6 +23,13 @@ void ErrorWatch::SetPlace(std::string place) {
 
 void ErrorWatch::Allow(std::string text) {
     allowed_.push_back(std::move(text));
+}
+
+std::vector<std::string> ErrorWatch::TakeLines() {
+    const std::lock_guard lock(mutex_);
+    std::vector<std::string> lines(lines_.begin(), lines_.end());
+    lines_.clear();
+    return lines;
 }
 
 std::vector<std::string> ErrorWatch::Unexpected() const {

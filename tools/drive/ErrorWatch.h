@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -8,7 +9,8 @@
 
 namespace drive {
 
-// Collects the errors that the game logs, each with the line of the script that was running.
+// Collects the errors that the game logs, each with the line of the script that was running, and the lines
+// logged since the last look at them.
 class ErrorWatch : public base::Tracked {
 public:
     // Once for each run of the game, since a run takes its log's listeners with it.
@@ -18,6 +20,8 @@ public:
     // Excuses every error that holds the text, whenever it was or will be logged.
     void Allow(std::string text);
     std::vector<std::string> Unexpected() const;
+    // Every line logged since the last call, at most the latest kKeptLines.
+    std::vector<std::string> TakeLines();
 
 private:
     struct Error {
@@ -25,10 +29,13 @@ private:
         std::string message;
     };
 
+    static constexpr size_t kKeptLines = 2000;
+
     mutable std::mutex mutex_;  // Worker threads log too.
     std::string place_;
     std::vector<Error> errors_;
     std::vector<std::string> allowed_;
+    std::deque<std::string> lines_;
 };
 
 }  // namespace drive

@@ -27,6 +27,13 @@ void WriteBuildList(const std::string& file, const Paths& heads) {
     Toolbox::WriteFileAtEnd(file, heads.empty() ? "" : base::Join(heads, "\n") + "\n", true);
 }
 
+// Crosses off a head that has been built; the list may not hold it.
+void CrossOff(const std::string& file, const std::string& head) {
+    std::string list = base::ReadFile(file).value_or("");
+    if (const size_t at = list.find(head + "\n"); at != std::string::npos) list.erase(at, head.size() + 1);
+    Toolbox::WriteFileAtEnd(file, list, true);
+}
+
 }  // namespace
 
 Paths QorvDependencesManager::GetDependencesWithOutSelf(const Paths& paths) {
@@ -54,21 +61,22 @@ Paths QorvDependencesManager::GetDirectDependenceFilePathName(const std::string&
 void QorvDependencesManager::CreateNodeTree(Paths heads, bool onlyBuildPrefabFile, bool checkbuildList) {
     const std::string listFile =
         QorvPathManager::AssetBundleBuildFullPath_RootABVersion() + "/" + QorvPathManager::buildListFileName;
-    if (checkbuildList) {
+    // A list left by a broken run holds the heads it had not built; an empty one stays empty.
+    if (checkbuildList && base::FileExists(listFile)) {
         const Paths leftOver = base::SplitNonEmpty(Toolbox::ReadFileTrim(listFile), '\n');
         if (!leftOver.empty()) heads = leftOver;
+    } else if (checkbuildList) {
         WriteBuildList(listFile, heads);
     }
 
     DebugManager::Log("---------build Start -------- ");
     QorvDependencesManager tree;
-    for (const std::string& head : Paths(heads)) {
+    for (const std::string& head : heads) {
         if (base::FileExtension(head).empty()) continue;
         tree.CreateNodeTreeHead(head, onlyBuildPrefabFile);
         for (node* leaf : tree.leafNodes_) leaf->PushAndBuildNode();
         DebugManager::Log("---------build -------- " + head);
-        std::erase(heads, head);
-        if (checkbuildList) WriteBuildList(listFile, heads);
+        if (checkbuildList) CrossOff(listFile, head);
     }
     DebugManager::Log("---------build End -------- ");
     Toolbox::DeleteFile(listFile);

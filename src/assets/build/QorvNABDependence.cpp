@@ -38,7 +38,7 @@ std::string ChannelFolder() {
 }
 
 std::string VersionFolder() {
-    return ChannelFolder() + "/" + QorvPathManager::lastBuildVersion();
+    return ChannelFolder() + "/" + QorvPathManager::lastBuildVersionFolder();
 }
 
 Keys NodeKeysBelow(const std::string& folder) {

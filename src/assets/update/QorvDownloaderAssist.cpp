@@ -21,9 +21,9 @@ namespace {
 using Toolbox = QorvAssetBundleUtility;
 
 constexpr std::array tryAgainTimeGap = {0, 1, 2, 3, 4, 5};
-constexpr std::int64_t kBytesPerFrame = 262144;
+// One read a frame, of at most this much.
+constexpr std::int64_t buffNormalWide = 262144;
 constexpr float kStallSeconds = 5;
-constexpr int kMostStalls = 7;
 
 std::string RecordFile() {
     return QorvPathManager::AssetBundleLoadFullPath_RootData() + "/" + QorvPathManager::interruptRecordFile;
@@ -46,6 +46,10 @@ void QorvDownloaderAssist::StartDownload(std::string host, int port, std::string
     StartRoutine(Run());
 }
 
+void QorvDownloaderAssist::OnWake() {
+    ChangeTo(DownloaderStep::Step_None);
+}
+
 void QorvDownloaderAssist::ChangeTo(DownloaderStep step) {
     engine::Log::Info("qorvlog--downloadAssist  changeTo: " + base::EnumName(step));
 }
@@ -60,22 +64,25 @@ engine::Routine QorvDownloaderAssist::Run() {
         DebugManager::LogError(std::string("qorvlog err-- ") + failure.what());
         succeeded = false;
     }
-    connection_.reset();
+    Disconnect();
     ChangeTo(succeeded ? DownloaderStep::Step_DownloadSucceed : DownloaderStep::Step_DownloadFailure);
+    // Each of the last steps takes a frame.
+    co_await engine::NextFrame();
     onComplete_(succeeded);
     ChangeTo(DownloaderStep::Step_End);
+    co_await engine::NextFrame();
+    ChangeTo(DownloaderStep::Step_None);
     engine::Destroy(this);
 }
 
 engine::Routine QorvDownloaderAssist::DownloadFileHead() {
-    for (;; CountStall("qorvlog-- retry to Download FileHead")) {
+    for (;; Stalled("qorvlog-- retry to Download FileHead")) {
         co_await PrepareDownload(DownloaderStep::Step_PrepareDownloadFileHead, 0);
-        ChangeTo(DownloaderStep::Step_DownloadFileHead);
         const std::int64_t packSize = connection_->ContentLength();
-        const std::optional<std::string> prefix = co_await Receive(PackIndex::kPrefixBytes);
+        const std::optional<std::string> prefix = co_await Receive(PackIndex::kPrefixBytes, true);
         if (!prefix) continue;
         const std::optional<std::string> index =
-            co_await Receive(PackIndex::HeadSize(*prefix, packSize) - PackIndex::kPrefixBytes);
+            co_await Receive(PackIndex::HeadSize(*prefix, packSize) - PackIndex::kPrefixBytes, true);
         if (!index) continue;
         files_ =
             PackIndex::Read(*prefix + *index, packSize, QorvPathManager::AssetBundleLoadFullPath_RootData());
@@ -83,21 +90,24 @@ engine::Routine QorvDownloaderAssist::DownloadFileHead() {
     }
 }
 
+// A stalled file is asked for again from its start, however often the server stalls.
 engine::Routine QorvDownloaderAssist::DownloadFiles() {
-    if (ReadInterruptRecodeFile()) connection_.reset();
-    ChangeTo(DownloaderStep::Step_DownloadFiles);
+    if (ReadInterruptRecodeFile()) {
+        Disconnect();
+    } else {
+        ChangeTo(DownloaderStep::Step_DownloadFiles);
+    }
     while (downFileIndex_ < files_.size()) {
         const PackIndex::File& file = files_[downFileIndex_];
         if (!connection_ && file.length > 0)
             co_await PrepareDownload(DownloaderStep::Step_PrepareDownloadFiles, file.offset);
-        const std::optional<std::string> bytes = co_await Receive(file.length);
+        const std::optional<std::string> bytes = co_await Receive(file.length, false);
         if (!bytes) {
-            CountStall("qorvlog-- retry to Download Files");
+            Stalled("qorvlog-- retry to Download Files");
             continue;
         }
         if (!Toolbox::WriteBinaryFile(file.path, *bytes))
             throw std::runtime_error("cannot write " + file.path);
-        stalls_ = 0;
         ++downFileIndex_;
         onProgress_(static_cast<float>(downFileIndex_) / files_.size(), totalSize_);
         if (downFileIndex_ < files_.size()) WriteInterruptRecodeFile();
@@ -105,38 +115,54 @@ engine::Routine QorvDownloaderAssist::DownloadFiles() {
     Toolbox::DeleteFile(RecordFile());
 }
 
+// Enters the preparing step, and on success the step that reads what it asks for.
 engine::Routine QorvDownloaderAssist::PrepareDownload(DownloaderStep step, std::int64_t offset) {
     ChangeTo(step);
-    const char* what = step == DownloaderStep::Step_PrepareDownloadFiles ? "Files" : "File Head";
+    const bool files = step == DownloaderStep::Step_PrepareDownloadFiles;
     for (size_t againIdx = 0;; ++againIdx) {
         try {
             connection_ = std::make_unique<RangeConnection>(host_, port_, uri_, offset);
-            co_return;
+            break;
         } catch (const std::runtime_error& failure) {
             if (againIdx == tryAgainTimeGap.size()) throw;
             DebugManager::LogError(std::string("qorvlog err-- ") + failure.what());
         }
         engine::Log::Info(fmt::format("qorvlog-- Prepare Download {} failed,will retry after {} secondes",
-                                      what, tryAgainTimeGap[againIdx]));
+                                      files ? "Files" : "File Head", tryAgainTimeGap[againIdx]));
         co_await engine::Seconds(tryAgainTimeGap[againIdx]);
     }
+    ChangeTo(files ? DownloaderStep::Step_DownloadFiles : DownloaderStep::Step_DownloadFileHead);
 }
 
-void QorvDownloaderAssist::CountStall(const char* message) {
-    connection_.reset();
-    if (++stalls_ == kMostStalls) throw std::runtime_error("the server keeps stalling");
+void QorvDownloaderAssist::Stalled(const char* message) {
     engine::Log::Info(message);
+    Disconnect();
 }
 
-engine::Task<std::optional<std::string>> QorvDownloaderAssist::Receive(std::int64_t length) {
-    std::string bytes;
+void QorvDownloaderAssist::Disconnect() {
+    connection_.reset();
+    unread_.clear();
+}
+
+// Reads once a frame. An exact read stops at the end of what is asked for; any other takes what has come, and
+// keeps what lies beyond for the next call.
+engine::Task<std::optional<std::string>> QorvDownloaderAssist::Receive(std::int64_t length, bool exact) {
+    std::string bytes = unread_.substr(0, length);
+    unread_.erase(0, bytes.size());
     float waitTimer = 0;
     while (std::ssize(bytes) < length) {
-        const std::string piece = connection_->Read(std::min(length - std::ssize(bytes), kBytesPerFrame));
-        bytes += piece;
-        waitTimer = piece.empty() ? waitTimer + engine::Time::SmoothDelta() : 0;
-        if (waitTimer > kStallSeconds) co_return std::nullopt;
-        if (std::ssize(bytes) < length) co_await engine::NextFrame();
+        if (readFrame_ == engine::Time::FrameCount()) co_await engine::NextFrame();
+        readFrame_ = engine::Time::FrameCount();
+        const std::int64_t missing = length - std::ssize(bytes);
+        std::string piece = connection_->Read(exact ? std::min(missing, buffNormalWide) : buffNormalWide);
+        if (piece.empty()) {
+            waitTimer += engine::Time::SmoothDelta();
+            if (waitTimer > kStallSeconds) co_return std::nullopt;
+            continue;
+        }
+        waitTimer = 0;
+        bytes += piece.substr(0, missing);
+        if (std::ssize(piece) > missing) unread_ = piece.substr(missing);
     }
     co_return bytes;
 }

@@ -32,15 +32,18 @@ private:
                      Step_DownloadFileHead, Step_DownloadFiles, Step_DownloadSucceed, Step_DownloadFailure,
                      Step_End);
 
+    void OnWake() override;
+
     static void ChangeTo(DownloaderStep step);
     engine::Routine Run();
     // These throw std::runtime_error when the download has failed for good.
     engine::Routine DownloadFileHead();
     engine::Routine DownloadFiles();
     engine::Routine PrepareDownload(DownloaderStep step, std::int64_t offset);
-    void CountStall(const char* message);
+    void Stalled(const char* message);
+    void Disconnect();
     // Nothing when the data stalls.
-    engine::Task<std::optional<std::string>> Receive(std::int64_t length);
+    engine::Task<std::optional<std::string>> Receive(std::int64_t length, bool exact);
 
     bool ReadInterruptRecodeFile();
     void WriteInterruptRecodeFile() const;
@@ -54,8 +57,9 @@ private:
 
     std::unique_ptr<RangeConnection> connection_;
     std::vector<PackIndex::File> files_;
+    std::string unread_;  // Read with the end of a file, and the start of the next.
+    int readFrame_ = -1;
     size_t downFileIndex_ = 0;
-    int stalls_ = 0;  // Since the last file that arrived.
 };
 
 }  // namespace Tavrin

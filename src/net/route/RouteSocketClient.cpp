@@ -20,6 +20,8 @@ constexpr auto kPauseBetweenAttempts = 2000ms;
 constexpr const char* kHandshakeVersion = "0.3.0";
 constexpr const char* kHandshakeType = "ltfl-socket";
 constexpr int kLongestHeartbeatSeconds = std::numeric_limits<int>::max() / 1000;
+// A shorter heartbeat from the server keeps no watch at all.
+constexpr auto kShortestHeartbeat = 1000ms;
 
 void WarnCalled(std::string_view step) {
     DebugManager::LogWarning(
@@ -33,7 +35,7 @@ Json ObjectOrEmpty(const Json& node) {
 std::chrono::milliseconds HeartbeatInterval(const Json& sys) {
     const double seconds = sys["heartbeat"].AsDouble();
     if (!(seconds <= kLongestHeartbeatSeconds)) throw ProtocolError("The heartbeat is too long.");
-    return std::chrono::seconds(std::max(0, base::TruncateToInt(seconds)));
+    return std::chrono::milliseconds(std::max(0, base::TruncateToInt(seconds * 1000)));
 }
 
 }  // namespace
@@ -253,7 +255,7 @@ void RouteSocketClient::Raise(const std::string& eventName, const Json& object) 
 }
 
 void RouteSocketClient::StartWatchdog(std::chrono::milliseconds interval) {
-    if (interval == 0ms) return;
+    if (interval < kShortestHeartbeat) return;
     watchdog_.interval = interval;
     ResetWatchdog();
     NetThreads::Start([weak = weak_from_this(), socket = socket_, interval] {

@@ -97,9 +97,15 @@ std::vector<std::shared_ptr<ItemInstInfoBase>> ItemInstInfoBase::GetItemsByType(
         case EItemType::equip:
         case EItemType::exclusive: return AsItems(EquipInstInfo::datas().Where(isListed));
         case EItemType::other: return AsItems(ItemInstInfo::datas().Where(isListed));
-        case EItemType::treasure:
-            return AsItems(TreasureInstInfo::datas().Where(
+        case EItemType::treasure: {
+            // The owned treasures, then any stock of an item that is a treasure by its type.
+            auto listed = AsItems(TreasureInstInfo::datas().Where(
                 [](const TreasureInstInfo& owned) { return owned.treasureInfo() != nullptr; }));
+            const auto stocks = AsItems(ItemInstInfo::datas().Where(
+                [](const ItemInstInfo& stock) { return stock.GetItemType() == EItemType::treasure; }));
+            listed.insert(listed.end(), stocks.begin(), stocks.end());
+            return listed;
+        }
         default: return {};
     }
 }

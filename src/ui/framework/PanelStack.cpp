@@ -168,7 +168,7 @@ void PanelStack::Rebuild() {
 }
 
 void PanelStack::Dismantle() {
-    if (!stackPanelMusic_.empty()) AudioMgr::stopMusic();
+    AudioMgr::stopMusic();
     const std::vector<Entry> entries = List();
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
         const auto panel = PanelOf(*entry->row);

@@ -2,6 +2,7 @@
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "kit/widgets/Bounds.h"
+#include "kit/widgets/ProgressBar.h"
 #include "player/records/LevelInstInfo.h"
 #include "player/records/TreasureInstInfo.h"
 #include "ui/battle/BattleScreenFixture.h"
@@ -162,6 +163,15 @@ TEST_F(BattleFlowTest, AnEndlessBattleShowsItsTimeAndGrantsNothing) {
 TEST_F(BattleFlowTest, TheBattleCameraLeavesTheInterfaceToItsOwn) {
     Fight();
     EXPECT_FALSE(engine::Camera::Main()->Sees(ui->Node().Layer()));
+}
+
+TEST_F(BattleFlowTest, AScoreWithoutAGoalStillShowsAndFillsItsBar) {
+    Fight({{"playerFightMode", "gong"}, {"monsterFightMode", "shou"}});
+    Tables::setIntValue(CombatInstInfo::tableName, CombatInstInfo::kRecordId, "maxScore", 0);
+    Step(2);
+    ASSERT_GT(Battle().playerScore(), 0);
+    EXPECT_EQ(Text("ForGong/ProgressPlayerScore/Bar/Label"), std::to_string(Battle().playerScore()) + "/0");
+    EXPECT_EQ(Node("ForGong/ProgressPlayerScore/Bar")->GetComponent<kit::ProgressBar>()->Value(), 1);
 }
 
 TEST_F(BattleFlowTest, InADuelAFallenHomeTakesItsLanesStar) {

@@ -170,6 +170,18 @@ TEST_F(HandTest, AutomaticPlayLeavesTacticsAloneAndStopsWithTheLevel) {
     EXPECT_EQ(Played(), 2);
 }
 
+// While an online level waits for its result, automatic play goes on picking, but the level takes no card.
+TEST_F(HandTest, AutomaticPlayGoesOnWhileTheLevelEnds) {
+    Bring(3);
+    Fight();
+    Click(On("AutoBtn"));
+    GameManager::LevelSys().bIsEnding = true;
+    bool picked = false;
+    for (int frame = 0; frame < 3 * 36; ++frame, Step()) picked = picked || HeroGridItem::ClickedItem();
+    EXPECT_TRUE(picked);
+    EXPECT_EQ(Played(), 0);
+}
+
 TEST_F(HandTest, AutomaticPlayForgetsAPickThatWasPlayedByHand) {
     Bring(1);
     Fight();

@@ -61,6 +61,25 @@ TEST_F(CellsTest, AGridAdoptsItsNamedCellsClonesMoreAndHidesOrDropsTheSurplus) {
 class PoolCell : public engine::Component {};
 ENGINE_COMPONENT(PoolCell);
 
+// A grid whose last cell has gone has nothing to clone: it says so and keeps the cells it holds.
+TEST_F(CellsTest, AGridWithNothingToCloneKeepsItsCells) {
+    const auto grid = Show(R"({"Grid": {}, "children": [{"name": "Item0000"}, {"name": "Item0001"}]})")
+                          ->GetComponent<kit::Grid>();
+    GridMgr<CountedCell> cells;
+    cells.init(grid.Get());
+    engine::DestroyImmediate(grid->Node().Find("Item0001").Get());
+    CountedCell::cleared = 0;
+
+    cells.setCount(4);
+    EXPECT_THAT(TakeErrors(), ElementsAre("grid item is null"));
+    EXPECT_EQ(cells.items().size(), 2u);
+    EXPECT_EQ(CountedCell::cleared, 0);
+    EXPECT_EQ(cells.Count(), 4);
+    cells.showItemsByIndex(3, false);
+    cells.showItemsByIndex(0, false);
+    EXPECT_FALSE(cells.Item(0).isShow()) << "a cell it holds still answers";
+}
+
 TEST_F(CellsTest, APoolParksItsSurplusAndTakesTheFirstParkedBack) {
     engine::Resources::AddTemplate("PoolCell", base::Json::Parse(R"({"PoolCell": {}})"));
     const auto parent = Show("{}");

@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "base/FirstUse.h"
+#include "base/Lifetime.h"
+#include "core/AudioMgr.h"
 #include "data/store/Tables.h"
+#include "engine/Log.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/resources/Fields.h"
 #include "engine/time/Time.h"
 #include "kit/UiTest.h"
@@ -153,6 +158,15 @@ TEST_F(PanelTest, TheLatestMusicPlaysAndTheBlurShowsOnlyWhileARowAsksForIt) {
     EXPECT_FALSE(blurred()) << "a full screen hides what it covers";
     UIManager::hideTopPanel();
     EXPECT_TRUE(blurred());
+}
+
+// The battle plays its music without a panel of its own; a manager that goes takes any music with it.
+TEST_F(PanelTest, TheMusicEndsWithTheManager) {
+    UIManager::showPanel(Combat);
+    AudioMgr::playMusic(engine::AudioClip::Load("Music/map"));
+    ASSERT_TRUE(AudioMgr::inst().MusicSource().IsPlaying());
+    engine::DestroyImmediate(&UIManager::instance()->Node());
+    EXPECT_FALSE(AudioMgr::inst().MusicSource().IsPlaying());
 }
 
 TEST_F(PanelTest, AnOkCallbackMayCloseThePanelBeneathItsDialog) {
@@ -311,6 +325,51 @@ TEST_F(WidgetTest, ARotationButtonTurnsOnlyWhileEnabledAndATipLineWithoutItsLine
     Show(R"({"ScrollTip": {"startTip": "UI.tip", "count": 3}})");
     Pass(0.1f);
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("ScrollMessage")));
+}
+
+// The rest angle is taken at start, and a disable puts a running turn back to it, clicked or not.
+TEST_F(WidgetTest, ARotationButtonTurnsFromTheAngleItStartedAt) {
+    const auto button = Show(R"({"Widget": {"size": 100}, "UIButtonRotation2": {"pressed": [0, 0, 90]}})");
+    const auto rotation = button->GetComponent<UIButtonRotation2>();
+    const auto turned = [&] { return button->LocalRotation().EulerAngles().z; };
+    Step();
+    kit::TweenRotation::Begin(*button, 1, engine::Quat::Euler({0, 0, 60}));
+    Pass(0.5f);
+    rotation->SetEnabled(false);
+    EXPECT_NEAR(turned(), 0, 0.01f);
+    EXPECT_FALSE(button->GetComponent<kit::TweenRotation>()->Enabled());
+
+    rotation->SetEnabled(true);
+    button->SetLocalRotation(engine::Quat::Euler({0, 0, 30}));
+    Click(engine::Vec2(0));
+    Pass(0.3f);
+    EXPECT_NEAR(turned(), 90, 0.01f);
+}
+
+// The lines logged from here on that start with the text.
+struct LogWatch : base::Tracked {
+    explicit LogWatch(std::string start) {
+        engine::Log::Listen({this, [this, start](const engine::LogEntry& entry) {
+                                 if (entry.message.starts_with(start)) lines.push_back(entry.message);
+                             }});
+    }
+    std::vector<std::string> lines;
+};
+
+TEST_F(WidgetTest, ARenderQueueOffsetHoldsEveryMaterialBelowAndNamesOneWithoutAShader) {
+    const auto holder = Show(R"({"SetRenderQueue": {"mRendererQueue": 5},
+        "children": [{"name": "Shown", "MeshRenderer": {}}, {"name": "Bare", "MeshRenderer": {}}]})");
+    const LogWatch watch("Game object: ");
+    const auto shown = holder->Find("Shown")->GetComponent<engine::MeshRenderer>()->SharedMaterial();
+    const auto bare = holder->Find("Bare")->GetComponent<engine::MeshRenderer>()->SharedMaterial();
+    bare->shader.clear();
+    bare->renderQueue = 0;
+    Step(2);
+    EXPECT_EQ(shown->renderQueue, engine::Material::kDefaultQueue + 5);
+    EXPECT_EQ(bare->renderQueue, 0) << "a material without a shader is left alone";
+    EXPECT_THAT(watch.lines, ElementsAre(R"(Game object: "Screen" Material missing!)",
+                                         R"(Game object: "Screen" Material missing!)"))
+        << "once a frame";
 }
 
 TEST_F(WidgetTest, HoldingRepeatsAndATapClicksOnce) {

@@ -13,6 +13,7 @@
 #include "ui/meta/cards/CardAttrPanel.h"
 #include "ui/meta/cards/HeroDetailPanel.h"
 #include "ui/meta/cards/NewCardPanel.h"
+#include "ui/meta/cards/SkillDetailPanel.h"
 #include "ui/meta/detail/DetailPanel.h"
 #include "ui/meta/equipment/EquipmentPanel.h"
 #include "ui/meta/equipment/TreasurePanel.h"
@@ -44,6 +45,23 @@ TEST_F(CardScreenTest, TheRadarMarksOnlyFullValues) {
     EXPECT_TRUE(Shows("ForYX/Attr/zhip") && Shows("ForYX/Attr/tongp"));
     EXPECT_FALSE(Shows("ForYX/Attr/wup") || Shows("ForYX/Attr/meip"));
     EXPECT_FALSE(Shows("shareBtn") || Shows("goShare")) << "a desktop cannot share";
+}
+
+TEST_F(CardScreenTest, ASkillFrameGrowsUpwardsWithItsTextAndHoldsOnlyItsMarginsWithout) {
+    AddPanel(SkillDetail, "UI/Panels/SkillDetailPanel");
+    const auto frame = [&] { return Node("SkillDetailPanel/sprBG")->GetComponent<kit::Sprite>(); };
+    SkillDetailPanel::show(nullptr, HeroInfo::datasByName()["archer"]);
+    EXPECT_EQ(Text("SkillDetailPanel/sprBG/labelText"), "");
+    EXPECT_EQ(frame()->Height(), 70);
+    EXPECT_EQ(frame()->Node().LocalPosition().y, 35);
+
+    AddRows("Skill", R"([{"name": "volley", "showUI": 1}])");
+    AddRows("Hero", R"([{"name": "lancer", "skills": "volley"}])");
+    SkillDetailPanel::show(nullptr, HeroInfo::datasByName()["lancer"]);
+    const float height = Node("SkillDetailPanel/sprBG/labelText")->GetComponent<kit::Label>()->Height() + 70;
+    EXPECT_GT(height, 70);
+    EXPECT_EQ(frame()->Height(), height);
+    EXPECT_EQ(frame()->Node().LocalPosition().y, static_cast<int>(height) / 2);
 }
 
 TEST_F(CardScreenTest, LeavingANewCardCallsBackOnce) {

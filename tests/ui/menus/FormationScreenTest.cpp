@@ -2,7 +2,9 @@
 #include "core/GameBehaviour.h"
 #include "player/records/HeroGroupInstInfo.h"
 #include "player/records/HeroInstInfo.h"
+#include "player/records/ItemInstInfoBase.h"
 #include "player/records/SystemLevelInfo.h"
+#include "player/records/TreasureInstInfo.h"
 #include "ui/meta/formation/UnifyFormationPanel.h"
 #include "ui/meta/items/Card.h"
 
@@ -17,8 +19,9 @@ protected:
         MenuFixture::SetUp();
         GameBehaviour::LoadLocalization();
         AddPanel(UnifyFormation, "UI/Panels/UnifyFormationPanel");
-        AddRows("Hero", R"([{"name": "archer", "subType": "yx", "quality": 3, "prefab": "Unit/huangzhong"},
-                            {"name": "ram", "subType": "gq", "quality": 2, "prefab": "Unit/huangzhong"}])");
+        AddRows("Hero",
+                R"([{"name": "archer", "subType": "yx", "quality": 3, "prefab": "Unit/huangzhong", "fei": 5},
+                            {"name": "ram", "subType": "gq", "quality": 2, "prefab": "Unit/huangzhong", "fei": 5}])");
         for (const char* card : {"archer", "ram"}) HeroInstInfo::AddNew(card, true);
     }
 
@@ -53,6 +56,21 @@ TEST_F(FormationScreenTest, ADraftThatRunsOutOfCardsShowsEmptySlotsAndCanBeLeft)
     Click("btnBack");
     EXPECT_FALSE(UnifyFormationPanel::self() && UnifyFormationPanel::self()->Node().ActiveInHierarchy());
     EXPECT_NE(SystemLevelInfo::self().CurHeroGroup(), deck) << "a short deck is not handed to the level";
+}
+
+// A pick shows what the owned card costs, with its treasure's change, and no name.
+TEST_F(FormationScreenTest, APickShowsTheCostOfTheOwnedCardAndNoName) {
+    AddRows("Treasure", R"([{"name": "redHare", "extraFunction": "feiCost|-2"}])");
+    ASSERT_TRUE(ItemInstInfoBase::AddItemCount("redHare", 1, false));
+    TreasureInstInfo::getInstInfo("redHare")->SetBelong("archer");
+    HeroInstInfo::byName("archer")->UpdateTreasureFunction();
+    UnifyFormationPanel::show();
+    Pass(0.5f);
+    for (const char* slot : {"card1", "card2"}) {
+        const bool archer = Offered(slot)->name() == "archer";
+        EXPECT_EQ(Text(std::string(slot) + "/Cost/LabFei"), archer ? "3" : "5") << slot;
+        EXPECT_EQ(Text(std::string(slot) + "/LabName"), "") << slot;
+    }
 }
 
 }  // namespace

@@ -107,6 +107,16 @@ TEST_F(LevelScreenTest, RememberedSectionThatAChapterLacksGivesWayToItsFirst) {
     EXPECT_TRUE(Shows("sectionGrid/Item0000/sprSelected"));
 }
 
+TEST_F(LevelScreenTest, ALockedSectionGreysItsBackgroundAndKeepsItsModeInColour) {
+    StoryLevelPanel::Show(Level("shu1"));
+    const auto gray = [&](const std::string& path) {
+        return Node(path)->GetComponent<kit::Sprite>()->Gray();
+    };
+    EXPECT_FALSE(gray("sectionGrid/Item0000/sprSectionBG"));
+    EXPECT_TRUE(gray("sectionGrid/Item0001/sprSectionBG"));
+    EXPECT_FALSE(gray("sectionGrid/Item0001/sprSectionType"));
+}
+
 // Its battle then opens without a pause for the field to be drawn.
 TEST_F(LevelScreenTest, AChosenSectionHasItsFieldDrawnAhead) {
     engine::Texture::TakeForeseen();

@@ -126,6 +126,14 @@ TEST_F(ShopScreenTest, AnItemsOwnTextIsItsOnlySource) {
     EXPECT_TRUE(Shows("gridSourceItems/Item0000"));
     ItemSourcePanel::Show(FindItemRow("iron"));
     EXPECT_FALSE(Shows("gridSourceItems/Item0000"));
+
+    ItemSourcePanel::Show(FindItemRow("dew"));
+    AddRows("Level", R"([{"name": "shu1", "type": "story"}])");
+    ItemSourcePanel::Show(LevelInfo::List{LevelInfo::datasByName()["shu1"]});
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("ItemSourcePanel:ii == null"));
+    EXPECT_EQ(UIManager::getTopPanel(), ItemSource);
+    EXPECT_TRUE(Shows("gridSourceItems/Item0000"))
+        << "a list of levels is no item, and nothing is listed anew";
 }
 
 TEST_F(ShopScreenTest, ANewHeroIsMarkedUntilItsCardIsLookedAt) {

@@ -55,7 +55,8 @@ void BattleHud::ScoreBar::Bind(const engine::SceneObject* block, const std::stri
 }
 
 void BattleHud::ScoreBar::Show(int score, int maxScore) const {
-    if (!label || maxScore <= 0) return;
+    // Without a goal the bar reads full for any score and empty for none.
+    if (!label) return;
     label->SetText(base::Format("{0}/{1}", score, maxScore));
     bar->SetValue(static_cast<float>(score) / static_cast<float>(maxScore));
 }

@@ -86,7 +86,7 @@ void AutoCombatBehaviour::Reset(const LevelInfo* level) {
 
 void AutoCombatBehaviour::CheckAuto() {
     const SystemLevel& level = GameManager::LevelSys();
-    if (!AutoCombat() || level.bPause || level.bIsEnding || GameManager::GetInstance().Pause()) return;
+    if (!AutoCombat() || level.bPause || GameManager::GetInstance().Pause()) return;
     switch (autoState_) {
         case AutoState::none: setHeroByRandom(); break;
         case AutoState::clickedItem: putItem(); break;

@@ -83,7 +83,6 @@ void LevelSectionGridItem::Refresh() {
     Fill::Show(stars_, playable);
     stars_->SetCount(std::max(LevelInstInfo::GetLevelStar(info_, Mode()), 0));
     UIGrayTool::setSprite(sprSectionBG_, !playable);
-    UIGrayTool::setSprite(sprSectionType_, !playable);
     ShowLookOfMode();
 }
 

@@ -15,8 +15,9 @@ engine::Ref<engine::SceneObject> CloneCell(const engine::SceneObject& source, ki
 
 }  // namespace
 
+// The count may run ahead of the cells when there was nothing to clone them from.
 void GridCells::showItemsByIndex(int index, bool show) {
-    if (index >= 0 && index < count_) cells_[index]->show(show);
+    if (index >= 0 && index < count_ && index < std::ssize(cells_)) cells_[index]->show(show);
 }
 
 void GridCells::showItem(int num) {
@@ -65,10 +66,7 @@ void CloningCells::init(kit::Grid* grid, const std::string& itemPrefab) {
 void CloningCells::setCount(int count, bool show, bool shouldDelete) {
     if (!BeginResize(count)) return;
     const Object source = cells_.empty() ? gridItemPrefab_ : cells_.back()->root;
-    if (!source) {
-        ClearCells();
-        return engine::Log::Error("grid item is null");
-    }
+    if (!source) return engine::Log::Error("grid item is null");
     for (int index = std::ssize(cells_); index < Count(); ++index) {
         const Object cell = ChildAt(index) ? ChildAt(index) : CloneCell(*source, *grid_, index);
         cell->SetActive(true);

@@ -87,8 +87,16 @@ void UIButtonRotation2::Describe(engine::Fields& fields) {
     fields("duration", duration_);
 }
 
-void UIButtonRotation2::OnClick() {
+void UIButtonRotation2::TakeRest() {
     if (!rest_) rest_ = Target().LocalRotation();
+}
+
+void UIButtonRotation2::OnStart() {
+    TakeRest();
+}
+
+void UIButtonRotation2::OnClick() {
+    TakeRest();
     const engine::Quat goal = currentPressed_ ? *rest_ * engine::Quat::Euler(pressed_) : *rest_;
     kit::TweenRotation::Begin(Target(), duration_, goal)->curve = kit::Ease::inOutSine;
     currentPressed_ = !currentPressed_;

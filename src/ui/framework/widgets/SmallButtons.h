@@ -57,10 +57,13 @@ public:
     void Describe(engine::Fields& fields) override;
 
 protected:
+    void OnStart() override;
     void OnDisable() override;
 
 private:
     engine::SceneObject& Target() const { return tweenTarget_ ? *tweenTarget_ : Node(); }
+    // The rest angle is the one the target has at start; a click before start takes it then.
+    void TakeRest();
 
     engine::Ref<engine::SceneObject> tweenTarget_;
     engine::Vec3 pressed_{};

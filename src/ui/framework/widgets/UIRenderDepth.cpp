@@ -42,16 +42,24 @@ void SetRenderQueue::Describe(engine::Fields& fields) {
     fields("mRendererQueue", offset_);
 }
 
+// A renderer always has a material; only a material may lack its shader.
 void SetRenderQueue::OnStart() {
     for (const auto& renderer : Node().GetComponentsInChildren<engine::Renderer>())
         materials_.push_back(renderer->SharedMaterial());
 }
 
+// Every shader draws in the usual queue, so the offset counts from there.
 void SetRenderQueue::OnUpdate() {
     for (const auto& held : materials_) {
-        if (const auto material = held.lock())
+        const auto material = held.lock();
+        if (material && material->shader.empty()) WarnMissing();
+        if (material && !material->shader.empty())
             material->renderQueue = engine::Material::kDefaultQueue + offset_;
     }
+}
+
+void SetRenderQueue::WarnMissing() const {
+    engine::Log::Warning("Game object: \"" + Node().Name() + "\" Material missing!");
 }
 
 }  // namespace Tavrin

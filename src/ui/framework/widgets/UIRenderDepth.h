@@ -40,6 +40,9 @@ protected:
     void OnUpdate() override;
 
 private:
+    // For a material without a shader.
+    void WarnMissing() const;
+
     int offset_ = 0;
     std::vector<std::weak_ptr<engine::Material>> materials_;
 };

@@ -38,8 +38,10 @@ void SkillDetailPanel::onShow(const PanelArgs& args) {
 
 // The frame hangs from its top edge, which rises by half its height.
 void SkillDetailPanel::Refresh() {
-    labelText_->SetText(GetSkillDetailText());
-    const int height = labelText_->Height() + kFrameMargins;
+    const std::string text = GetSkillDetailText();
+    labelText_->SetText(text);
+    // An empty label still measures a line; without a skill the frame holds only its margins.
+    const int height = (text.empty() ? 0 : labelText_->Height()) + kFrameMargins;
     sprBG_->SetHeight(static_cast<float>(height));
     sprBG_->Node().SetLocalPosition(engine::Vec3(0, height / 2, 0));
 }

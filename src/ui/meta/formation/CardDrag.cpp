@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "base/Text.h"
 #include "data/records/unit/HeroInfo.h"
+#include "engine/Log.h"
 #include "engine/resources/Fields.h"
 #include "kit/input/Pointer.h"
 #include "kit/widgets/ScrollView.h"
@@ -60,9 +62,10 @@ void DragCard::OnDrop() {
 void CardGesture::OnPress(bool pressed) {
     if (pressed) scrollView_ = Node().GetComponentInParent<kit::ScrollView>();
     if (scrollView_) scrollView_->Press(pressed);
+    engine::Log::Info(base::Format("OnPress: {0}", pressed));
     if (const auto floating = Floating()) {
         if (pressed) OnPressCard(*floating);
-        if (!pressed && dragState_ == eDragState::DragCard) floating->OnDrop();
+        if (!pressed && dragState_ == eDragState::DragCard) Drop(*floating);
     }
     vecMove_ = {0, 0};
     dragState_ = eDragState::none;
@@ -74,14 +77,22 @@ void CardGesture::OnDrag(engine::Vec2 delta) {
         if (scrollView_) scrollView_->Drag();
         return;
     }
-    if (dragState_ == eDragState::none) {
-        vecMove_ += delta;
-        if (vecMove_.x * vecMove_.x + vecMove_.y * vecMove_.y <= kDeadZone * kDeadZone) return;
-        dragState_ = IsSideways(vecMove_) ? eDragState::DragCard : eDragState::DragScrollView;
-    }
+    if (dragState_ == eDragState::DragCard) return Follow(*floating, delta);
+    vecMove_ += delta;
+    if (vecMove_.x * vecMove_.x + vecMove_.y * vecMove_.y <= kDeadZone * kDeadZone) return;
+    dragState_ = IsSideways(vecMove_) ? eDragState::DragCard : eDragState::DragScrollView;
     if (dragState_ != eDragState::DragCard) return;
+    // The card jumps under the pointer at once.
     floating->Node().SetActive(true);
-    floating->UpdatePos();
+    Follow(*floating, vecMove_);
+}
+
+void CardGesture::Follow(DragCard& floating, engine::Vec2) {
+    floating.UpdatePos();
+}
+
+void CardGesture::Drop(DragCard& floating) {
+    floating.OnDrop();
 }
 
 void CardDrag::OnPressCard(DragCard& floating) {
@@ -100,8 +111,19 @@ bool CardDrag::IsSideways(engine::Vec2 move) const {
 }
 
 void GroupCardDrag::OnPressCard(DragCard& floating) {
+    engine::Log::Info("OnPressCard");
     floating.SetDragCard(Node().GetComponent<GroupCard>()->GetHeroInstInfo(), Node().Position());
     floating.SetIsGroupCard(true);
+}
+
+void GroupCardDrag::Follow(DragCard& floating, engine::Vec2 delta) {
+    engine::Log::Info("OnDragCard" + engine::ToText(delta));
+    floating.UpdatePos();
+}
+
+void GroupCardDrag::Drop(DragCard& floating) {
+    engine::Log::Info("onDropCard" + engine::ToText(vecMove_));
+    floating.OnDrop();
 }
 
 bool GroupCardDrag::IsSideways(engine::Vec2 move) const {

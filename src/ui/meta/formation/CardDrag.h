@@ -39,8 +39,14 @@ private:
 class CardGesture : public engine::Behaviour, public kit::PointerHandler {
 protected:
     virtual void OnPressCard(DragCard& floating) = 0;
+    // `delta` is the move since the last drag, or since the press when the card is first lifted.
+    virtual void Follow(DragCard& floating, engine::Vec2 delta);
+    virtual void Drop(DragCard& floating);
     virtual bool MayDrag() const { return true; }
     virtual bool IsSideways(engine::Vec2 move) const = 0;
+
+    // The move since the press.
+    engine::Vec2 vecMove_{0, 0};
 
 private:
     enum class eDragState { none, DragScrollView, DragCard };
@@ -51,7 +57,6 @@ private:
 
     engine::Ref<kit::ScrollView> scrollView_;
     eDragState dragState_ = eDragState::none;
-    engine::Vec2 vecMove_{0, 0};
 };
 
 // On a card of the collection, which may be dragged into the formation.
@@ -66,6 +71,8 @@ class CardDrag : public CardGesture {
 // On a card of the formation, which may be dragged out of it.
 class GroupCardDrag : public CardGesture {
     void OnPressCard(DragCard& floating) override;
+    void Follow(DragCard& floating, engine::Vec2 delta) override;
+    void Drop(DragCard& floating) override;
     bool IsSideways(engine::Vec2 move) const override;
 };
 

@@ -113,6 +113,7 @@ void UnifyFormationPanel::ShowSelectCards() {
         }
         const auto drawn = pool.begin() + engine::Random::Range(0, static_cast<int>(pool.size()));
         slot->set(*drawn);
+        slot->ShowAsPick();
         pool.erase(drawn);
         slot->Node().GetComponent<kit::TweenScale>()->Restart();
     }

@@ -25,6 +25,10 @@ void ItemSourcePanel::Show(const std::shared_ptr<ItemInfo>& item) {
     if (item) UIManager::showPanel(PanelDef::ItemSource, {item});
 }
 
+void ItemSourcePanel::Show(const std::vector<std::shared_ptr<LevelInfo>>& levels) {
+    UIManager::showPanel(PanelDef::ItemSource, {levels});
+}
+
 void ItemSourcePanel::Describe(engine::Fields& fields) {
     fields("gridSourceItems", gridSourceItems_);
 }

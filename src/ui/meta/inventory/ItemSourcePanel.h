@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/framework/BasePanel.h"
 #include "ui/framework/lists/GridMgr.h"
@@ -9,11 +10,14 @@
 namespace Tavrin {
 
 class ItemInfo;
+class LevelInfo;
 
 // Lists where an item can be had: its own line of text, or the levels that drop it.
 class ItemSourcePanel : public BasePanel {
 public:
     static void Show(const std::shared_ptr<ItemInfo>& item);
+    // Opens the screen over the levels, which it takes for no item: it says so and lists nothing new.
+    static void Show(const std::vector<std::shared_ptr<LevelInfo>>& levels);
 
     void Describe(engine::Fields& fields) override;
 

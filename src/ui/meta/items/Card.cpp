@@ -57,6 +57,11 @@ void Card::Refresh() {
     if (row) face_.Show(*row, hii_->star());
 }
 
+void Card::ShowAsPick() {
+    Fill::SetText(face_.labName, "");
+    if (hii_) Fill::SetText(face_.labFei, hii_->fei());
+}
+
 void Card::SetGray(bool gray) {
     for (const auto& sprite : Node().GetComponents<kit::Sprite>()) UIGrayTool::setSprite(sprite, gray);
     for (const auto& label : Node().GetComponents<kit::Label>()) UIGrayTool::setLabel(label, gray);
