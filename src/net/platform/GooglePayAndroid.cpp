@@ -42,7 +42,9 @@ void GooglePayAndroid::TryToLogin(LoginCallback callback) {
 void GooglePayAndroid::ProcessAuthentication(SignInStatus status) {
     const bool succeeded = status == SignInStatus::Success;
     if (!succeeded)
-        MsgBox::show(LocalizationInfo::getText("UI.cannotlogin.google") + "-" + base::EnumName(status));
+        MsgBox::show(
+            LocalizationInfo::getText("UI.cannotlogin.google") + "-" +
+            LocalizationInfo::getText("UI.cannotlogin.google." + std::string(base::EnumName(status))));
     loginCallback_(succeeded, PlayGames::Client().UserId(), PlayGames::Client().UserDisplayName());
 }
 
