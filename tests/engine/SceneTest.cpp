@@ -309,6 +309,7 @@ TEST_F(SceneTest, AScaleOfTwoOrMoreRunsThatManyFramesToARealOne) {
         EXPECT_EQ(renders, 1);
     }
     Scene::Get().onRender -= render;
+    probe->hook = nullptr;
 }
 
 TEST_F(SceneTest, DueCallsFireEarliestFirstThenInTheOrderMadeAndSpentOnesAreForgotten) {
