@@ -147,8 +147,8 @@ def add_level(campaign, battle, key, **cells):
 def add_story(campaign):
     """Each camp's battles form one chain, from its first on normal to its last on nightmare. A battle pays for the
     highest enemy level met so far in its chain, so a finale with a weaker enemy pays no less than the battle
-    before it, and its drops climb a grade at a time."""
-    last_of_camp, highest, grades, chapters = {}, {}, {}, {}
+    before it, and a chapter drops at most one grade above the chapter before it, so that none is skipped."""
+    last_of_camp, highest, grades, chapters, opened, ceiling = {}, {}, {}, {}, {}, {}
     for difficulty in DIFFICULTIES:
         for number, source in enumerate(campaign["story"]):
             place = re.fullmatch(r"([a-z]+)(\d+)_(\d+)", source.name)
@@ -160,7 +160,10 @@ def add_story(campaign):
                 energy=source.number("energy") * difficulty.energy,
             )
             highest[camp] = max(highest.get(camp, 0), battle.level)
-            grades[camp] = min(rewards.grade_at(highest[camp]), grades.get(camp, rewards.FIRST_GRADE) + 1)
+            if (chapter, difficulty) != opened.get(camp):
+                opened[camp] = (chapter, difficulty)
+                ceiling[camp] = grades.get(camp, rewards.FIRST_GRADE - 1) + 1
+            grades[camp] = min(rewards.grade_at(highest[camp]), ceiling[camp])
             add_level(
                 campaign, battle, source.name, type="story", camp=camp, chapter=chapter, section=section,
                 diff=difficulty.number, preLevel=last_of_camp.get(camp),
