@@ -3,10 +3,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 
 #include "base/Crypto.h"
 #include "base/Encoding.h"
 #include "base/Files.h"
+#include "base/Text.h"
 #include "data/store/DbTable.h"
 #include "data/store/Tables.h"
 #include "engine/Log.h"
@@ -24,6 +26,13 @@ namespace {
 
 constexpr size_t kMostDailyCopies = 20;
 constexpr const char* kVersionEntry = "ver";
+// Well within what file systems allow for a name, and for the paths of the files inside the folder.
+constexpr size_t kMostKeyBytes = 128;
+// What the game keeps in the data folder besides the accounts' folders, whether or not it is there yet.
+constexpr auto kGameEntries = std::to_array<std::string_view>(
+    {"account.json", "AssetBundle", "BundleCache", "device-id", "device.key", "gameInfoData.save",
+     "HotUpdate", "incoming.sqlite3", "lock", "outLog.txt", "playerAccount.save", "preferences.json",
+     "QorvDebugLog.txt", "Sceenshot.png", "upload.sqlite3"});
 
 std::string AccountKey() {
     return TavrinClientManager::instance()->GetAccountKey();
@@ -74,6 +83,15 @@ void CheckWhole(SQLiteConnection& save, bool rolledBack) {
 }
 
 }  // namespace
+
+bool DataService::CanNameFolder(const std::string& accountKey) {
+    if (!base::IsSinglePathElement(accountKey) || accountKey.size() > kMostKeyBytes) return false;
+    if (accountKey.starts_with('.')) return false;
+    // Some file systems ignore case.
+    const auto isTaken = [&](std::string_view name) { return base::EqualsIgnoreCase(name, accountKey); };
+    return !std::ranges::any_of(kGameEntries, isTaken) &&
+           !base::FileExists(base::JoinPath(engine::Application::DataFolder(), accountKey));
+}
 
 std::string DataService::FolderOfAccount(const std::string& accountKey) {
     if (!base::IsSinglePathElement(accountKey))
