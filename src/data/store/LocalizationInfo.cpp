@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "engine/platform/Device.h"
+#include "kit/widgets/text/TextLanguage.h"
 #include "player/account/TavrinClientManager.h"
 
 namespace Tavrin {
@@ -25,6 +26,18 @@ eLocalLanguage DeviceLanguage() {
 }
 
 }  // namespace
+
+std::string LocalizationInfo::LanguageTag(eLocalLanguage language) {
+    switch (language) {
+        case eLocalLanguage::chs: return "zh-Hans";
+        case eLocalLanguage::cht: return "zh-Hant";
+        case eLocalLanguage::en: return "en";
+        case eLocalLanguage::jp: return "ja";
+        case eLocalLanguage::sp: return "es";
+        case eLocalLanguage::kr: return "ko";
+        default: return "";
+    }
+}
 
 DataStrIndex<LocalizationInfo>& LocalizationInfo::datasByName() {
     return DataStrIndex<LocalizationInfo>::Shared("Localization");
@@ -50,6 +63,7 @@ eLocalLanguage LocalizationInfo::language() {
 
 void LocalizationInfo::SetLanguage(eLocalLanguage language) {
     CurrentLanguage() = language;
+    kit::TextLanguage::Set(LanguageTag(language));
 }
 
 eLocalLanguage LocalizationInfo::PreferredLanguage() {
