@@ -65,12 +65,14 @@ TEST(TextLayout, BreaksChineseBetweenCharactersAndJapaneseBetweenPhrases) {
     });
 }
 
-TEST(TextLayout, EvensOutChineseAndJapaneseLinesRatherThanLeaveOneCharacterAlone) {
+TEST(TextLayout, EvensOutChineseAndJapaneseLinesRatherThanEndInOneCharacterOrAShortLine) {
     ExpectLines({
         {"zh-Hans", U"请打开故事模式。", 7, "请打开故|事模式。|"},
         {"zh-Hant", U"號召天下起兵。", 6, "號召天下|起兵。|"},
         {"zh-Hant", U"號召天下起兵。\n戰利品！", 6, "號召天下|起兵。|戰利品！|"},
         {"zh-Hans", U"一二三四五六七八九十。", 5, "一二三四|五六七八|九十。|"},
+        {"ja", U"英雄の物語はすべてここから始まります。ストーリーを開いてください。", 17,
+         "英雄の物語はすべてここから|始まります。ストーリーを|開いてください。|"},
         {"en", U"abcd e", 5, "abcd|e|"},
     });
 }

@@ -18,6 +18,8 @@ constexpr float kWidthTolerance = 0.01f;
 // number of lines.
 constexpr float kBalancePrecision = 0.5f;
 constexpr int kBalanceSteps = 24;
+// A last line that fills less of the measure than this is evened out with the others.
+constexpr float kShortLastLine = 0.25f;
 
 bool IsPrimaryLanguage(std::string_view tag, std::string_view language) {
     return tag.starts_with(language) && (tag.size() == language.size() || tag[language.size()] == '-');
@@ -180,12 +182,13 @@ private:
     std::vector<size_t> opportunities_;
 };
 
-// A last line of one character and its punctuation.
-bool EndsInOneCharacter(std::u32string_view text, const std::vector<TextLine>& lines) {
+// A last line of one character and its punctuation, or one that fills little of the measure.
+bool EndsInAShortLine(std::u32string_view text, const std::vector<TextLine>& lines, float maxWidth) {
     if (lines.size() < 2) return false;
     const TextLine& last = lines.back();
-    return std::count_if(text.begin() + last.begin, text.begin() + last.end,
-                         [](char32_t c) { return !IsPunctuation(c); }) <= 1;
+    const auto characters = std::count_if(text.begin() + last.begin, text.begin() + last.end,
+                                          [](char32_t c) { return !IsPunctuation(c); });
+    return characters <= 1 || last.width < kShortLastLine * maxWidth;
 }
 
 std::vector<TextLine> BreakParagraph(std::u32string_view text, size_t begin, size_t end, float maxWidth,
@@ -194,7 +197,7 @@ std::vector<TextLine> BreakParagraph(std::u32string_view text, size_t begin, siz
     KeepPhrasesWhole(text, begin, end, maxWidth, widthOf, rules.keptWhole, opportunities);
     const ParagraphBreaker breaker(text, begin, end, widthOf, std::move(opportunities));
     std::vector<TextLine> lines = breaker.Break(maxWidth);
-    if (IsWrittenWithoutSpaces(rules.language) && EndsInOneCharacter(text, lines))
+    if (IsWrittenWithoutSpaces(rules.language) && EndsInAShortLine(text, lines, maxWidth))
         lines = breaker.Break(breaker.BalancedWidth(maxWidth, lines.size()));
     return lines;
 }
