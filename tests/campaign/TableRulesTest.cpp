@@ -58,6 +58,12 @@ constexpr Mistake kMistakes[] = {
      "UI.cancel in cht has \U000F0000 (U+F0000), which no font draws"},
     {"Localization", "UI.diff.hard", "chs", "(困难)", "UI.diff.hard in chs has a half-width \"(\""},
     {"Localization", "Unit.guanyu", "jp", "Guan Yu", "Unit.guanyu in jp is the English text"},
+    {"Localization", "UI.ready.duigong", "en", "Field battle",
+     "says \"Field battle\" where the glossary names the word \"Duel\""},
+    {"Localization", "UI.card.expGain", "en", "Exp+{0}", "UI.card.expGain in en says \"Exp\""},
+    {"Localization", "UI.home.shop", "chs", "商城", "UI.home.shop in chs says \"商城\""},
+    {"Localization", "UI.home.signin", "jp", "デイリー", "UI.home.signin in jp says \"デイリー\""},
+    {"Localization", "UI.home.endless", "kr", "무한 모드와 무한", "UI.home.endless in kr says \"무한\""},
     {"UIPanels", "Home", "Music", "Music/nowhere", "no sound \"Music/nowhere_day\"", "Name"},
     {"UIPanels", "Shop", "Path", "UI/Panels/Nowhere", "no template \"UI/Panels/Nowhere\"", "Name"},
 };
