@@ -132,6 +132,16 @@ class DataFolderTest(unittest.TestCase):
                 self.assertIn("The game cannot start: " + reason, result.stderr)
                 self.assertIn(str(APPCONFIG), result.stderr)
 
+    def test_the_language_setting_takes_the_games_codes_and_names_a_value_it_cannot_use(self):
+        shutil.rmtree(self.data)
+        self.assert_plays("until GuestBtn/Label 10 게스트로 플레이\n", "locale=kr")
+
+        shutil.rmtree(self.data)
+        result = self.assert_plays("until GuestBtn/Label 10 Play as Guest\n", "locale=klingon")
+        told = "The setting locale=klingon names no language of the game"
+        self.assertIn(told, result.stderr)
+        self.assertIn(told, (self.data / "outLog.txt").read_text())
+
     def test_an_account_server_in_the_clear_is_refused_before_anything_is_sent(self):
         listener = self.enterContext(socket.create_server(("127.0.0.1", 0)))
         listener.setblocking(False)
