@@ -107,6 +107,19 @@ TEST_F(TableRulesTest, ATextMayBeEmptyInTheLanguagesThatItsRowNames) {
     EXPECT_THAT(Problems(), testing::ElementsAre(text->place + ": UI.ok has no text in sp"));
 }
 
+// A chain's goals of one and of six heroes: English and Spanish word each for its number.
+TEST_F(TableRulesTest, AnAchievementIsWordedForTheNumberOfItsGoal) {
+    const auto text = [&](std::string_view key, const char* language) {
+        const auto row = std::ranges::find(tables.at("Localization"), key,
+                                           [](const SourceRow& text) { return text["name"]; });
+        return row == tables.at("Localization").end() ? "" : (*row)[language];
+    };
+    EXPECT_EQ(text("Achievement.200.about", "en"), "Raise a hero to one star.");
+    EXPECT_EQ(text("Achievement.201.about", "en"), "Raise 6 heroes to one star.");
+    EXPECT_EQ(text("Achievement.200.about", "sp"), "Lleva a un héroe a una estrella.");
+    EXPECT_EQ(text("Achievement.201.about", "chs"), "将6名武将升至一星。");
+}
+
 TEST_F(TableRulesTest, AMissingTableOrFixedRowIsReported) {
     tables.erase("Spirit");
     tables.at("Signin").pop_back();
