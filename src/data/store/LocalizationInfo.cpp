@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "engine/Log.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Art.h"
 #include "player/account/TavrinClientManager.h"
 
 namespace Tavrin {
@@ -58,8 +59,10 @@ eLocalLanguage LocalizationInfo::language() {
     return CurrentLanguage();
 }
 
+// The art that carries writing follows, in its forms for the language.
 void LocalizationInfo::SetLanguage(eLocalLanguage language) {
     CurrentLanguage() = language;
+    engine::Art::SetLanguage(language == eLocalLanguage::none ? "" : base::EnumName(language));
 }
 
 eLocalLanguage LocalizationInfo::PreferredLanguage() {
