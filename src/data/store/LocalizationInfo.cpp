@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "engine/Log.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Art.h"
 #include "kit/widgets/text/TextLanguage.h"
 #include "player/account/TavrinClientManager.h"
 
@@ -71,8 +72,11 @@ eLocalLanguage LocalizationInfo::language() {
     return CurrentLanguage();
 }
 
+// The art that carries writing follows, in its forms for the language, and so do the faces and line breaks of
+// the text.
 void LocalizationInfo::SetLanguage(eLocalLanguage language) {
     CurrentLanguage() = language;
+    engine::Art::SetLanguage(language == eLocalLanguage::none ? "" : base::EnumName(language));
     kit::TextLanguage::Set(LanguageTag(language));
 }
 
