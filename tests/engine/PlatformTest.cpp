@@ -101,6 +101,11 @@ TEST_F(PlatformTest, ALostDeviceIdIsAskedForBeforeANewOneIsDrawn) {
 }
 
 TEST_F(PlatformTest, ADataFolderServesOneGameAtATime) {
+    EXPECT_TRUE(Application::DataFolderKeepsOthersOut());
+    EXPECT_THAT([&] { LockedFolder second(folder_.Path()); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+    // The lock file can be deleted under a running game, and made anew by another.
+    ASSERT_TRUE(base::RemoveFile(InDataFolder("lock")));
     EXPECT_THAT([&] { LockedFolder second(folder_.Path()); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
     ResetEverything();
