@@ -52,6 +52,22 @@ TEST(Json, SaysWhereATextIsMalformed) {
     EXPECT_TRUE(Json::Parse(std::string(5000, '[') + std::string(5000, ']')).IsAbsent());
 }
 
+// The bracket that opens one level too many is the place, whatever strings and comments come before.
+TEST(Json, SaysWhereATextIsNestedTooDeeply) {
+    const std::string tooDeep(Json::kMaxDepth + 1, '[');
+    const std::pair<std::string, std::pair<int, int>> cases[] = {
+        {tooDeep, {1, Json::kMaxDepth + 1}},
+        {"{\"a\":\n  " + tooDeep, {2, Json::kMaxDepth + 2}},
+        {"[\"[[{\\\"\", // [[\n /* {[ */ " + tooDeep, {2, Json::kMaxDepth + 10}},
+    };
+    for (const auto& [text, place] : cases) {
+        JsonError error;
+        EXPECT_FALSE(Json::Parse(text, error));
+        EXPECT_EQ(std::pair(error.line, error.column), place) << text.substr(0, 30);
+        EXPECT_EQ(error.message, "nested too deeply");
+    }
+}
+
 TEST(Json, AlwaysWritesWhatItCanParse) {
     EXPECT_EQ(Json::Parse(Json::Array({"bad\xFF", 1 / 0.0}).ToString()).Size(), 2);
     Json loop = Json::Array();
