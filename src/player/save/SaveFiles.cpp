@@ -116,6 +116,8 @@ void SaveFiles::Copy(const std::string& from, const std::string& to) {
 // server as a save that nothing opens.
 int SaveFiles::ProcessBeforeEncrypt(const std::string& dbFilePath, const std::string& key) {
     RequireFile(dbFilePath);
+    // A wrong key fails this first read, and reporting that is the caller's.
+    SQLiteConnection(dbFilePath, key).UserVersion();
     try {
         return Convert(dbFilePath, key, dbFilePath, kNoKey);
     } catch (const std::exception& failure) {

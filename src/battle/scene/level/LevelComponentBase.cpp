@@ -21,10 +21,12 @@
 #include "data/records/spawn/SpawnerInfo.h"
 #include "data/records/unit/AvatarInfo.h"
 #include "data/store/Tables.h"
+#include "engine/Log.h"
 #include "player/model/PlayerLocal.h"
 #include "player/records/HeroInstInfo.h"
 #include "player/records/LevelInstInfo.h"
 #include "player/records/SystemLevelInfo.h"
+#include "player/save/SaveTransaction.h"
 
 namespace Tavrin {
 namespace {
@@ -259,14 +261,24 @@ void LevelComponentBase::Leave(int result) {
     Active = false;
     system.bIsEnding = true;
     Result = result;
+    wonRewards_.reset();
     if (info) {
         prevStar = StarOf(LevelInstInfo::getStoryInst(info->name()));
-        if (result == kWon) {
-            LevelInstInfo::SetLevelStar(info, CombatInstInfo::self()->star(),
-                                        SystemLevelInfo::self().CurInstLevelType());
-        }
+        if (result == kWon) SaveWin();
     }
     if (OfflineLevel) PostLeave({});
+}
+
+// One write, at once: a game closed during the closing lines must not find the level won without its rewards.
+void LevelComponentBase::SaveWin() {
+    const eInstanceLevelType mode = SystemLevelInfo::self().CurInstLevelType();
+    const int stars = CombatInstInfo::self()->star();
+    engine::Guard([&] {
+        SaveTransaction::Run([&] {
+            LevelInstInfo::SetLevelStar(info, stars, mode);
+            if (mode != eInstanceLevelType::endless) wonRewards_ = BattleRewards::Grant(*info);
+        });
+    });
 }
 
 void LevelComponentBase::PostLeave(const base::Json& result) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/Json.h"
 #include "base/Lifetime.h"
+#include "battle/scene/level/BattleRewards.h"
 #include "battle/units/AvatarRef.h"
 #include "battle/units/BattleEnums.h"
 #include "data/records/level/LevelEnums.h"
@@ -53,7 +55,8 @@ public:
     void OnInfoChanged() { CheckLeave(false); }
     virtual void OnLevelTimeOut() { CheckLeave(true); }
     void CheckLeave(bool timeOut);
-    // Saves the stars of a win. An offline level then broadcasts `levelend` with the result.
+    // Saves a win with its stars, its cooldown and its rewards. An offline level then broadcasts `levelend`
+    // with the result.
     virtual void Leave(int result);
     virtual void PreLeave(int result) {}
     virtual void PostLeave(const base::Json& result);
@@ -74,6 +77,8 @@ public:
     const std::shared_ptr<LevelInfo>& Info() const { return info; }
     // The level's best result before this play; after Leave, always that of the story mode.
     int PrevStar() const { return prevStar; }
+    // What the last win gave; empty after a loss, and in the endless mode, which gives nothing.
+    const std::optional<BattleRewards>& WonRewards() const { return wonRewards_; }
 
     eInstanceLevelType instType = eInstanceLevelType::invalid;
     std::shared_ptr<LevelInfo> info;
@@ -95,8 +100,11 @@ public:
     bool LocalPlayerAutoCombat = false;
 
 private:
+    void SaveWin();
     void SpawnHomeBuilding(const std::string& spawnerName, int wayId);
     void OnBuildingSpawned(AvatarBase* building);
+
+    std::optional<BattleRewards> wonRewards_;
 };
 
 }  // namespace Tavrin

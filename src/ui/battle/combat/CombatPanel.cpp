@@ -11,7 +11,6 @@
 #include "core/Messenger.h"
 #include "core/util/CTools.h"
 #include "core/util/Utility.h"
-#include "data/records/item/DropTableInfo.h"
 #include "data/records/level/LevelInfo.h"
 #include "data/records/unit/HeroInfo.h"
 #include "data/store/Tables.h"
@@ -55,10 +54,10 @@ void RunAtBattleSpeed() {
     engine::Time::SetScale(static_cast<float>(CombatInstInfo::GetTimeScale()));
 }
 
-// The hero that the level drops, when the player does not own it yet; otherwise empty.
-std::string NewHeroOf(const LevelInfo& level) {
-    const auto drop = DropTableInfo::datasByName()[level.normalDrop()];
-    return drop && HeroInfo::IsHero(drop->hero()) && !HeroInstInfo::HasHero(drop->hero()) ? drop->hero() : "";
+// The card that the win just gave, when it was new to the player; otherwise empty.
+std::string NewCardOfTheWin() {
+    const LevelComponentBase* level = LevelComponentBase::ActiveComponent();
+    return level && level->WonRewards() ? level->WonRewards()->newCard : "";
 }
 
 }  // namespace
@@ -353,14 +352,15 @@ void CombatPanel::OnLevelEnd(int result) {
     hpBars_->ClearHPBar();
 }
 
+// The win and its card are in the save already; here they are shown.
 void CombatPanel::ShowCombatResultStart() {
-    const std::string hero = info_ && result_ == LevelComponentBase::kWon ? NewHeroOf(*info_) : "";
-    if (hero.empty()) {
+    const std::string card = result_ == LevelComponentBase::kWon ? NewCardOfTheWin() : "";
+    if (card.empty()) {
         Invoke(&CombatPanel::ShowCombatResult, kResultDelay);
         return;
     }
     NewCardPanel::onExit() = {this, &CombatPanel::ShowCombatResult};
-    HeroInstInfo::AddNew(hero, false);
+    NewCardPanel::show(HeroInstInfo::byName(card));
 }
 
 void CombatPanel::ShowCombatResult() {

@@ -1,6 +1,7 @@
 #include "ui/battle/result/CombatResultPanel.h"
 
 #include "base/FirstUse.h"
+#include "battle/scene/level/BattleRewards.h"
 #include "battle/scene/level/SystemLevel.h"
 #include "core/AudioMgr.h"
 #include "core/GameManager.h"
@@ -23,7 +24,6 @@
 #include "ui/battle/levels/EndlessLevelPanel.h"
 #include "ui/battle/levels/LevelBriefing.h"
 #include "ui/battle/levels/MonsterItemGridItem.h"
-#include "ui/battle/result/BattleRewards.h"
 #include "ui/framework/MsgBoxOK.h"
 #include "ui/framework/UIManager.h"
 #include "ui/meta/items/CommonItemGridItem.h"
@@ -128,7 +128,9 @@ void CombatResultPanel::OnLevelEnd(int result, int stars) {
 void CombatResultPanel::setWinUI(const LevelInfo& level, int stars) {
     winAgainBtn_->SetActive(level.levelType() != base::EnumName(eInstanceLevelType::unify));
     StartRoutine(ShowStars(LevelInstInfo::getInstInfo(level.name(), PlayedMode()) ? stars : 0));
-    ShowRewards(BattleRewards::Grant(level));
+    // Nothing shows when the win could not be saved.
+    const LevelComponentBase* played = LevelComponentBase::ActiveComponent();
+    ShowRewards(played && played->WonRewards() ? *played->WonRewards() : BattleRewards{});
     moneyX2_->SetActive(GameManager::LevelSys().MoneyRate() != 0);
     lblMoney_->SetText(std::to_string(level.money()));
     lblExp_->SetText(std::to_string(level.exp()));

@@ -14,7 +14,7 @@ class LevelInfo;
 class MonsterItemGridItem;
 
 // The end of a battle: a win with its stars and rewards, a loss, or the time held out in the endless mode.
-// This is where a win's rewards are granted.
+// It shows what the battle's end has put into the save.
 class CombatResultPanel : public BasePanel {
 public:
     static engine::Ref<CombatResultPanel> Inst();

@@ -1,4 +1,4 @@
-#include "ui/battle/result/BattleRewards.h"
+#include "battle/scene/level/BattleRewards.h"
 
 #include "base/Numbers.h"
 #include "battle/scene/level/SystemLevel.h"
@@ -16,13 +16,14 @@
 namespace Tavrin {
 namespace {
 
-void GiveHero(const std::string& name) {
-    if (name.empty()) return;
+// Gives the card unless it is owned, and tells whether it did.
+bool GiveHero(const std::string& name) {
+    if (name.empty()) return false;
     if (!HeroInfo::IsHero(name)) {
         DebugManager::LogError(name + " is not hero.");
-    } else if (!HeroInstInfo::HasHero(name)) {
-        HeroInstInfo::AddNew(name, false);
+        return false;
     }
+    return !HeroInstInfo::HasHero(name) && HeroInstInfo::AddNew(name, true);
 }
 
 // Only the whole part of the rate counts.
@@ -51,7 +52,7 @@ BattleRewards BattleRewards::Grant(const LevelInfo& level) {
         rewards.exclusives[name] = count + GameManager::LevelSys().PieceNumber();
 
     SaveTransaction::Run([&] {
-        GiveHero(drop.Hero);
+        if (GiveHero(drop.Hero)) rewards.newCard = drop.Hero;
         for (const std::string& name : rewards.treasures.Keys())
             TreasureInstInfo::AddNewTreasure(name, false);
         for (const auto& [name, count] : rewards.exclusives)
