@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/Json.h"
+#include "base/Utf8.h"
 
 namespace base {
 namespace {
@@ -34,7 +35,8 @@ public:
         // The parser's own prefix repeats the position.
         const std::string_view what = error.what();
         const std::size_t prefixEnd = what.find(": ");
-        message = prefixEnd == std::string_view::npos ? what : what.substr(prefixEnd + 2);
+        // It quotes what it read, which need not be UTF-8.
+        message = ToUtf8(ToUtf32(prefixEnd == std::string_view::npos ? what : what.substr(prefixEnd + 2)));
         errorOffset = bytesRead > 0 ? bytesRead - 1 : 0;
         return false;
     }

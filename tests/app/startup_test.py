@@ -5,7 +5,7 @@ Usage: startup_test.py TAVRIN_DRIVE SHIPPED_TABLE_FOLDER APPCONFIG_INI"""
 import hashlib
 import hmac
 import json
-import os
+import random
 import shutil
 import signal
 import subprocess
@@ -144,7 +144,7 @@ class DamagedPackageTest(unittest.TestCase):
 
     def run_game(self, script, *options):
         return subprocess.run([DRIVE, "--data-dir", str(self.data), *options, "-"], input=script, text=True,
-                              capture_output=True, timeout=120)
+                              errors="replace", capture_output=True, timeout=120)
 
     def start_damaged(self, reason):
         """Starts on the damaged package, which must stop at the notice with one error that gives the reason."""
@@ -179,7 +179,7 @@ class DamagedPackageTest(unittest.TestCase):
         damages = [
             ("Hero", lambda: self.cut("Hero"), "Hero.tavrin fails its digest in the package"),
             ("config", lambda: self.cut("config"), "config.tavrin fails its digest in the package"),
-            ("garbage", lambda: self.relist("Hero", os.urandom(2 << 20)), "Hero.tavrin cannot be read"),
+            ("garbage", lambda: self.relist("Hero", random.Random(7).randbytes(2 << 20)), "Hero.tavrin cannot be read"),
             ("deep", lambda: self.relist("Hero", scrambled(b"[" * 100000 + b"]" * 100000)),
              "Hero.tavrin cannot be read: line 1, column 129: nested too deeply"),
             ("config", lambda: self.relist("config", scrambled(b'{"ver": ')), "config.tavrin cannot be read"),

@@ -138,6 +138,7 @@ TEST_F(UpdateCheckerTest, ADamagedListStopsTheStartWithOneError) {
         {"B|" + std::string(32, 'A') + "\n", "has no digest"},
         {good, "names a file listed before"},
         {std::string(100, 'x') + "\n", "\"" + std::string(60, 'x') + "…\""},
+        {"\xff\xfe\n", "\"\uFFFD\uFFFD\""},
     };
     engine::Settings::Set("packageFolder", UpdateChecker::DataPath() + "package");
     for (const auto& [damage, reason] : cases) {

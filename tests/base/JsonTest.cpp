@@ -3,6 +3,7 @@
 #include "base/Encoding.h"
 #include "base/Json.h"
 #include "base/JsonBinary.h"
+#include "base/Utf8.h"
 
 namespace base {
 namespace {
@@ -48,6 +49,9 @@ TEST(Json, SaysWhereATextIsMalformed) {
     EXPECT_FALSE(Json::Parse("{\n  \"a\": ?}", error));
     EXPECT_EQ(error.line, 2);
     EXPECT_EQ(error.column, 8);
+    // The message quotes what was read, and is shown to players.
+    EXPECT_FALSE(Json::Parse("[\xff\xfe]", error));
+    EXPECT_TRUE(base::IsValidUtf8(error.message)) << error.message;
     EXPECT_TRUE(Json::Parse("").IsAbsent());
     EXPECT_TRUE(Json::Parse(std::string(5000, '[') + std::string(5000, ']')).IsAbsent());
 }

@@ -19,9 +19,10 @@ bool IsDigest(std::string_view text) {
            text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
+// As valid UTF-8, since it is shown and logged.
 std::string Quoted(std::string_view line) {
-    const std::string start = base::Utf8Substring(line, 0, kQuotedCharacters);
-    return "\"" + start + (start.size() < line.size() ? "…" : "") + "\"";
+    const std::string start = base::ToUtf8(base::ToUtf32(base::Utf8Substring(line, 0, kQuotedCharacters)));
+    return "\"" + start + (base::Utf8Length(line) > kQuotedCharacters ? "…" : "") + "\"";
 }
 
 }  // namespace
