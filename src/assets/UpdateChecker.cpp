@@ -76,7 +76,8 @@ bool Repair(const TableList::Entry& table) {
     if (base::FileExists(Shipped(table.File())) && !PassesDigest(Shipped(table.File()), table.digest))
         return false;
     if (base::FileExists(Writable(table.File())))
-        engine::Log::Warning(TableFiles::kFolder + table.File() + " failed its digest; copied it again");
+        engine::Log::Warning(TableFiles::kFolder + table.File() +
+                             " failed its digest; copied it again from the package");
     CopyShipped(table.File());
     return PassesDigest(Writable(table.File()), table.digest);
 }
