@@ -3,6 +3,7 @@
 
 #include "base/Utf8.h"
 #include "engine/ContentTest.h"
+#include "engine/render/Art.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
@@ -211,6 +212,16 @@ TEST_F(FlipBookTest, RunsThroughItsFramesInOrderOfNameInRealTime) {
     Step(4);
     EXPECT_EQ(frames->FrameCount(), 0);
     EXPECT_EQ(sprite->SpriteName(), "flamer");
+}
+
+// A picture found before the language is known gives way to that language's form.
+TEST_F(FlipBookTest, ASpriteTakesUpTheFormOfANewLanguage) {
+    WriteContent("art/crest.svg", R"(<svg width="8" height="8"/>)");
+    WriteContent("art/crest.jp.svg", R"(<svg width="16" height="8"/>)");
+    const auto sprite = Spawn(R"({"Sprite": {"sprite": "crest"}})")->GetComponent<Sprite>();
+    EXPECT_EQ(sprite->Picture()->Size().x, 8);
+    engine::Art::SetLanguage("jp");
+    EXPECT_EQ(sprite->Picture()->Size().x, 16);
 }
 
 }  // namespace

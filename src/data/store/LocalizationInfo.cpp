@@ -1,7 +1,10 @@
 #include "data/store/LocalizationInfo.h"
 
+#include "base/FirstUse.h"
 #include "base/Text.h"
+#include "engine/Log.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Art.h"
 #include "player/account/TavrinClientManager.h"
 
 namespace Tavrin {
@@ -13,7 +16,15 @@ eLocalLanguage& CurrentLanguage() {
     return base::FirstUse<eLocalLanguage, LocalizationInfo>();
 }
 
+struct LocaleChecked {};
+
 eLocalLanguage DeviceLanguage() {
+    // Said once, when the language is first chosen, before the game falls back to the system's language.
+    static_cast<void>(base::FirstUse<bool, LocaleChecked>(base::Scope::Process, [] {
+        if (const std::optional<std::string> problem = engine::Device::LocaleProblem())
+            engine::Log::Warning(*problem);
+        return true;
+    }));
     switch (engine::Device::Language()) {
         case engine::SystemLanguage::Japanese: return eLocalLanguage::jp;
         case engine::SystemLanguage::Korean: return eLocalLanguage::kr;
@@ -48,8 +59,10 @@ eLocalLanguage LocalizationInfo::language() {
     return CurrentLanguage();
 }
 
+// The art that carries writing follows, in its forms for the language.
 void LocalizationInfo::SetLanguage(eLocalLanguage language) {
     CurrentLanguage() = language;
+    engine::Art::SetLanguage(language == eLocalLanguage::none ? "" : base::EnumName(language));
 }
 
 eLocalLanguage LocalizationInfo::PreferredLanguage() {
