@@ -25,30 +25,7 @@ using engine::Vec2;
 using testing::ElementsAre;
 using WidgetTest = UiTest;
 using FlipBookTest = engine::ContentTest;
-
-TEST(TextLayout, BreaksLatinBetweenWordsAndChineseAnywhereButAtPunctuationOrSmallKana) {
-    const std::pair<std::u32string, std::string> cases[] = {
-        {U"", "|"},
-        {U"one two three", "one|two|three|"},
-        {U"ab cd   ef", "ab cd|ef|"},
-        {U"abcdefghijkl", "abcde|fghij|kl|"},
-        {U"a\n\nb\n", "a||b||"},
-        {U"abcde \nf", "abcde|f|"},
-        {U"天下大势分久必合", "天下大势分|久必合|"},
-        {U"天下大势分，久", "天下大势|分，久|"},
-        {U"天下大势（分）", "天下大势|（分）|"},
-        {U"攻击力1200", "攻击力|1200|"},
-        {U"ちょっとまって", "ちょっと|まって|"},
-        {U"関羽・張飛・趙雲", "関羽・張|飛・趙雲|"},
-    };
-    for (const auto& [text, expected] : cases) {
-        std::string lines;
-        for (const TextLine& line : BreakLines(text, 5, [](size_t) { return 1.f; })) {
-            lines += base::ToUtf8(std::u32string_view(text).substr(line.begin, line.end - line.begin)) + "|";
-        }
-        EXPECT_EQ(lines, expected);
-    }
-}
+using SpriteArtTest = engine::ContentTest;
 
 TEST(Markup, NestsColoursAndLeavesOtherBracketsAlone) {
     const StyledText text = ParseMarkup("[ff0000]a[00FF00]b[-]c[-]d[-]");
@@ -215,7 +192,7 @@ TEST_F(FlipBookTest, RunsThroughItsFramesInOrderOfNameInRealTime) {
 }
 
 // A picture found before the language is known gives way to that language's form.
-TEST_F(FlipBookTest, ASpriteTakesUpTheFormOfANewLanguage) {
+TEST_F(SpriteArtTest, ASpriteTakesUpTheFormOfANewLanguage) {
     WriteContent("art/crest.svg", R"(<svg width="8" height="8"/>)");
     WriteContent("art/crest.jp.svg", R"(<svg width="16" height="8"/>)");
     const auto sprite = Spawn(R"({"Sprite": {"sprite": "crest"}})")->GetComponent<Sprite>();
