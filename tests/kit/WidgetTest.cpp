@@ -25,6 +25,7 @@ using engine::Vec2;
 using testing::ElementsAre;
 using WidgetTest = UiTest;
 using FlipBookTest = engine::ContentTest;
+using SpriteArtTest = engine::ContentTest;
 
 TEST(Markup, NestsColoursAndLeavesOtherBracketsAlone) {
     const StyledText text = ParseMarkup("[ff0000]a[00FF00]b[-]c[-]d[-]");
@@ -191,7 +192,7 @@ TEST_F(FlipBookTest, RunsThroughItsFramesInOrderOfNameInRealTime) {
 }
 
 // A picture found before the language is known gives way to that language's form.
-TEST_F(FlipBookTest, ASpriteTakesUpTheFormOfANewLanguage) {
+TEST_F(SpriteArtTest, ASpriteTakesUpTheFormOfANewLanguage) {
     WriteContent("art/crest.svg", R"(<svg width="8" height="8"/>)");
     WriteContent("art/crest.jp.svg", R"(<svg width="16" height="8"/>)");
     const auto sprite = Spawn(R"({"Sprite": {"sprite": "crest"}})")->GetComponent<Sprite>();
