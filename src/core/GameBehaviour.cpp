@@ -15,7 +15,10 @@
 #include "core/loader/ViAsynExecer.h"
 #include "core/util/CTools.h"
 #include "data/store/DbData.h"
+#include "data/store/LocalizationInfo.h"
+#include "engine/Log.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
@@ -29,6 +32,7 @@
 #include "systems/progress/AchievementMgr.h"
 #include "systems/progress/GameEventMgr.h"
 #include "systems/progress/StatisticsMgr.h"
+#include "ui/framework/MsgBoxOK.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/guide/GuideMgr.h"
 
@@ -69,6 +73,19 @@ void ReadDebugKeys() {
         GameManager& game = GameManager::GetInstance();
         game.SetPause(!game.Pause());
     }
+}
+
+struct ToldNothingKeepsOthersOut {};
+
+// Another game on the same folder would overwrite this one's save with its own. Told at the first sign-in of
+// a run, and what comes next is told once the player has read it.
+void TellOnceWhenNothingKeepsOthersOut(void (*then)()) {
+    bool& told = base::FirstUse<bool, ToldNothingKeepsOthersOut>();
+    if (told || engine::Application::DataFolderKeepsOthersOut()) return then();
+    told = true;
+    engine::Log::Warning("Nothing keeps a second game out of " + engine::Application::DataFolder());
+    MsgBoxOK::show(
+        LocalizationInfo::getTextWithParam("UI.save.unlocked", {engine::Application::DataFolder()}), then);
 }
 
 }  // namespace
@@ -120,7 +137,7 @@ void GameBehaviour::AfterLogin() {
     Node().SetLayer(engine::Layers::Index("AvatarRender"));
 
     UIManager::showPanel(PanelDef::Home);
-    DBManager::TellRestoration();
+    TellOnceWhenNothingKeepsOthersOut(&DBManager::TellRestoration);
     TavrinClientManager::instance()->AfterLogin();
     LoadLocalization();
 }

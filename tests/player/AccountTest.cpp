@@ -91,6 +91,7 @@ TEST_F(Account, ARefusedLoginStoresNothing) {
         SignIn("u2");
         EXPECT_EQ(Client().GetAccountKey(), kUser) << reply;
         EXPECT_FALSE(base::FileExists(Client().accountFilePath())) << reply;
+        TakeErrors();
     }
 }
 
@@ -186,7 +187,8 @@ TEST_F(Account, BindingWechatCarriesTheSaveOverOrLeavesTheGuestPlaying) {
         EXPECT_EQ(Client().GetAccountKey(), kUser);
         EXPECT_TRUE(ItemInstInfo::AddGold(1));
     }
-    EXPECT_EQ(TakeErrors().size(), 1u);
+    // Neither can name a folder, so neither is tried.
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 
     std::thread([] {
         TavrinClientManager::VerifyWechatBindResult({{"openid", "wx1"}, {"unionid", "un1"}});

@@ -1,7 +1,11 @@
 #include "data/store/LocalizationInfo.h"
 
+#include "base/FirstUse.h"
 #include "base/Text.h"
+#include "engine/Log.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Art.h"
+#include "kit/widgets/text/TextLanguage.h"
 #include "player/account/TavrinClientManager.h"
 
 namespace Tavrin {
@@ -13,7 +17,15 @@ eLocalLanguage& CurrentLanguage() {
     return base::FirstUse<eLocalLanguage, LocalizationInfo>();
 }
 
+struct LocaleChecked {};
+
 eLocalLanguage DeviceLanguage() {
+    // Said once, when the language is first chosen, before the game falls back to the system's language.
+    static_cast<void>(base::FirstUse<bool, LocaleChecked>(base::Scope::Process, [] {
+        if (const std::optional<std::string> problem = engine::Device::LocaleProblem())
+            engine::Log::Warning(*problem);
+        return true;
+    }));
     switch (engine::Device::Language()) {
         case engine::SystemLanguage::Japanese: return eLocalLanguage::jp;
         case engine::SystemLanguage::Korean: return eLocalLanguage::kr;
@@ -25,6 +37,18 @@ eLocalLanguage DeviceLanguage() {
 }
 
 }  // namespace
+
+std::string LocalizationInfo::LanguageTag(eLocalLanguage language) {
+    switch (language) {
+        case eLocalLanguage::chs: return "zh-Hans";
+        case eLocalLanguage::cht: return "zh-Hant";
+        case eLocalLanguage::en: return "en";
+        case eLocalLanguage::jp: return "ja";
+        case eLocalLanguage::sp: return "es";
+        case eLocalLanguage::kr: return "ko";
+        default: return "";
+    }
+}
 
 DataStrIndex<LocalizationInfo>& LocalizationInfo::datasByName() {
     return DataStrIndex<LocalizationInfo>::Shared("Localization");
@@ -48,8 +72,12 @@ eLocalLanguage LocalizationInfo::language() {
     return CurrentLanguage();
 }
 
+// The art that carries writing follows, in its forms for the language, and so do the faces and line breaks of
+// the text.
 void LocalizationInfo::SetLanguage(eLocalLanguage language) {
     CurrentLanguage() = language;
+    engine::Art::SetLanguage(language == eLocalLanguage::none ? "" : base::EnumName(language));
+    kit::TextLanguage::Set(LanguageTag(language));
 }
 
 eLocalLanguage LocalizationInfo::PreferredLanguage() {

@@ -62,22 +62,37 @@ void RequireWholeSave(const std::string& plainPath, size_t length) {
     if (save.ColumnNames(ConfigInst().TableName()).empty()) {
         throw SQLiteException::Damaged("the database is not a save");
     }
+    // Installed, it would be found damaged at the next start, and the copies of the old save would replace
+    // it.
+    if (const std::string missing = DataService::MissingPart(save); !missing.empty()) {
+        throw SQLiteException::Damaged(missing);
+    }
 }
 
-// The first read lets SQLite take back a write that a crash interrupted, which makes the file whole.
-void FinishInterruptedWrite(const std::string& path, const std::string& key) {
+// The first read lets SQLite take back a write that a crash interrupted, which makes the file whole. Gives
+// the save's count of starts, or 0 when it is damaged.
+int FinishInterruptedWrite(const std::string& path, const std::string& key) {
     try {
-        SQLiteConnection(path, key).UserVersion();
+        return SQLiteConnection(path, key).UserVersion();
     } catch (const SQLiteException& failure) {
         // A download is how a damaged save gets replaced.
         if (!failure.IsDamage()) throw;
+        return 0;
     }
+}
+
+// A save from elsewhere goes on from the count of starts of the one it replaces, so that its copies count as
+// written after those of the old one.
+void CountOnFrom(int starts, const std::string& path, const std::string& key) {
+    SQLiteConnection save(path, key);
+    if (save.UserVersion() < starts) save.SetUserVersion(starts);
 }
 
 void Install(const ScratchDatabase& incoming, const std::string& accountKey) {
     const std::string path = DataService::DBFilePathOfAccount(accountKey);
     if (base::FileExists(path)) {
-        FinishInterruptedWrite(path, DataService::GenerateDBKey(accountKey));
+        const std::string key = DataService::GenerateDBKey(accountKey);
+        CountOnFrom(FinishInterruptedWrite(path, key), incoming.Path(), key);
         SaveFiles::Copy(path, DataService::BackupAfterDownloadOfAccount(accountKey));
     }
     incoming.MoveTo(path);
@@ -87,9 +102,10 @@ void Install(const ScratchDatabase& incoming, const std::string& accountKey) {
 
 }  // namespace
 
+// SQLite would make a new file readable by all; an empty one is an empty database, and keeps its mode.
 ScratchDatabase::ScratchDatabase(std::string path) : path_(std::move(path)) {
-    base::CreateFolders(base::FolderOf(path_));
     RemoveDatabase(path_);
+    if (std::string error; !base::WritePrivateFileAtomic(path_, "", &error)) throw std::runtime_error(error);
 }
 
 ScratchDatabase::~ScratchDatabase() {
@@ -109,7 +125,7 @@ std::string SaveFiles::JournalOf(const std::string& database) {
 }
 
 void SaveFiles::Copy(const std::string& from, const std::string& to) {
-    if (std::string error; !base::CopyFileAtomic(from, to, &error)) throw std::runtime_error(error);
+    if (std::string error; !base::CopyPrivateFileAtomic(from, to, &error)) throw std::runtime_error(error);
 }
 
 // A file that cannot be made plain is an error, not a result: sent as it is, it would come back from the
@@ -147,7 +163,7 @@ std::string SaveFiles::ReadDecrypted(const std::string& dbFilePath, const std::s
 void SaveFiles::InstallDownload(std::string_view bytes, const std::string& accountKey) {
     if (!bytes.starts_with(kPlainHeader)) throw SQLiteException::Damaged("the file is not a database");
     const ScratchDatabase incoming(IncomingPath());
-    if (std::string error; !base::WriteFileAtomic(incoming.Path(), bytes, &error))
+    if (std::string error; !base::WritePrivateFileAtomic(incoming.Path(), bytes, &error))
         throw std::runtime_error(error);
     RequireWholeSave(incoming.Path(), bytes.size());
     Encrypt(incoming.Path(), DataService::GenerateDBKey(accountKey));
