@@ -27,6 +27,12 @@ std::optional<std::string> ReadFile(const std::string& path, std::string* error 
 [[nodiscard]] bool AppendToFile(const std::string& path, std::string_view bytes,
                                 std::string* error = nullptr);
 
+// Why a file could not be written, as far as a person can do something about it.
+enum class FileFailure { noSpace, noPermission, other };
+FileFailure FailureOfErrno(int code);
+// Of the reason that a function here left in `error`.
+FileFailure FailureIn(std::string_view error);
+
 bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);
 bool CreateFolders(const std::string& path);

@@ -15,7 +15,9 @@
 #include "core/loader/ViAsynExecer.h"
 #include "core/util/CTools.h"
 #include "data/store/DbData.h"
+#include "data/store/LocalizationInfo.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
@@ -29,6 +31,7 @@
 #include "systems/progress/AchievementMgr.h"
 #include "systems/progress/GameEventMgr.h"
 #include "systems/progress/StatisticsMgr.h"
+#include "ui/framework/MsgBoxOK.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/guide/GuideMgr.h"
 
@@ -120,9 +123,26 @@ void GameBehaviour::AfterLogin() {
     Node().SetLayer(engine::Layers::Index("AvatarRender"));
 
     UIManager::showPanel(PanelDef::Home);
-    DBManager::TellRestoration();
+    TellNotices();
     TavrinClientManager::instance()->AfterLogin();
     LoadLocalization();
+}
+
+// One message after another, so that none hides the one before.
+void GameBehaviour::TellNotices() {
+    for (std::string& notice : DBManager::TakeNotices()) notices_.push_back(std::move(notice));
+    if (engine::Preferences::WereReset()) {
+        notices_.push_back(LocalizationInfo::getText("UI.settings.reset"));
+        engine::Preferences::ForgetReset();
+    }
+    ShowNextNotice();
+}
+
+void GameBehaviour::ShowNextNotice() {
+    if (notices_.empty()) return;
+    const std::string notice = std::move(notices_.front());
+    notices_.pop_front();
+    MsgBoxOK::show(notice, {this, &GameBehaviour::ShowNextNotice});
 }
 
 void GameBehaviour::PlatformSetting() {

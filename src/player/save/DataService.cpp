@@ -134,6 +134,7 @@ DataService::DataService(const std::string& path, const std::string& key) : dbFi
         if (!failure.IsDamage()) throw;
         CloseDB();
         restoration_ = copies.Restore(base::FileExists(path) ? failure.what() : "");
+        if (!restoration_ && copies.KeyOpensNone()) throw WrongSaveKey();
         if (!restoration_) throw;
         OpenWhole(key, copies);
     }

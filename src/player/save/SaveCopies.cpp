@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <bitset>
 #include <stdexcept>
 
 #include "base/Files.h"
@@ -16,6 +17,29 @@ namespace Tavrin {
 namespace {
 
 constexpr const char* kWriteAheadEndings[] = {"-wal", "-shm"};
+// An encrypted save is whole pages of at least 512 bytes, and its first kilobyte reads as random bytes, in
+// which nearly every byte value shows. A file of zeros, of text or of one repeated byte does not.
+constexpr size_t kSmallestPage = 512;
+constexpr size_t kSample = 1024;
+constexpr size_t kLeastDistinctBytes = 200;
+constexpr size_t kByteValues = 256;
+
+bool LooksEncrypted(const std::string& file) {
+    const std::optional<std::string> bytes = base::ReadFile(file);
+    if (!bytes || bytes->size() < kSample || bytes->size() % kSmallestPage != 0) return false;
+    std::bitset<kByteValues> seen;
+    for (const unsigned char byte : std::string_view(*bytes).substr(0, kSample)) seen.set(byte);
+    return seen.count() >= kLeastDistinctBytes;
+}
+
+bool RefusesKey(const std::string& file, const std::string& key) {
+    try {
+        SQLiteConnection(file, key, SQLiteConnection::Access::ReadOnly).UserVersion();
+        return false;
+    } catch (const SQLiteException& failure) {
+        return failure.IsUnreadable();
+    }
+}
 
 }  // namespace
 
@@ -70,6 +94,15 @@ std::optional<Restoration> SaveCopies::Restore(const std::string& damage) const 
     engine::Log::Warning(
         fmt::format("Restored {} from {} ({})", save_, *sound, damage.empty() ? "it was missing" : damage));
     return restoration;
+}
+
+bool SaveCopies::KeyOpensNone() const {
+    std::vector<std::string> files = Candidates();
+    files.push_back(save_);
+    std::erase_if(files, [](const std::string& file) { return !base::FileExists(file); });
+    return !files.empty() && std::ranges::all_of(files, [&](const std::string& file) {
+        return LooksEncrypted(file) && RefusesKey(file, key_);
+    });
 }
 
 std::string SaveCopies::KeepAside(const std::string& file) const {

@@ -29,6 +29,9 @@ public:
     // Puts the newest sound copy in the place of the save, and keeps aside whatever file and journal were
     // there. Nothing is moved when no copy is sound.
     std::optional<Restoration> Restore(const std::string& damage) const;
+    // Whether the save and its copies are all files of whole pages that the key does not open, as when the
+    // key phrase is not the one they were written with. False when there is no file.
+    bool KeyOpensNone() const;
 
 private:
     // The backup, the copy made at the last start, then the daily copies from the newest.
