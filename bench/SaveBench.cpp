@@ -26,7 +26,8 @@ namespace {
 constexpr int kAllStars = 3;
 constexpr int kTopLevel = 60;
 
-// The game is left signed in, with the save closed, so that its paths and its key stay known.
+// Made by the game, which then ends: only its data folder stays, so that the benchmarks after these start
+// a game of their own.
 class LargeSave {
 public:
     LargeSave() : game_({.seed = 1, .now = base::DateTime(2026, 1, 3, 12, 0, 0)}) {
@@ -42,8 +43,8 @@ public:
         DBManager::CloseDB();
         path_ = DataService::DBFilePath();
         key_ = DataService::GenerateDBKey(TavrinClientManager::instance()->GetAccountKey());
+        game_.Stop();
     }
-    ~LargeSave() { game_.Stop(); }
 
     const std::string& Path() const { return path_; }
     const std::string& Key() const { return key_; }

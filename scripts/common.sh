@@ -15,9 +15,18 @@ install_missing() {
         sudo=(sudo)
     fi
     echo "Installing ${missing[*]}"
-    "${sudo[@]}" apt-get update -qq
-    # dpkg's progress goes to standard output; its errors still show.
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    # apt and debconf talk on both streams even when all goes well: their words show only when it does not.
+    local log
+    log=$(mktemp)
+    if ! { "${sudo[@]}" apt-get update -qq &&
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+            "${missing[@]}"; } >"$log" 2>&1; then
+        cat "$log" >&2
+        rm -f "$log"
+        echo "Could not install ${missing[*]}." >&2
+        return 1
+    fi
+    rm -f "$log"
 }
 
 # build PRESET FOLDER [TARGET]...

@@ -62,6 +62,11 @@ std::string MoveInto(const std::string& path, const std::string& folder) {
     if (base::IsSamePath(path, target)) return target;
     std::string error;
     if (base::RenameDurably(path, target, &error)) return target;
+    // A rename cannot leave its file system; a copy can.
+    if (base::FolderExists(folder) && base::CopyFileAtomic(path, target, &error)) {
+        base::RemoveFile(path);
+        return target;
+    }
     DebugManager::LogError(error);
     return path;
 }

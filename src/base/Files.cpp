@@ -127,6 +127,15 @@ bool CopyFileAtomic(const std::string& from, const std::string& to, std::string*
     return bytes && WriteFileAtomic(to, *bytes, error);
 }
 
+bool CopyPrivateFileAtomic(const std::string& from, const std::string& to, std::string* error) {
+    const std::optional<std::string> bytes = ReadFile(from, error);
+    return bytes && WritePrivateFileAtomic(to, *bytes, error);
+}
+
+bool MakePrivate(const std::string& path, std::string* error) {
+    return ::chmod(path.c_str(), kPrivateFileMode) == 0 || Fail(path, error);
+}
+
 bool RenameDurably(const std::string& from, const std::string& to, std::string* error) {
     const Descriptor file(from, O_RDONLY);
     if (!file.IsOpen() || !file.Sync()) return Fail(from, error);

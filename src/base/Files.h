@@ -20,12 +20,17 @@ std::optional<std::string> ReadFile(const std::string& path, std::string* error 
                                           std::string* error = nullptr);
 [[nodiscard]] bool CopyFileAtomic(const std::string& from, const std::string& to,
                                   std::string* error = nullptr);
+[[nodiscard]] bool CopyPrivateFileAtomic(const std::string& from, const std::string& to,
+                                         std::string* error = nullptr);
 // Puts a finished file in the place of `to`, on the same file system, with the same guarantee.
 [[nodiscard]] bool RenameDurably(const std::string& from, const std::string& to,
                                  std::string* error = nullptr);
 // Creates the file, but not its folder, when it is missing.
 [[nodiscard]] bool AppendToFile(const std::string& path, std::string_view bytes,
                                 std::string* error = nullptr);
+
+// Leaves only the owner able to read or write a file that is there already.
+[[nodiscard]] bool MakePrivate(const std::string& path, std::string* error = nullptr);
 
 // Why a file could not be written, as far as a person can do something about it.
 enum class FileFailure { noSpace, noPermission, other };

@@ -122,4 +122,9 @@ std::string Utf8Substring(std::string_view text, int start, int count) {
     return std::string(text.substr(first, end - first));
 }
 
+std::string Utf8Shortened(std::string_view text, int count) {
+    if (Utf8Length(text) <= count) return std::string(text);
+    return Utf8Substring(text, 0, count - 1) + "…";
+}
+
 }  // namespace base

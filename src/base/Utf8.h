@@ -24,5 +24,7 @@ std::string_view WithoutByteOrderMark(std::string_view text);
 int Utf8Length(std::string_view text);
 // Up to `count` characters from `start`; a negative count takes the rest.
 std::string Utf8Substring(std::string_view text, int start, int count = -1);
+// The text when it has no more than `count` characters, else its first ones and "…", `count` in all.
+std::string Utf8Shortened(std::string_view text, int count);
 
 }  // namespace base

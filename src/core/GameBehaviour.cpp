@@ -16,7 +16,9 @@
 #include "core/util/CTools.h"
 #include "data/store/DbData.h"
 #include "data/store/LocalizationInfo.h"
+#include "engine/Log.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Layers.h"
@@ -72,6 +74,18 @@ void ReadDebugKeys() {
         GameManager& game = GameManager::GetInstance();
         game.SetPause(!game.Pause());
     }
+}
+
+struct ToldNothingKeepsOthersOut {};
+
+// Another game on the same folder would overwrite this one's save with its own. Told at the first sign-in of
+// a run.
+std::optional<std::string> NothingKeepsOthersOut() {
+    bool& told = base::FirstUse<bool, ToldNothingKeepsOthersOut>();
+    if (told || engine::Application::DataFolderKeepsOthersOut()) return std::nullopt;
+    told = true;
+    engine::Log::Warning("Nothing keeps a second game out of " + engine::Application::DataFolder());
+    return LocalizationInfo::getTextWithParam("UI.save.unlocked", {engine::Application::DataFolder()});
 }
 
 }  // namespace
@@ -130,6 +144,7 @@ void GameBehaviour::AfterLogin() {
 
 // One message after another, so that none hides the one before.
 void GameBehaviour::TellNotices() {
+    if (std::optional<std::string> unlocked = NothingKeepsOthersOut()) notices_.push_back(std::move(*unlocked));
     for (std::string& notice : DBManager::TakeNotices()) notices_.push_back(std::move(notice));
     if (engine::Preferences::WereReset()) {
         notices_.push_back(LocalizationInfo::getText("UI.settings.reset"));

@@ -1,5 +1,6 @@
 #include "core/TimedEventBehaviour.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/DebugManager.h"
@@ -88,11 +89,19 @@ void TimedEventBehaviour::DoCheck() {
     const auto clock = GetComponent<LocalTimeBehaviour>();
     if (!clock || !clock->Ready()) return;
     const base::DateTime now = clock->GetTime();
-    for (const auto& event : std::vector(eventList_)) {
-        // An earlier job may have replaced this one.
-        if (std::ranges::find(eventList_, event) != eventList_.end()) event->DoAction(now);
+    // Walked in place, so an event that a job adds, already due, runs in this same check.
+    for (std::size_t index = 0; index < eventList_.size();) {
+        const auto event = eventList_[index];
+        event->DoAction(now);
+        const auto at = std::ranges::find(eventList_, event);
+        // A job that replaced its own event has moved the next one into its place.
+        if (at == eventList_.end()) continue;
+        if (event->NeedRemove()) {
+            index = static_cast<std::size_t>(eventList_.erase(at) - eventList_.begin());
+        } else {
+            index = static_cast<std::size_t>(at - eventList_.begin()) + 1;
+        }
     }
-    std::erase_if(eventList_, [](const auto& event) { return event->NeedRemove(); });
 }
 
 }  // namespace Tavrin

@@ -50,10 +50,10 @@ struct TWeakCallbackArgs<T1, T2, T3, T4> {
 template <class Reply = WeakCallbackArgs>
 class WeakCallback {
 public:
-    // With no owner, the callback's own decides whether it is still wanted.
+    // A callback waits while its owner exists; one added with no owner is dead from the start.
     void Add(const base::Tracked* owner, Callback<const Reply&> callback) {
         DropDead();
-        waiting_.push_back(owner ? Callback<const Reply&>(owner, std::move(callback)) : std::move(callback));
+        if (owner) waiting_.push_back(Callback<const Reply&>(owner, std::move(callback)));
     }
 
     // A callback that throws keeps waiting. One that asks again is answered by the next reply.

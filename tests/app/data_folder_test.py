@@ -1,16 +1,24 @@
 """A player's data folder after the first battle and a second start, damaged or set up badly: the save is never
-orphaned, a damaged table is mended, and what cannot work is told. Usage: data_folder_test.py TAVRIN_DRIVE"""
+orphaned, a damaged table is mended, and what cannot work is told.
+
+Usage: data_folder_test.py TAVRIN_DRIVE NO_LOCKS_LIBRARY
+"""
 
 import json
+import os
 import shutil
+import signal
 import socket
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
 DRIVE = sys.argv[1]
+# Preloaded, it makes every lock fail as on a file system that cannot lock.
+NO_LOCKS = sys.argv[2]
 PLAY = Path(__file__).parents[1] / "play"
 APPCONFIG = Path(__file__).parents[2] / "content/appconfig.ini"
 PATIENCE_SECONDS = 120
@@ -32,10 +40,13 @@ def setting(name):
     raise KeyError(name)
 
 
-def drive(data, script, *settings):
-    command = [DRIVE, "--data-dir", str(data), *(word for pair in settings for word in ("--set", pair)), "-"]
-    return subprocess.run(command, input=script, text=True, capture_output=True, cwd=data.parent,
-                          timeout=PATIENCE_SECONDS)
+def command(data, *settings):
+    return [DRIVE, "--data-dir", str(data), *(word for pair in settings for word in ("--set", pair)), "-"]
+
+
+def drive(data, script, *settings, environment=None):
+    return subprocess.run(command(data, *settings), input=script, text=True, capture_output=True, cwd=data.parent,
+                          timeout=PATIENCE_SECONDS, env=environment)
 
 
 def stored_account(data):
@@ -69,8 +80,8 @@ class DataFolderTest(unittest.TestCase):
         self.data = Path(self.enterContext(tempfile.TemporaryDirectory())) / "data"
         shutil.copytree(self.made / "data", self.data)
 
-    def assert_plays(self, script, *settings):
-        result = drive(self.data, script, *settings)
+    def assert_plays(self, script, *settings, environment=None):
+        result = drive(self.data, script, *settings, environment=environment)
         self.assertEqual(result.returncode, 0, result.stderr)
         return result
 
@@ -118,6 +129,50 @@ class DataFolderTest(unittest.TestCase):
                     self.assertEqual(path.stat().st_mode & 0o777, 0o600)
         self.assertTrue((self.data / "account.json").exists())
 
+    def test_the_save_and_its_copies_are_the_users_alone(self):
+        account = self.data / self.guest
+        # A save of an older game was readable by all.
+        (account / "tavrin").chmod(0o644)
+        self.assert_plays(COME_BACK)
+        saves = [account / name for name in ("tavrin", "tavrin.tmp", "backup")] + list((account / "daily").iterdir())
+        self.assertEqual({path.name: path.stat().st_mode & 0o777 for path in saves},
+                         {path.name: 0o600 for path in saves})
+
+    def test_a_second_game_never_plays_where_another_runs(self):
+        # The first game is paused once it holds its locks, which the system lists with its process id.
+        first = subprocess.Popen(command(self.data), stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL, text=True, cwd=self.data.parent)
+        self.addCleanup(first.wait)
+        self.addCleanup(first.kill)
+        first.stdin.write("until ContinueBtn 10\nwait 1000000\n")
+        first.stdin.close()
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while f" {first.pid} " not in Path("/proc/locks").read_text():
+            self.assertIsNone(first.poll(), "the first game has ended")
+            self.assertLess(time.monotonic(), deadline, "the first game takes no lock")
+            time.sleep(0.01)
+        first.send_signal(signal.SIGSTOP)
+
+        for name, change in [("as it is", lambda: None), ("with the lock file deleted", (self.data / "lock").unlink)]:
+            with self.subTest(name):
+                change()
+                second = drive(self.data, COME_BACK)
+                self.assertEqual(second.returncode, 1)
+                self.assertIn("The game is already running on the data folder", second.stderr)
+        self.assertIsNone(first.poll())
+
+    def test_where_the_folder_cannot_be_locked_the_player_is_told_once(self):
+        without_locks = {**os.environ, "LD_PRELOAD": NO_LOCKS}
+        told = ("until ContinueBtn 10\nclick ContinueBtn\nuntil MsgBoxOK/label 10 This data folder cannot be locked*"
+                f"{self.data}\nclick MsgBoxOK/btnOK\n")
+        with self.subTest("alone"):
+            self.assert_plays(told + "until HomePanel 5\nwait 2\nabsent MsgBoxOK\n", environment=without_locks)
+
+        with self.subTest("before a restored save"):
+            (self.data / self.guest / "tavrin").unlink()
+            self.assert_plays(told + "until MsgBoxOK/label 5 *missing*restored*\nclick MsgBoxOK/btnOK\n"
+                              "wait 2\nabsent MsgBoxOK\nexpect HomePanel\n", environment=without_locks)
+
     def test_a_setting_that_is_missing_or_unusable_is_named_at_start(self):
         cases = {
             "accountFileKey=": "the setting accountFileKey is missing",
@@ -131,6 +186,16 @@ class DataFolderTest(unittest.TestCase):
                 self.assertEqual(result.returncode, 1)
                 self.assertIn("The game cannot start: " + reason, result.stderr)
                 self.assertIn(str(APPCONFIG), result.stderr)
+
+    def test_the_language_setting_takes_the_games_codes_and_names_a_value_it_cannot_use(self):
+        shutil.rmtree(self.data)
+        self.assert_plays("until GuestBtn/Label 10 게스트로 플레이\n", "locale=kr")
+
+        shutil.rmtree(self.data)
+        result = self.assert_plays("until GuestBtn/Label 10 Play as Guest\n", "locale=klingon")
+        told = "The setting locale=klingon names no language of the game"
+        self.assertIn(told, result.stderr)
+        self.assertIn(told, (self.data / "outLog.txt").read_text())
 
     def test_an_account_server_in_the_clear_is_refused_before_anything_is_sent(self):
         listener = self.enterContext(socket.create_server(("127.0.0.1", 0)))

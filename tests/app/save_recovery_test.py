@@ -28,11 +28,11 @@ TOLD_AND_BACK = """until ContinueBtn 10
 click ContinueBtn
 until MsgBoxOK 10 {told}
 click MsgBoxOK/btnOK
-until HomePanel/Corner/Gold 5 1020
+until HomePanel/Corner/Gold 5 {gold}
 restart
 until ContinueBtn 10
 click ContinueBtn
-until HomePanel/Corner/Gold 5 1020
+until HomePanel/Corner/Gold 5 {gold}
 absent MsgBoxOK
 """
 # Signs in again and reaches home with the battle's gold, with nothing to tell, twice.
@@ -44,6 +44,12 @@ restart
 until ContinueBtn 10
 click ContinueBtn
 until HomePanel/Corner/Gold 5 1020
+"""
+# Signs in once and reaches home with the gold given.
+COME_BACK = """until ContinueBtn 10
+click ContinueBtn
+until HomePanel/Corner/Gold 5 {gold}
+absent MsgBoxOK
 """
 
 
@@ -97,8 +103,12 @@ class PlayedFolder(unittest.TestCase):
         self.backup = self.account / "backup"
         (self.daily,) = (self.account / "daily").iterdir()
 
-    def start(self, script, phrase=PHRASE, as_user=()):
-        return drive(self.folder, script, phrase, as_user)
+    def start(self, script, day=None, phrase=PHRASE, as_user=()):
+        return drive(self.folder, script, *(["--now", f"{day}T12:00"] if day else []), phrase=phrase,
+                     as_user=as_user)
+
+    def set_gold(self, gold):
+        query(self.save, f"UPDATE ItemInst SET count = {gold} WHERE name = 'jinbi';")
 
 
 class SaveRecoveryTest(PlayedFolder):
@@ -123,7 +133,7 @@ class SaveRecoveryTest(PlayedFolder):
             with self.subTest(name):
                 self.setUp()
                 lose()
-                self.start(TOLD_AND_BACK.format(told=f"*{told}*"))
+                self.start(TOLD_AND_BACK.format(told=f"*{told}*", gold=GOLD))
                 self.expect_the_battle_everywhere()
 
     def test_a_lost_save_without_a_sound_copy_is_reported_and_nothing_is_replaced(self):
@@ -145,6 +155,58 @@ class SaveRecoveryTest(PlayedFolder):
         self.start(QUIETLY_BACK)
         self.expect_the_battle_everywhere()
 
+    def test_a_restore_that_cannot_finish_changes_no_copy_and_says_what_failed(self):
+        # A later start leaves gold in the copies of that start, but not in the day's copy made before it.
+        self.set_gold(2001)
+        self.start(COME_BACK.format(gold=2001))
+        temporary = self.account / "tavrin.tmp"
+        copies = {copy: copy.read_bytes() for copy in [temporary, self.daily]}
+        self.save.unlink()
+        self.save.mkdir()
+        self.backup.write_bytes(b"x" * 4096)
+
+        self.start("allow could not be put in its place\nuntil ContinueBtn 10\nclick ContinueBtn\n"
+                   "until MsgBoxOK 10 *missing*tavrin.tmp*could not be put in its place*Is a directory*\n"
+                   "absent HomePanel\n")
+        self.assertEqual({copy: copy.read_bytes() for copy in copies}, copies)
+        self.assertEqual(self.backup.read_bytes(), b"x" * 4096)
+
+        self.save.rmdir()
+        self.start(TOLD_AND_BACK.format(told="*missing*restored*tavrin.tmp*", gold=2001))
+
+    def test_the_newest_copy_is_the_one_written_last_whatever_the_clock_said(self):
+        for day, gold in [("2027-01-03", 2001), ("2026-01-04", 2002), ("2026-01-05", 2003)]:
+            self.set_gold(gold)
+            self.start(COME_BACK.format(gold=gold), day)
+        for copy in [self.save, self.account / "tavrin.tmp", self.backup]:
+            copy.write_bytes(b"x" * 4096)
+
+        self.start(TOLD_AND_BACK.format(told="*damaged*restored*daily/20260105*", gold=2003), "2026-01-06")
+
+    def test_room_for_a_daily_copy_is_made_by_the_copy_written_first(self):
+        # Twenty copies of the first start, under later dates; then the clock goes back.
+        for day in range(10, 30):
+            shutil.copy(self.daily, self.daily.parent / f"202601{day}")
+        for day in ["2025-12-01", "2025-12-02"]:
+            self.start(COME_BACK.format(gold=GOLD), day)
+        self.assertEqual(sorted(path.name for path in self.daily.parent.iterdir()),
+                         ["20251201", "20251202", *(f"202601{day}" for day in range(11, 30))])
+
+    def test_a_save_that_lost_a_table_or_a_column_is_damaged_and_restored(self):
+        without_star = ("CREATE TABLE kept AS SELECT name, mode, stage, nextPlayTime FROM LevelInst;\n"
+                        "DROP TABLE LevelInst;\nALTER TABLE kept RENAME TO LevelInst;")
+        cases = [
+            ("a table", "DROP TABLE LevelInst;", "the table LevelInst is missing"),
+            ("a column", without_star, "the column star of the table LevelInst is missing"),
+        ]
+        for name, loss, told in cases:
+            with self.subTest(name):
+                self.setUp()
+                query(self.save, loss)
+                self.start(TOLD_AND_BACK.format(told=f"*{told}*restored*backup*kept*aside*", gold=GOLD))
+                self.expect_the_battle_everywhere()
+                self.assertEqual(len(list((self.account / "aside").iterdir())), 1)
+
     def test_damaged_indexes_are_rebuilt_before_the_save_is_copied(self):
         # Each of the two indexes then holds the other's rows, which only the whole check compares.
         indexes = "name IN ('sqlite_autoindex_ItemInst_1', 'sqlite_autoindex_AwardInst_1')"
@@ -163,7 +225,7 @@ class SaveRecoveryTest(PlayedFolder):
         damaged[len(damaged) // 2] ^= 1
         self.save.write_bytes(damaged)
 
-        self.start(TOLD_AND_BACK.format(told="*damaged*restored*backup*kept*aside*"))
+        self.start(TOLD_AND_BACK.format(told="*damaged*restored*backup*kept*aside*", gold=GOLD))
         self.expect_the_battle_everywhere()
         (kept,) = (self.account / "aside").iterdir()
         self.assertEqual(kept.read_bytes(), damaged)
@@ -181,7 +243,7 @@ class SaveRecoveryTest(PlayedFolder):
         journal.rename(self.account / "tavrin-journal")
         newer.unlink()
 
-        self.start(TOLD_AND_BACK.format(told="*damaged*restored*backup*"))
+        self.start(TOLD_AND_BACK.format(told="*damaged*restored*backup*", gold=GOLD))
         self.expect_the_battle_everywhere()
         self.assertEqual(query(self.save, "SELECT count(*) FROM ItemInst WHERE name LIKE 'later%';"), ["0"])
         self.assertFalse((self.account / "tavrin-journal").exists())
@@ -220,7 +282,8 @@ NOBODY = 65534
 class SaveNoticesTest(PlayedFolder):
     def test_a_newer_save_is_told_once_and_kept_as_it_is(self):
         query(self.save, NEWER_SAVE)
-        self.start(TOLD_AND_BACK.format(told="Your save comes from a newer version of the game (content version 2;*"))
+        self.start(TOLD_AND_BACK.format(told="Your save comes from a newer version of the game (content version 2;*",
+                                        gold=GOLD))
         settings = "SELECT val FROM ConfigInst WHERE name IN ('maxLevel', 'ver') ORDER BY name;"
         self.assertEqual(query(self.save, settings), ["60", "2"])
 
@@ -250,7 +313,8 @@ class SaveNoticesTest(PlayedFolder):
     def test_unreadable_settings_are_told_once(self):
         settings = self.folder / "data/preferences.json"
         settings.write_text('{"audioVolume": {"float": 0.5')
-        self.start("allow preferences.json\n" + TOLD_AND_BACK.format(told="Your settings could not be read*"))
+        told = TOLD_AND_BACK.format(told="Your settings could not be read*", gold=GOLD)
+        self.start("allow preferences.json\n" + told)
         self.assertEqual((self.folder / "data/preferences.json.damaged").read_text(), '{"audioVolume": {"float": 0.5')
 
 
@@ -258,10 +322,10 @@ def files_in(folder):
     return {path: path.read_bytes() for path in folder.rglob("*") if path.is_file()}
 
 
-def drive(folder, script, phrase=PHRASE, as_user=()):
+def drive(folder, script, *arguments, phrase=PHRASE, as_user=()):
     """Plays a script, given as text or as the path of its file."""
     from_file = script.endswith(".play")
-    result = subprocess.run([*as_user, DRIVE, "--data-dir", "data", "--set", f"saveKeyPhrase={phrase}",
+    result = subprocess.run([*as_user, DRIVE, "--data-dir", "data", "--set", f"saveKeyPhrase={phrase}", *arguments,
                              script if from_file else "-"], input=None if from_file else script, text=True,
                             cwd=folder, capture_output=True, timeout=300)
     if result.returncode != 0:

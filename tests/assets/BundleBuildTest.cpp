@@ -240,13 +240,16 @@ TEST_F(BundleBuildTest, ABuiltBundleIsListedLoadedThroughTheCacheAndInstantiated
 }
 
 TEST_F(BundleBuildTest, TheRepositoryClientGetsAPathAsOneArgument) {
-    Write(project + "/svn", "#!/bin/sh\necho \"r7 |$#:$2| today\"\n");
+    Write(project + "/svn", "#!/bin/sh\nprintf 'r7 |%s:%s| today\\n' \"$#\" \"$2\"\n");
     std::filesystem::permissions(project + "/svn", std::filesystem::perms::owner_all);
     const std::string inProject = "cd " + project + " && PATH=.:$PATH && ";
     EXPECT_EQ(
         SvnManager::GetAuthorByExecute(inProject + SvnManager::GetCommondSvnAuthor("/p/Assets/a b;touch x")),
         "2:Assets/a b;touch x");
     EXPECT_FALSE(base::FileExists(project + "/x"));
+    EXPECT_EQ(SvnManager::GetAuthorByExecute(inProject + SvnManager::GetCommondSvnAuthor("/p/Assets/a\\b")),
+              "2:Assets/a\\b")
+        << "a backslash is part of the name";
 
     EXPECT_EQ(SvnManager::GetCommandUpdate("12"), "svn update -r 12");
     EXPECT_THROW(SvnManager::GetCommandUpdate("--force"), std::invalid_argument);
@@ -261,6 +264,11 @@ TEST_F(BundleBuildTest, AChangeSummaryKeepsOnlyWhatIsBundled) {
           "A       svn://host/game/Assets/plan.xlsx\nA       svn://host/game/Assets/Editor/b.png\n"
           " M      svn://host/game/Assets/c.png\nA       svn://host/game/Assets/folder.meta\n");
     EXPECT_THAT(SvnManager::ParseChanges("1", "2"), ElementsAre(Pair("Assets/a.png", "M")));
+
+    // "Assets" is looked for in the whole line, and a name that starts with a dot is all extension.
+    engine::Settings::Set("svnUrl", "svn://host/Assets");
+    Write(project + "/3To4.log", "A       svn://host/Assets/x.png\nA       svn://host/Assets/.keep\n");
+    EXPECT_THAT(SvnManager::ParseChanges("3", "4"), ElementsAre(Pair("x.png", "A"), Pair(".keep", "A")));
 }
 
 }  // namespace

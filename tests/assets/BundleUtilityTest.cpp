@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "assets/QorvAssetBundleUtility.h"
 #include "assets/QorvPathManager.h"
@@ -94,6 +96,23 @@ TEST_F(BundleUtilityTest, CompressionSaysWhereTheFileReallyIs) {
     EXPECT_EQ(Toolbox::CompressFileLZMATo(input, ".data", false, At("none")), At("in/a.data"));
     EXPECT_EQ(TakeErrors().size(), 1u);
     EXPECT_TRUE(base::FileExists(Toolbox::CompressFileLZMATo(input, ".data", false, At("in"))));
+}
+
+TEST_F(BundleUtilityTest, CompressionMovesItsFileToAnotherFileSystem) {
+    const std::string input = Write("in/a.bin", "bytes");
+    const std::string elsewhere = "/dev/shm/tavrin-" + std::to_string(getpid());
+    struct stat here {
+    }, there{};
+    if (!base::CreateFolders(elsewhere) || stat(At("in").c_str(), &here) != 0 ||
+        stat(elsewhere.c_str(), &there) != 0 || here.st_dev == there.st_dev) {
+        base::RemoveFolder(elsewhere);
+        GTEST_SKIP() << "needs a second file system at /dev/shm";
+    }
+    const std::string moved = Toolbox::CompressFileLZMATo(input, ".data", false, elsewhere);
+    EXPECT_EQ(moved, elsewhere + "/a.data");
+    EXPECT_TRUE(base::FileExists(moved));
+    EXPECT_FALSE(base::FileExists(At("in/a.data")));
+    base::RemoveFolder(elsewhere);
 }
 
 TEST_F(BundleUtilityTest, CopyingRemovesOnlyTheLeadingRootAndUnpacks) {

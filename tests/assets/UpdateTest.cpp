@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "assets/QorvPathManager.h"
@@ -44,12 +45,20 @@ struct StepWatch : base::Tracked {
 
     StepWatch() {
         engine::Log::Listen({this, [this](const engine::LogEntry& entry) {
-                                 if (entry.message.starts_with(kStepLog))
-                                     steps.push_back(entry.message.substr(kStepLog.size()));
+                                 if (!entry.message.starts_with(kStepLog)) return;
+                                 steps.push_back(entry.message.substr(kStepLog.size()));
+                                 frames.push_back(engine::Time::FrameCount());
                              }});
     }
 
+    // The frame in which the step was first entered.
+    int FrameOf(std::string_view step) const {
+        const auto at = std::ranges::find(steps, step);
+        return at == steps.end() ? -1 : frames[at - steps.begin()];
+    }
+
     std::vector<std::string> steps;
+    std::vector<int> frames;
 };
 
 class UpdateTest : public engine::EngineTest {
@@ -108,6 +117,10 @@ TEST_F(UpdateTest, APackIsReadOnceAFrameAndEndsAFrameAfterItsLastFile) {
     StepUntil([] { return !engine::Scene::Get().Find("assist")->GetComponent<QorvDownloaderAssist>(); });
     EXPECT_THAT(steps, ElementsAre("Step_None", "Step_PrepareDownloadFileHead", "Step_DownloadFileHead",
                                    "Step_DownloadFiles", "Step_DownloadSucceed", "Step_End", "Step_None"));
+    // Connected in one frame; the length prefix, the index and the files each a frame later.
+    const int connected = watch.FrameOf("Step_DownloadFileHead");
+    EXPECT_EQ(watch.FrameOf("Step_DownloadFiles"), connected + 2);
+    EXPECT_EQ(progressFrames.front(), connected + 3);
 }
 
 // However often the server stalls, the file is asked for again from its start.
@@ -138,9 +151,16 @@ TEST_F(UpdateTest, AResumedPackPreparesItsFilesBeforeReadingThem) {
     ASSERT_TRUE(base::WriteFileAtomic(Stored("downInterrRecord.info"), "1|28"));
     const StepWatch watch;
     const std::vector<std::string>& steps = watch.steps;
-    StartExtraData();
+    std::vector<int> progressFrames;
+    StartExtraData([&](float, std::int64_t) { progressFrames.push_back(engine::Time::FrameCount()); });
     StepUntil([this] { return result.has_value(); });
     EXPECT_THAT(Requests(), ElementsAre("/the%20pack bytes=0-", "/the%20pack bytes=28-"));
+    // The index is read two frames after connecting; the files are asked for a frame later, and read the
+    // frame after that.
+    const int connected = watch.FrameOf("Step_DownloadFileHead");
+    EXPECT_EQ(watch.FrameOf("Step_PrepareDownloadFiles"), connected + 2);
+    EXPECT_EQ(watch.FrameOf("Step_DownloadFiles"), connected + 3);
+    EXPECT_THAT(progressFrames, ElementsAre(connected + 4));
     EXPECT_FALSE(base::FileExists(Stored("a")));
     ASSERT_GE(steps.size(), 5u);
     EXPECT_THAT(std::vector(steps.begin() + 2, steps.begin() + 5),

@@ -72,6 +72,8 @@ TEST(Numbers, ConversionsAreDefinedEverywhere) {
 TEST(Utf8, CountsCharactersAndSurvivesBadBytes) {
     EXPECT_EQ(Utf8Length("a关😀"), 3);
     EXPECT_EQ(Utf8Substring("a关😀b", 1, 2), "关😀");
+    EXPECT_EQ(Utf8Shortened("a关😀b", 4), "a关😀b");
+    EXPECT_EQ(Utf8Shortened("a关😀b", 3), "a关…");
     EXPECT_EQ(ToUtf16("a关😀"), u"a关😀");
     EXPECT_EQ(ToUtf8(u"a关😀"), "a关😀");
     for (const char* bad : {"\xC0\xAF", "\xED\xA0\x80", "\xE5\x85"}) EXPECT_FALSE(IsValidUtf8(bad));

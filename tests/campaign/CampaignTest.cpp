@@ -65,6 +65,30 @@ TEST_F(CampaignTest, TheLastNightmareBeatsTheFirstDeckAndFallsToAGrownOne) {
     EXPECT_TRUE(AutoBattle(kLastLevel, kNormalSpeed).won || AutoBattle(kLastLevel, kNormalSpeed).won);
 }
 
+// The speed button only saves the player's time: a battle from the same seed goes the same way at every
+// speed, to the same frame. Each battle starts from a new game, since the battle clock and the shared
+// generator run on from one battle to the next.
+TEST_F(CampaignTest, ABattleEndsTheSameWayAtEverySpeed) {
+    const int seeds = kSampleOnly ? 1 : 3;
+    for (const char* level : {"shu1_2", "shu3_4"}) {
+        for (int seed = 1; seed <= seeds; ++seed) {
+            std::vector<Outcome> outcomes;
+            for (const int speed : {kNormalSpeed, 2, kTopSpeed}) {
+                TearDown();
+                SetUp();
+                engine::Random::Seed(seed);
+                outcomes.push_back(AutoBattle(level, speed));
+            }
+            for (size_t i = 1; i < outcomes.size(); ++i) {
+                SCOPED_TRACE(fmt::format("{} seed {} at x{}", level, seed, 1 << i));
+                EXPECT_EQ(outcomes[i].won, outcomes[0].won);
+                EXPECT_EQ(outcomes[i].stars, outcomes[0].stars);
+                EXPECT_EQ(outcomes[i].seconds, outcomes[0].seconds);
+            }
+        }
+    }
+}
+
 class LevelSweepTest : public CampaignFixture, public testing::WithParamInterface<const char*> {};
 
 // A logged error fails it, and so does a battle that outlasts its clock.

@@ -86,6 +86,7 @@ TEST_F(MessengerTest, AReplyAnswersTheLastCallerThatStillExists) {
     waiting.Add(&ear, [&](const auto& reply) { ear.heard += "A" + reply.v1; });
     waiting.Add(&ear, [&](const auto& reply) { ear.heard += "B" + reply.v1; });
     waiting.Add(leaving.get(), [&](const auto& reply) { ear.heard += "C" + reply.v1; });
+    waiting.Add(nullptr, [&](const auto& reply) { ear.heard += "D" + reply.v1; });
     leaving.reset();
     for (const char* value : {"1", "2", "3"}) waiting.Fire({true, value});
     EXPECT_EQ(ear.heard, "B1A2");

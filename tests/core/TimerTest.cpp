@@ -88,6 +88,20 @@ TEST_F(TimerTest, AnEventReplacesOneWithAnEqualCall) {
     EXPECT_EQ(fired, "a");
 }
 
+TEST_F(TimerTest, AnEventThatAJobAddsAlreadyDueRunsInTheSameCheck) {
+    const base::DateTime now = SyncClock();
+    auto& events = TimedEventBehaviour::GetInstance();
+    events.RegisterEvent(now, [&] {
+        fired += 'a';
+        events.RegisterEvent(now, Note('b'));
+    });
+    events.RegisterEvent(now, TimeSpan::FromSeconds(60), Note('c'));
+    Pass(1.5f);
+    EXPECT_EQ(fired, "acb");
+    Pass(1);
+    EXPECT_EQ(fired, "acb");
+}
+
 TEST_F(TimerTest, ARetryIsGrantedOnlyJustAfterARun) {
     const auto event =
         TimedEventBehaviour::GetInstance().RegisterEvent(SyncClock(), TimeSpan::FromSeconds(60), Note('a'));

@@ -43,6 +43,8 @@ TEST_F(UtilityTest, CellParsersSkipWhatTheirPatternsMiss) {
     EXPECT_THAT(Parsed(Utility::String2Infos_2, "hp|5-5"), ElementsAre(Pair("hp", 5)));
     EXPECT_THAT(Parsed(Utility::String2Infos_3, "a,b a;c"), ElementsAre("a", "b", "c"));
     EXPECT_THAT(Parsed(Utility::String2Infos_6, "a,b a;c"), ElementsAre("a", "b", "a", "c"));
+    // Only decimal digits count as word characters among the numerals.
+    EXPECT_THAT(Parsed(Utility::String2Infos_6, "x²y ½ Ⅷ 火_7"), ElementsAre("x", "y", "火_7"));
     EXPECT_THAT(Parsed(Utility::String2Infos_8, "a/b|c/d.e"), ElementsAre(Pair("a/b", "c/d.e")));
     EXPECT_THAT(Parsed(Utility::Express2Info1, "a_b_c a_b_d e_f"), ElementsAre(Pair("a_b", "c")));
     EXPECT_THAT(Parsed(Utility::Express2Info2, "atk|a|b"), ElementsAre(Pair("atk", "a|b")));
@@ -182,6 +184,24 @@ TEST_F(UtilityTest, TheAccountFileKeepsItsFormat) {
     EXPECT_EQ(base::ToHex(*base::ReadFile(path)), "665e59445b78f1507795e6e7c2a63494");
     EXPECT_EQ(Utility::ReadEncryptedJSONFromFile(path), R"({"a":1})");
     EXPECT_THROW(Utility::EncryptStringToBytes_AES("", std::string(23, 'k')), std::invalid_argument);
+    // The key's length counts characters; its UTF-8 bytes are the cipher's key.
+    std::string eightAccents;
+    for (int index = 0; index < 8; ++index) eightAccents += "é";
+    EXPECT_THROW(Utility::EncryptStringToBytes_AES("", eightAccents), std::invalid_argument);
+    const std::string sixteenAccents = eightAccents + eightAccents;
+    EXPECT_EQ(Utility::DecryptStringFromBytes_AES(Utility::EncryptStringToBytes_AES("é", sixteenAccents),
+                                                  sixteenAccents),
+              "é");
+    // A byte-order mark chooses the encoding of the plain text.
+    const std::string key(16, 'k');
+    for (const auto& [plain, text] :
+         std::vector<std::pair<std::string, std::string>>{{"\xFF\xFE\0\0\xE9\0\0\0"s, "é"},
+                                                          {"\0\0\xFE\xFF\0\x01\xF6\x00"s, "😀"},
+                                                          {"\xFF\xFE\xE9\0"s, "é"},
+                                                          {"\xEF\xBB\xBFok"s, "ok"}}) {
+        EXPECT_EQ(Utility::DecryptStringFromBytes_AES(Utility::EncryptStringToBytes_AES(plain, key), key),
+                  text);
+    }
 
     ASSERT_TRUE(base::WriteFileAtomic(path, "abc"));
     EXPECT_THROW(Utility::ReadEncryptedJSONFromFile(path), std::runtime_error);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/DebugManager.h"
 #include "core/Messenger.h"
 #include "data/gamedata/GameDataManager.h"
 #include "engine/EngineTest.h"
@@ -63,6 +64,17 @@ TEST_F(GameDataManagerTest, ARepeatedNameLeavesOnlyTheGettersThatScan) {
     EXPECT_EQ(Data().GetItemData("Boss")["id"].AsInt(), 1);
     EXPECT_TRUE(Data().GetItemData(2));
     EXPECT_FALSE(Data().GetDivineDataByName("Boss"));
+}
+
+TEST_F(GameDataManagerTest, ASpiritIdTextIsReadAsADecimalNumber) {
+    Add("Spirit", R"([{"id": 7, "name": "wolf"}])");
+    DebugManager::switches().enableLogWarning = true;
+    std::vector<std::string> warnings;
+    engine::Log::Listen({this, [&](const engine::LogEntry& entry) { warnings.push_back(entry.message); }});
+    EXPECT_EQ(Data().GetSpiritDataById("007")["name"].AsString(), "wolf");
+    EXPECT_FALSE(Data().GetSpiritDataById("008"));
+    EXPECT_FALSE(Data().GetSpiritDataById("wolf"));
+    EXPECT_THAT(warnings, ElementsAre("No Spirit data : id 8", "No Spirit data : id wolf"));
 }
 
 TEST_F(GameDataManagerTest, NpcAttributesAreSummedIntoACopy) {

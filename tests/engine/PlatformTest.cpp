@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
+
 #include "base/Files.h"
 #include "engine/EngineTest.h"
 #include "engine/platform/Application.h"
@@ -103,6 +105,11 @@ TEST_F(PlatformTest, ALostDeviceIdIsAskedForBeforeANewOneIsDrawn) {
 }
 
 TEST_F(PlatformTest, ADataFolderServesOneGameAtATime) {
+    EXPECT_TRUE(Application::DataFolderKeepsOthersOut());
+    EXPECT_THAT([&] { LockedFolder second(folder_.Path()); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+    // The lock file can be deleted under a running game, and made anew by another.
+    ASSERT_TRUE(base::RemoveFile(InDataFolder("lock")));
     EXPECT_THAT([&] { LockedFolder second(folder_.Path()); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
     ResetEverything();
@@ -131,6 +138,32 @@ TEST_F(PlatformTest, LocalesNameALanguage) {
     };
     for (const auto& [locale, language] : cases)
         EXPECT_EQ(Device::LanguageOfLocale(locale), language) << locale;
+}
+
+TEST_F(PlatformTest, TheLocaleSettingTakesTheGamesCodesAndNamesAValueItCannotUse) {
+    const std::pair<const char*, SystemLanguage> codes[] = {
+        {"kr", SystemLanguage::Korean},
+        {"JP", SystemLanguage::Japanese},
+        {"cht", SystemLanguage::ChineseTraditional},
+        {"chs", SystemLanguage::ChineseSimplified},
+        {"sp", SystemLanguage::Spanish},
+        {"en", SystemLanguage::English},
+        {"ko_KR", SystemLanguage::Korean},
+    };
+    for (const auto& [value, language] : codes) {
+        Settings::Set("locale", value);
+        EXPECT_EQ(Device::Language(), language) << value;
+        EXPECT_EQ(Device::LocaleProblem(), std::nullopt) << value;
+    }
+
+    setenv("LC_ALL", "es_ES.UTF-8", 1);
+    Settings::Set("locale", "klingon");
+    EXPECT_EQ(Device::Language(), SystemLanguage::Spanish);
+    EXPECT_THAT(Device::LocaleProblem().value_or(""), HasSubstr("locale=klingon"));
+    Settings::Set("locale", "");
+    EXPECT_EQ(Device::Language(), SystemLanguage::Spanish);
+    EXPECT_EQ(Device::LocaleProblem(), std::nullopt);
+    unsetenv("LC_ALL");
 }
 
 // appconfig.ini lists every key, and leaves empty those whose default the code works out.

@@ -270,6 +270,48 @@ TEST_F(SceneTest, RepeatingCallsCountGameTimeUntilCancelled) {
     EXPECT_TRUE(probe->IsInvoking(&Probe::Ring));
 }
 
+// A faster clock runs more frames, each as long in game time as one at scale 1, and shows only the last; a
+// slower one shortens the frame.
+TEST_F(SceneTest, AScaleOfTwoOrMoreRunsThatManyFramesToARealOne) {
+    const Ref<Probe> probe = StartedProbe();
+    std::vector<float> deltas;
+    probe->hook = [&](const std::string&) { deltas.push_back(Time::Delta()); };
+    probe->notesFrames = true;
+    int renders = 0;
+    const base::Delegate<void()> render([&] { ++renders; });
+    Scene::Get().onRender += render;
+    const struct {
+        float scale;
+        std::vector<float> updates;
+    } cases[] = {{1, {kFrame}},
+                 {4, {kFrame, kFrame, kFrame, kFrame}},
+                 {2.5f, {1.25f * kFrame, 1.25f * kFrame}},
+                 {0.2f, {0.2f * kFrame}},
+                 {0, {0}}};
+    for (const auto& [scale, updates] : cases) {
+        SCOPED_TRACE(scale);
+        Time::SetScale(scale);
+        trace.clear();
+        deltas.clear();
+        renders = 0;
+        const int frame = Time::FrameCount();
+        const double now = Time::PreciseNow();
+        const double realNow = Time::PreciseRealNow();
+        Step();
+        std::vector<float> updated;
+        for (size_t i = 0; i < trace.size(); ++i) {
+            if (trace[i] == "update") updated.push_back(deltas[i]);
+        }
+        EXPECT_THAT(updated, testing::Pointwise(testing::FloatEq(), updates));
+        EXPECT_EQ(Time::FrameCount() - frame, static_cast<int>(updates.size()));
+        EXPECT_NEAR(Time::PreciseNow() - now, kFrame * scale, 1e-6);
+        EXPECT_NEAR(Time::PreciseRealNow() - realNow, kFrame, 1e-6);
+        EXPECT_EQ(renders, 1);
+    }
+    Scene::Get().onRender -= render;
+    probe->hook = nullptr;
+}
+
 TEST_F(SceneTest, DueCallsFireEarliestFirstThenInTheOrderMadeAndSpentOnesAreForgotten) {
     const Ref<Probe> probe = StartedProbe();
     const Ref<Probe> other = StartedProbe();

@@ -154,8 +154,10 @@ TEST_F(GameClientTest, AFailedReconnectDoesNotBarTheNext) {
         ASSERT_TRUE(FireUntil([&] { return !Login().Connected && Logged(error); }));
         TakeErrors();
     };
+    DebugManager::switches().enableLogWarning = true;
     server.SetHandshake(R"({"code":500})");
     failsWith("Handshake refused or malformed.");
+    EXPECT_FALSE(Logged("RouteSocketClient::handshake")) << "the refusal is told once, as an error";
     server.SetHandshake(R"({"code":200,"sys":{}})");
     server.Reply(kEntry, R"({"code":500})");
     failsWith("RouteSocketCallback::Fire: ");

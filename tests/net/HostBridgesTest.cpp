@@ -68,7 +68,7 @@ TEST_F(HostBridgesTest, CallsReachTheirHostClasses) {
                                      {std::vector<std::uint8_t>{'c', 'a'}}}));
 }
 
-TEST_F(HostBridgesTest, TheDeviceIdFallsBackToTheEngines) {
+TEST_F(HostBridgesTest, TheDeviceIdFallsBackToTheEnginesSilently) {
     BecomeAndroid();
     const std::pair<HostValue, std::string> cases[] = {
         {"imei", "imei"}, {"", engine::Device::UniqueId()}, {{}, engine::Device::UniqueId()}};
@@ -76,6 +76,7 @@ TEST_F(HostBridgesTest, TheDeviceIdFallsBackToTheEngines) {
         answer = given;
         EXPECT_EQ(DeviceInfo::getDeviceId(), id);
     }
+    EXPECT_FALSE(Logged("DeviceInfo::getDeviceId"));
 }
 
 TEST_F(HostBridgesTest, TheSocialSdkStartsWithItsSettingsAndEndsWithItsComponent) {

@@ -150,6 +150,25 @@ TEST_F(RpcTest, TheSocketPingsAndReportsAFailedAttempt) {
     EXPECT_TRUE(Logged("did not get ack for ping id"));
 }
 
+TEST_F(RpcTest, APongBeforeAnyPingIsTimedFromTheSocketsMaking) {
+    struct : Net::Handler {
+        void onPacket(Net::Packet::WorldPack& pack) override { last = pack.opcode(); }
+        Opcodes last = Opcodes::MSG_NONE;
+    } handler;
+    const auto socket = std::make_shared<Net::Socket>();
+    socket->setHandler(&handler);
+    socket->Connect("localhost", server.Port());
+    ASSERT_TRUE(socket->connected());
+    // A pong for id 0, then any packet, which is handed over only after the pong was read.
+    server.SendRaw(
+        "0800dd010000"
+        "00000000");
+    server.SendRaw("040023000000");
+    ASSERT_TRUE(Eventually([&] { return handler.last != Opcodes::MSG_NONE; }, [&] { socket->update(); }));
+    constexpr std::uint32_t kMinute = 60'000;
+    EXPECT_LT(socket->latency(), kMinute);
+}
+
 // A listener whose queue of connections is full, so that the next attempt gets no answer.
 class FullListener {
 public:

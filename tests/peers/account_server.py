@@ -32,11 +32,11 @@ UTC_OFFSET_MINUTES = 480
 
 
 def make_certificate(folder, name):
-    """A self-signed certificate for 127.0.0.1, which is thereby its own authority."""
+    """A self-signed certificate for 127.0.0.1 and localhost, which is thereby its own authority."""
     certificate, key = folder / f"{name}.pem", folder / f"{name}.key"
     subprocess.run(
         ["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
-         "-days", "2", "-subj", f"/CN={name}", "-addext", "subjectAltName=IP:127.0.0.1",
+         "-days", "2", "-subj", f"/CN={name}", "-addext", "subjectAltName=IP:127.0.0.1,DNS:localhost",
          "-keyout", key, "-out", certificate],
         check=True, capture_output=True)
     return certificate, key
@@ -168,15 +168,20 @@ class Handler(http.server.BaseHTTPRequestHandler):
         pass
 
 
-def serve_https(folder, make_service):
-    """Makes FOLDER and its certificates, and serves make_service(folder) on a free port in the background."""
+def serve_https(folder, make_service, handler=Handler, certificate=None):
+    """Makes FOLDER and its certificates, unless given the (certificate, key) pair of another server, and serves
+    make_service(folder) on a free port in the background."""
     folder.mkdir(parents=True, exist_ok=True)
-    # For a client that should trust some other authority than ours.
-    make_certificate(folder, "stranger")
+    if not certificate:
+        # For a client that should trust some other authority than ours.
+        make_certificate(folder, "stranger")
+        certificate = make_certificate(folder, "peer")
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-    context.load_cert_chain(*make_certificate(folder, "peer"))
+    context.load_cert_chain(*certificate)
 
-    server = http.server.HTTPServer(("127.0.0.1", 0), Handler)
+    # A slow answer keeps its own thread.
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    server.daemon_threads = True
     server.socket = context.wrap_socket(server.socket, server_side=True)
     server.service = make_service(folder)
     threading.Thread(target=server.serve_forever, daemon=True).start()

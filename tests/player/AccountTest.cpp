@@ -72,6 +72,16 @@ TEST_F(Account, TheAccountFileHoldsItsFifteenKeysInOrder) {
     EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
+TEST_F(Account, AWrongKeyIsLeftToTheCallerToReport) {
+    ASSERT_TRUE(OpenSave());
+    const std::string copy = DataService::DBFilePath() + ".copy";
+    SaveFiles::Copy(DataService::DBFilePath(), copy);
+    EXPECT_THROW(SaveFiles::ProcessBeforeEncrypt(copy, DataService::GenerateDBKey("someone else")),
+                 std::exception);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    EXPECT_NO_THROW(SaveFiles::ProcessBeforeEncrypt(copy, DataService::GenerateDBKey(kUser)));
+}
+
 TEST_F(Account, ARefusedLoginStoresNothing) {
     for (const char* reply :
          {R"({"code": 200, "data": {"userID": "../x"}})", R"({"code": 200, "data": {"userID": ""}})",
@@ -81,6 +91,7 @@ TEST_F(Account, ARefusedLoginStoresNothing) {
         SignIn("u2");
         EXPECT_EQ(Client().GetAccountKey(), kUser) << reply;
         EXPECT_FALSE(base::FileExists(Client().accountFilePath())) << reply;
+        TakeErrors();
     }
 }
 
@@ -146,7 +157,7 @@ TEST_F(Account, SupportGetsEveryReadableFileOfTheFolder) {
     std::vector<std::string> names;
     for (const auto& request : requests) names.push_back(request.form->Find("filename").value());
     EXPECT_THAT(names, ElementsAre("backup", "tavrin", "tavrin.tmp", "daily/20260103"));
-    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("notes.upload")));
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("not a database")));
     EXPECT_EQ(base::ListFiles(DataService::DBFileDir(), true).size(), 5u);
     EXPECT_FALSE(Client().InProgress());
 }
@@ -176,7 +187,8 @@ TEST_F(Account, BindingWechatCarriesTheSaveOverOrLeavesTheGuestPlaying) {
         EXPECT_EQ(Client().GetAccountKey(), kUser);
         EXPECT_TRUE(ItemInstInfo::AddGold(1));
     }
-    EXPECT_EQ(TakeErrors().size(), 1u);
+    // Neither can name a folder, so neither is tried.
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 
     std::thread([] {
         TavrinClientManager::VerifyWechatBindResult({{"openid", "wx1"}, {"unionid", "un1"}});

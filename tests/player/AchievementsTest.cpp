@@ -2,6 +2,7 @@
 
 #include "player/SmallGame.h"
 #include "player/records/AchievementInstInfo.h"
+#include "player/records/ConfigInstInfo.h"
 #include "player/records/HeroInstInfo.h"
 #include "player/records/ItemInstInfo.h"
 #include "player/records/LevelInstInfo.h"
@@ -111,6 +112,17 @@ TEST_F(Achievements, TheRecountAgreesWithLiveCounting) {
     const std::map<int, int> expected = {{4, 1},  {5, 0},  {25, 1}, {26, 1}, {27, 0}, {41, 1},
                                          {42, 2}, {43, 1}, {45, 3}, {46, 1}, {49, 2}, {56, 3}};
     for (const auto& [number, count] : expected) EXPECT_EQ(Counter(number), count) << number;
+}
+
+TEST_F(Achievements, AnEndlessRecordCountsOnlyForACampsExactName) {
+    const int shu = static_cast<int>(EStatisticsEvent::Endless_shu);
+    const int qun = static_cast<int>(EStatisticsEvent::Endless_qun);
+    ConfigInstInfo::UpdateEndlessRecord("shu ", 40);
+    ConfigInstInfo::UpdateEndlessRecord("qun\t", 50);
+    EXPECT_EQ(Counter(shu), 0);
+    EXPECT_EQ(Counter(qun), 0);
+    ConfigInstInfo::UpdateEndlessRecord("shu", 30);
+    EXPECT_EQ(Counter(shu), 30);
 }
 
 TEST_F(Achievements, AStartRepairsTheSavedTasks) {

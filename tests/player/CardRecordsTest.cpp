@@ -119,6 +119,11 @@ TEST_F(CardRecords, TheTreasureListHoldsTheOwnedTreasuresAndThenStocksOfTreasure
     ASSERT_FALSE(names.empty());
     EXPECT_EQ(names.back(), "sealedBox");
     EXPECT_THAT(names, testing::Contains("scroll"));
+
+    ASSERT_TRUE(Stock::RemoveItemCount("sealedBox", 2));
+    names.clear();
+    for (const auto& listed : Stock::GetItemsByType(EItemType::treasure)) names.push_back(listed->name());
+    EXPECT_THAT(names, testing::Not(testing::Contains("sealedBox")));
 }
 
 TEST_F(CardRecords, ANewDeckIsEmptyAndKeepsAnyName) {

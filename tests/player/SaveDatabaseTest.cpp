@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
 #include "assets/UpdateChecker.h"
 #include "base/Files.h"
 #include "data/store/EncryptUtils.h"
+#include "engine/platform/Application.h"
 #include "player/SmallGame.h"
 #include "player/records/ConfigInstInfo.h"
 #include "player/records/HeroGroupInstInfo.h"
@@ -14,6 +16,7 @@
 #include "player/save/DBManager.h"
 #include "player/save/DataService.h"
 #include "player/save/SQLiteConnection.h"
+#include "player/save/SaveFiles.h"
 #include "player/save/SaveRows.h"
 
 namespace Tavrin::test {
@@ -32,6 +35,11 @@ std::string Bytes(const std::string& path) {
 std::string GoldIn(const std::string& path) {
     return SQLiteConnection(path, kKeyOfUser)
         .ExecuteScalar("SELECT count FROM ItemInst WHERE name = 'jinbi'");
+}
+
+unsigned ModeOf(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 ? status.st_mode & 0777 : 0;
 }
 
 using SaveDatabase = SmallGame;
@@ -89,6 +97,25 @@ TEST_F(SaveDatabase, TheOldestDailyCopyMakesRoom) {
     EXPECT_EQ(copies.size(), 21u);
     EXPECT_EQ(base::FileName(copies.front()), "20251211");
     EXPECT_EQ(base::FileName(copies.back()), "20260103");
+}
+
+// The plain copies made for the cloud last a moment, and in that moment too they are the owner's alone.
+TEST_F(SaveDatabase, EveryCopyOfASaveIsTheOwnersAloneFromItsFirstByte) {
+    ASSERT_TRUE(OpenSave());
+    const std::string copy = base::JoinPath(engine::Application::DataFolder(), "incoming.sqlite3");
+    ASSERT_TRUE(base::WriteFileAtomic(copy, "left over"));
+    ::chmod(copy.c_str(), 0644);
+    {
+        const ScratchDatabase incoming(copy);
+        EXPECT_EQ(ModeOf(copy), 0600u);
+    }
+    EXPECT_FALSE(base::FileExists(copy));
+
+    ASSERT_TRUE(base::WriteFileAtomic(copy, "left over"));
+    ::chmod(copy.c_str(), 0644);
+    SaveFiles::Copy(DataService::DBFilePath(), copy);
+    EXPECT_EQ(ModeOf(copy), 0600u);
+    EXPECT_EQ(ModeOf(DataService::DBFilePath()), 0600u);
 }
 
 TEST_F(SaveDatabase, ADamagedSaveIsKeptAsideAndItsBackupTakesItsPlace) {
@@ -156,15 +183,18 @@ TEST_F(SaveDatabase, AConfigurationWithoutAVersionStopsTheStart) {
     EXPECT_FALSE(Client().DBFileExist());
 }
 
-TEST_F(SaveDatabase, AnOlderFileGainsItsMissingColumns) {
+// A game of this version has every table and column: one that lacks any has lost rows, and the backup still
+// holds them.
+TEST_F(SaveDatabase, ASaveThatLostAColumnIsDamagedAndItsBackupTakesItsPlace) {
+    ASSERT_TRUE(OpenSave());
     ASSERT_TRUE(OpenSave());
     DBManager::Connection().Execute("DROP TABLE HeroInst");
     DBManager::Connection().Execute("CREATE TABLE HeroInst (name varchar primary key, level integer)");
-    DBManager::Connection().Execute("INSERT INTO HeroInst VALUES ('machao', 9)");
     ASSERT_TRUE(OpenSave());
-    HeroInstInfo::byName("machao")->SetShared(true);
-    EXPECT_THAT(DumpSave(),
-                HasSubstr("name=machao star=0 level=9 Hand=0 Head=0 Body=0 Foot=0 exp=0 shared=1"));
+    EXPECT_EQ(DBManager::GetDataService()->Restored().value().damage,
+              "the column star of the table HeroInst is missing");
+    EXPECT_TRUE(HeroInstInfo::HasHero("machao"));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(SaveDatabase, ASecondAccountSeesOnlyItsOwnSave) {

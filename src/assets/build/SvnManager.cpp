@@ -49,8 +49,15 @@ std::string PathOf(const std::string& line, std::string_view codes, std::string_
     return fits ? line.substr(1 + gap.size()) : "";
 }
 
+// The text from the last "." of the file name, so that ".gitignore" is all extension.
+std::string ExtensionOf(const std::string& path) {
+    const std::string name = base::FileName(path);
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string::npos ? "" : name.substr(dot);
+}
+
 bool IsBundled(const std::string& path) {
-    const std::string extension = base::FileExtension(path);
+    const std::string extension = ExtensionOf(path);
     return !extension.empty() && std::ranges::count(ignoreListFileType, extension.substr(1)) == 0 &&
            std::ranges::none_of(kIgnoredFolders,
                                 [&](const char* folder) { return base::Contains(path, folder); });
@@ -75,8 +82,11 @@ std::string SvnManager::GetCommandUpdate(const std::string& toVersion) {
     return "svn update -r " + ShellWord(Checked(toVersion));
 }
 
+// The path is the repository's name for the file, so it is cut but not otherwise changed.
 std::string SvnManager::GetCommondSvnAuthor(const std::string& fileAbsolutePath) {
-    return "svn log " + ShellWord(QorvPathManager::FullPathToAssetPath(fileAbsolutePath));
+    const std::size_t assets = fileAbsolutePath.find("Assets");
+    return "svn log " +
+           ShellWord(assets == std::string::npos ? fileAbsolutePath : fileAbsolutePath.substr(assets));
 }
 
 std::string SvnManager::Execute(const std::string& command, int milliseconds) {
@@ -132,10 +142,11 @@ SvnManager::Changes SvnManager::ParseChanges(const std::string& fromVersion, con
     for (const std::string& line :
          base::SplitLines(base::Trim(Toolbox::ReadFileTrim(SummaryFile(fromVersion, toVersion))))) {
         std::string path = PathOf(line, "AMD", kSummaryGap);
+        if (path.empty() || !base::Contains(line, "Assets")) continue;
         if (!svnUrl().empty()) path = base::Replace(path, svnUrl() + "/", "");
         // A ".meta" file stands for its asset.
         if (path.ends_with(".meta")) path.erase(path.rfind('.'));
-        if (base::Contains(path, "Assets") && IsBundled(path)) changes.emplace(path, line.substr(0, 1));
+        if (IsBundled(path)) changes.emplace(path, line.substr(0, 1));
     }
     return changes;
 }

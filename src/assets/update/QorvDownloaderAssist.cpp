@@ -51,6 +51,7 @@ void QorvDownloaderAssist::OnWake() {
 }
 
 void QorvDownloaderAssist::ChangeTo(DownloaderStep step) {
+    step_ = step;
     engine::Log::Info("qorvlog--downloadAssist  changeTo: " + base::EnumName(step));
 }
 
@@ -93,7 +94,10 @@ engine::Routine QorvDownloaderAssist::DownloadFileHead() {
 // A stalled file is asked for again from its start, however often the server stalls.
 engine::Routine QorvDownloaderAssist::DownloadFiles() {
     if (ReadInterruptRecodeFile()) {
+        // The files are asked for from the recorded offset, from the next frame on.
         Disconnect();
+        ChangeTo(DownloaderStep::Step_PrepareDownloadFiles);
+        co_await engine::NextFrame();
     } else {
         ChangeTo(DownloaderStep::Step_DownloadFiles);
     }
@@ -115,9 +119,10 @@ engine::Routine QorvDownloaderAssist::DownloadFiles() {
     Toolbox::DeleteFile(RecordFile());
 }
 
-// Enters the preparing step, and on success the step that reads what it asks for.
+// Enters the preparing step, and on success the step that reads what it asks for. Reading begins on the next
+// frame, since each frame reads before it takes the next step.
 engine::Routine QorvDownloaderAssist::PrepareDownload(DownloaderStep step, std::int64_t offset) {
-    ChangeTo(step);
+    if (step_ != step) ChangeTo(step);
     const bool files = step == DownloaderStep::Step_PrepareDownloadFiles;
     for (size_t againIdx = 0;; ++againIdx) {
         try {
@@ -131,6 +136,7 @@ engine::Routine QorvDownloaderAssist::PrepareDownload(DownloaderStep step, std::
                                       files ? "Files" : "File Head", tryAgainTimeGap[againIdx]));
         co_await engine::Seconds(tryAgainTimeGap[againIdx]);
     }
+    readFrame_ = engine::Time::FrameCount();
     ChangeTo(files ? DownloaderStep::Step_DownloadFiles : DownloaderStep::Step_DownloadFileHead);
 }
 

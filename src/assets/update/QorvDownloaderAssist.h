@@ -34,7 +34,7 @@ private:
 
     void OnWake() override;
 
-    static void ChangeTo(DownloaderStep step);
+    void ChangeTo(DownloaderStep step);
     engine::Routine Run();
     // These throw std::runtime_error when the download has failed for good.
     engine::Routine DownloadFileHead();
@@ -58,6 +58,7 @@ private:
     std::unique_ptr<RangeConnection> connection_;
     std::vector<PackIndex::File> files_;
     std::string unread_;  // Read with the end of a file, and the start of the next.
+    DownloaderStep step_ = DownloaderStep::Step_None;
     int readFrame_ = -1;
     size_t downFileIndex_ = 0;
 };

@@ -18,6 +18,9 @@ namespace Tavrin {
 namespace {
 
 constexpr const char* kSummonerEffectFolder = "Particle/ZhaoHuanShi_SkillEffect/";
+// The last folder to arrive names its part in the closing log line.
+constexpr const char* kSummonerPart = "_zhs";
+constexpr const char* kUnitPart = "";
 // A boss's effects are partly in a folder that its variants share.
 constexpr std::string_view kBossPrefixes[] = {"BS_", "Boss_"};
 
@@ -50,7 +53,7 @@ void CachePreload::LoadAvatarPrefabNamesAndPath() {
     SetAvatarPrefabName(config.GetHeroData(GameManager::LocalPlayer().Data()["avatarId"].AsInt()), heroes_);
     if (level && level->GetRemoteAvatarData()) {
         SetAvatarPrefabName(config.GetHeroData(level->GetRemoteAvatarData()["avatarId"].AsInt()), heroes_);
-        CheckSpiritKeys(level->GetRemoteAvatarData());
+        SetSpiritPrefabName(level->GetRemoteAvatarData());
     }
 }
 
@@ -60,10 +63,14 @@ void CachePreload::SetAvatarPrefabName(const base::Json& row, PathMap& paths) {
     paths.try_emplace(path, path.substr(path.rfind('/') + 1));
 }
 
-// Spirit models are not pre-loaded, but bad data is best reported before the level starts.
-void CachePreload::CheckSpiritKeys(const base::Json& remotePlayer) {
+// Spirit models are not pre-loaded, but unknown spirits and bad data are best reported before the level
+// starts.
+void CachePreload::SetSpiritPrefabName(const base::Json& remotePlayer) {
     for (const auto& [key, spirit] : remotePlayer["spirits"].Members()) {
-        if (base::ParseInt(key)) continue;
+        if (const std::optional<int> id = base::ParseInt(key)) {
+            GameDataManager::GetInstance().GetSpiritDataById(*id);
+            continue;
+        }
         DebugManager::LogError("player data : spirits data is incorrect, key: " + key + ",value:[" + key +
                                ", " + spirit.ToString() + "], name is :" + remotePlayer["name"].AsString());
     }
@@ -97,14 +104,18 @@ void CachePreload::OnPatricleAndSoundTableLoaded() {
 }
 
 void CachePreload::CachEffectAsync() {
-    DebugManager::Log("cachAvatarEffectCount: " + std::to_string(monsters_.size() + heroes_.size() + 1));
-    for (const std::string& folder : SummonerEffectFolders()) CachEffectAssist(folder);
+    std::size_t effectCount = monsters_.size() + heroes_.size() + 1;
+    DebugManager::Log("cachAvatarEffectCount: " + std::to_string(effectCount));
+    const std::vector<std::string> summonerFolders = SummonerEffectFolders();
+    if (!summonerFolders.empty())
+        DebugManager::Log("cachAvatarEffectCount+1= " + std::to_string(++effectCount));
+    for (const std::string& folder : summonerFolders) CachEffectAssist(folder, kSummonerPart);
     for (const PathMap* paths : {&monsters_, &heroes_}) {
-        for (const auto& [path, name] : *paths) CachEffectAssist(name);
+        for (const auto& [path, name] : *paths) CachEffectAssist(name, kUnitPart);
     }
-    CachEffectAssist("Common");
+    CachEffectAssist("Common", kUnitPart);
     // A folder can answer at once, so the count of the avatar part is given up only now.
-    OnEffectFolderLoaded();
+    OnEffectFolderLoaded(kUnitPart);
 }
 
 std::vector<std::string> CachePreload::SummonerEffectFolders() {
@@ -126,26 +137,26 @@ std::vector<std::string> CachePreload::SummonerEffectFolders() {
     return folders;
 }
 
-void CachePreload::CachEffectAssist(const std::string& name) {
-    LoadEffectFolder(name);
+void CachePreload::CachEffectAssist(const std::string& name, const char* part) {
+    LoadEffectFolder(name, part);
     for (const std::string_view prefix : kBossPrefixes) {
         if (name.starts_with(prefix) && name != prefix)
-            LoadEffectFolder("Common_" + name.substr(prefix.size()));
+            LoadEffectFolder("Common_" + name.substr(prefix.size()), part);
     }
 }
 
-void CachePreload::LoadEffectFolder(const std::string& folder) {
+void CachePreload::LoadEffectFolder(const std::string& folder, const char* part) {
     ++pendingLoads_;
-    const auto arrived = [this](const QorvAssetLoadManager::PrefabMap& templates) {
+    const auto arrived = [this, part](const QorvAssetLoadManager::PrefabMap& templates) {
         for (const auto& [name, source] : templates) RegisterCopyOf(source);
-        OnEffectFolderLoaded();
+        OnEffectFolderLoaded(part);
     };
     QorvAssetLoadManager::instance().LoadParticleOrSoundDirectoryPrefabs(
         Utility::sParticlePrefabsPath + folder, false, {this, arrived});
 }
 
-void CachePreload::OnEffectFolderLoaded() {
-    if (--pendingLoads_ == 0) DebugManager::Log("CachEffectAsync end");
+void CachePreload::OnEffectFolderLoaded(const char* part) {
+    if (--pendingLoads_ == 0) DebugManager::Log(std::string("CachEffectAsync") + part + " end");
 }
 
 }  // namespace Tavrin

@@ -22,15 +22,16 @@ private:
 
     void LoadAvatarPrefabNamesAndPath();
     static void SetAvatarPrefabName(const base::Json& row, PathMap& paths);
-    static void CheckSpiritKeys(const base::Json& remotePlayer);
+    static void SetSpiritPrefabName(const base::Json& remotePlayer);
     void CachAvatarAsync();
     void OnAvatarLoaded();
     void OnPatricleAndSoundTableLoaded();
     void CachEffectAsync();
     static std::vector<std::string> SummonerEffectFolders();
-    void CachEffectAssist(const std::string& name);
-    void LoadEffectFolder(const std::string& folder);
-    void OnEffectFolderLoaded();
+    // `part` is "_zhs" for the summoner's effects and empty for the units'.
+    void CachEffectAssist(const std::string& name, const char* part);
+    void LoadEffectFolder(const std::string& folder, const char* part);
+    void OnEffectFolderLoaded(const char* part);
 
     PathMap monsters_;
     PathMap heroes_;

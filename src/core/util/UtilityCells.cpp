@@ -57,11 +57,17 @@ void Scan(std::string_view cell, const base::Regex& pattern, Take take) {
     }
 }
 
+// In a cell pattern "\w" is a letter of any script, a decimal digit or an underscore; other numerals
+// (², ½, Ⅷ) end a word.
+std::string CellPattern(std::string_view pattern) {
+    return base::Replace(pattern, R"(\w)", R"([\p{L}\p{Nd}_])");
+}
+
 // The same for a constant pattern. Each lambda is a type of its own, so each caller compiles its pattern
 // once.
 template <class Take>
 void Scan(std::string_view cell, const char* pattern, Take take) {
-    static const base::Regex kCompiled(pattern);
+    static const base::Regex kCompiled(CellPattern(pattern));
     if (!cell.empty()) Scan(cell, kCompiled, take);
 }
 
@@ -182,8 +188,8 @@ void Utility::Express2Info2(std::string_view cell, Map<std::string>& out) {
 void Utility::Express2SpecificInfo(std::string_view cell, std::string_view separator,
                                    std::string_view leftPattern, std::string_view rightPattern,
                                    Map<std::string>& out) {
-    const base::Regex pattern(
-        base::Format("({0}){1}({2})", leftPattern, base::Regex::Escape(separator), rightPattern));
+    const base::Regex pattern(CellPattern(
+        base::Format("({0}){1}({2})", leftPattern, base::Regex::Escape(separator), rightPattern)));
     Scan(cell, pattern, [&](Captures c) { AddNew(out, c.Text(1), c.Text(2)); });
 }
 

@@ -16,24 +16,44 @@ namespace {
 
 constexpr std::size_t kStreamReadSize = 100;
 
-// UTF-8, unless a byte-order mark says UTF-16.
+// A character of `width` bytes at the start of `bytes`.
+char32_t ReadUnit(std::string_view bytes, int width, bool bigEndian) {
+    char32_t unit = 0;
+    for (int index = 0; index < width; ++index) {
+        const auto byte = static_cast<unsigned char>(bytes[bigEndian ? index : width - 1 - index]);
+        unit = unit << 8 | byte;
+    }
+    return unit;
+}
+
+std::string DecodeUtf32(std::string_view bytes, bool bigEndian) {
+    std::string text;
+    for (std::size_t at = 4; at + 3 < bytes.size(); at += 4) {
+        const char32_t character = ReadUnit(bytes.substr(at), 4, bigEndian);
+        base::AppendUtf8(text, character > 0x10FFFF ? base::kReplacementCharacter : character);
+    }
+    return text;
+}
+
+// UTF-8, unless a byte-order mark says UTF-32 or UTF-16.
 std::string DecodeText(std::string_view bytes) {
+    using namespace std::string_view_literals;
+    if (bytes.starts_with("\xFF\xFE\0\0"sv)) return DecodeUtf32(bytes, false);
+    if (bytes.starts_with("\0\0\xFE\xFF"sv)) return DecodeUtf32(bytes, true);
     const bool bigEndian = bytes.starts_with("\xFE\xFF");
     if (!bigEndian && !bytes.starts_with("\xFF\xFE")) return std::string(base::WithoutByteOrderMark(bytes));
 
     std::u16string units;
-    for (std::size_t at = 2; at + 1 < bytes.size(); at += 2) {
-        const unsigned char first = bytes[at];
-        const unsigned char second = bytes[at + 1];
-        units += static_cast<char16_t>(bigEndian ? first << 8 | second : second << 8 | first);
-    }
+    for (std::size_t at = 2; at + 1 < bytes.size(); at += 2)
+        units += static_cast<char16_t>(ReadUnit(bytes.substr(at), 2, bigEndian));
     return base::ToUtf8(units);
 }
 
 }  // namespace
 
 std::string Utility::EncryptStringToBytes_AES(std::string_view plainText, std::string_view key) {
-    if (key.size() != 16 && key.size() != 24 && key.size() != 32) {
+    const int keyLength = base::Utf8Length(key);
+    if (keyLength != 16 && keyLength != 24 && keyLength != 32) {
         throw std::invalid_argument(
             "Invalid key length. Key length must be 16, 24, or 32 bytes for AES encryption.");
     }

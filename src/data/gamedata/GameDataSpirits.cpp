@@ -29,8 +29,10 @@ Row GameDataManager::GetSpiritDataById(int id) {
     return OrWarn(Table(eConfigFile::Spirit).ById(id), "No Spirit data : id {}", id);
 }
 
+// The text is read as a decimal number; one that is none is reported as written.
 Row GameDataManager::GetSpiritDataById(Text id) {
-    return OrWarn(Table(eConfigFile::Spirit).ByIdText(id), "No Spirit data : id {}", id);
+    const std::optional<int> number = base::ParseInt(id);
+    return number ? GetSpiritDataById(*number) : OrWarn(Row(), "No Spirit data : id {}", id);
 }
 
 Json GameDataManager::GetSpiritArray() {

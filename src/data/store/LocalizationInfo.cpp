@@ -1,6 +1,8 @@
 #include "data/store/LocalizationInfo.h"
 
+#include "base/FirstUse.h"
 #include "base/Text.h"
+#include "engine/Log.h"
 #include "engine/platform/Device.h"
 #include "player/account/TavrinClientManager.h"
 
@@ -13,7 +15,15 @@ eLocalLanguage& CurrentLanguage() {
     return base::FirstUse<eLocalLanguage, LocalizationInfo>();
 }
 
+struct LocaleChecked {};
+
 eLocalLanguage DeviceLanguage() {
+    // Said once, when the language is first chosen, before the game falls back to the system's language.
+    static_cast<void>(base::FirstUse<bool, LocaleChecked>(base::Scope::Process, [] {
+        if (const std::optional<std::string> problem = engine::Device::LocaleProblem())
+            engine::Log::Warning(*problem);
+        return true;
+    }));
     switch (engine::Device::Language()) {
         case engine::SystemLanguage::Japanese: return eLocalLanguage::jp;
         case engine::SystemLanguage::Korean: return eLocalLanguage::kr;

@@ -65,6 +65,12 @@ void Application::UseDataFolder(const std::string& folder) {
     TheState().dataFolder.emplace(folder);
 }
 
+bool Application::DataFolderKeepsOthersOut() {
+    // A temporary folder has a name that no other game knows.
+    const std::optional<LockedFolder>& chosen = TheState().dataFolder;
+    return !chosen || chosen->KeepsOthersOut();
+}
+
 std::string Application::DefaultDataFolder() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome && dataHome[0] == '/') return base::JoinPath(dataHome, "tavrin");

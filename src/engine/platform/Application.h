@@ -24,6 +24,8 @@ public:
     // Creates the folder and holds its lock until the program ends. Throws std::runtime_error, with a
     // sentence for the player, when it cannot be written or another copy of the game is using it.
     static void UseDataFolder(const std::string& folder);
+    // False when the data folder's file system cannot lock it, so that nothing keeps a second game out.
+    static bool DataFolderKeepsOthersOut();
 
     // "tavrin" in the user's XDG data folder.
     static std::string DefaultDataFolder();

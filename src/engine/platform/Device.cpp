@@ -93,6 +93,27 @@ SystemLanguage KindOfChinese(const std::vector<std::string>& tags) {
     return SystemLanguage::Chinese;
 }
 
+// The game's own short names for its languages, which the setting "locale" may give as well as a locale.
+SystemLanguage LanguageOfGameCode(std::string_view code) {
+    constexpr std::array<std::pair<std::string_view, SystemLanguage>, 6> kCodes = {{
+        {"en", SystemLanguage::English},
+        {"chs", SystemLanguage::ChineseSimplified},
+        {"cht", SystemLanguage::ChineseTraditional},
+        {"jp", SystemLanguage::Japanese},
+        {"sp", SystemLanguage::Spanish},
+        {"kr", SystemLanguage::Korean},
+    }};
+    const std::string lower = base::ToLower(code);
+    const auto found = std::ranges::find(kCodes, std::string_view(lower),
+                                         &std::pair<std::string_view, SystemLanguage>::first);
+    return found != kCodes.end() ? found->second : SystemLanguage::Other;
+}
+
+SystemLanguage LanguageOfSetting(std::string_view chosen) {
+    const SystemLanguage byCode = LanguageOfGameCode(chosen);
+    return byCode != SystemLanguage::Other ? byCode : Device::LanguageOfLocale(chosen);
+}
+
 }  // namespace
 
 std::string Device::UniqueId() {
@@ -143,7 +164,18 @@ void Device::SetGraphics(GraphicsInfo graphics) {
 
 SystemLanguage Device::Language() {
     const std::string chosen = Settings::Get("locale");
-    return LanguageOfLocale(chosen.empty() ? UserLocale() : chosen);
+    const SystemLanguage language = chosen.empty() ? SystemLanguage::Other : LanguageOfSetting(chosen);
+    return language != SystemLanguage::Other ? language : LanguageOfLocale(UserLocale());
+}
+
+std::optional<std::string> Device::LocaleProblem() {
+    const std::string chosen = Settings::Get("locale");
+    if (chosen.empty() || LanguageOfSetting(chosen) != SystemLanguage::Other) return std::nullopt;
+    return fmt::format(
+        "The setting locale={} names no language of the game; it takes en, chs, cht, jp, sp or kr, or a "
+        "locale "
+        "such as ko_KR. The game follows the system's language instead.",
+        chosen);
 }
 
 SystemLanguage Device::LanguageOfLocale(std::string_view locale) {

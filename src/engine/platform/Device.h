@@ -50,8 +50,11 @@ public:
     static GraphicsInfo Graphics();
     static void SetGraphics(GraphicsInfo graphics);
 
-    // From the setting "locale", or else from the user's locale.
+    // From the setting "locale" (a locale, or one of the game's codes en, chs, cht, jp, sp and kr), or else,
+    // also when the setting names no language of the game, from the user's locale.
     static SystemLanguage Language();
+    // What is wrong with the setting "locale", if it names no language of the game.
+    static std::optional<std::string> LocaleProblem();
     static SystemLanguage LanguageOfLocale(std::string_view locale);
 
     // Starts the user's browser directly: no shell sees the address.

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-// A folder that only one copy of the game uses at a time. The system drops the lock however the process ends.
+// A folder that only one copy of the game uses at a time, where its file system can lock. The system drops
+// the lock however the process ends.
 class LockedFolder {
 public:
     // Creates it when missing. Throws std::runtime_error when it is locked or cannot be written.
@@ -15,10 +16,16 @@ public:
 
     // Absolute.
     const std::string& Path() const { return path_; }
+    // False on a file system that cannot lock at all: then nothing keeps a second game out.
+    bool KeepsOthersOut() const { return keepsOthersOut_; }
 
 private:
+    void Close();
+
     std::string path_;
+    int folder_ = -1;
     int lockFile_ = -1;
+    bool keepsOthersOut_ = false;
 };
 
 // A new empty folder that is removed, with all in it, when this object goes.

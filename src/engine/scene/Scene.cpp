@@ -39,7 +39,12 @@ Scene::Scene() : routines_(std::make_unique<Scheduler>()), delayedCalls_(std::ma
 Scene::~Scene() = default;
 
 void Scene::Step(float realSeconds) {
-    Time::BeginFrame(realSeconds);
+    const int frames = Time::FramesPerRealFrame();
+    for (int frame = 1; frame <= frames; ++frame) RunFrame(realSeconds, frames, frame == frames);
+}
+
+void Scene::RunFrame(float realSeconds, int shares, bool shown) {
+    Time::BeginFrame(realSeconds, shares);
     StartNewBehaviours();
     while (Time::NextFixedStep()) {
         CallRunning(kFixedStep);
@@ -54,7 +59,7 @@ void Scene::Step(float realSeconds) {
     routines_->Resume(Scheduler::Phase::Update);
     StartNewBehaviours();
     CallRunning(kLateStep);
-    Guard(onRender);
+    if (shown) Guard(onRender);
     routines_->Resume(Scheduler::Phase::EndOfFrame);
     DestroyDoomed();
     FreeTheDead();

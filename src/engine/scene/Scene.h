@@ -26,8 +26,9 @@ public:
     Scene();
     ~Scene();
 
-    // One frame, `realSeconds` after the last: fixed steps, input, update, delayed calls, routines, late
-    // update, render, end-of-frame routines, destruction.
+    // One real frame, `realSeconds` after the last: the frames of game time that it holds at the time scale
+    // (Time::FramesPerRealFrame), each with fixed steps, input, update, delayed calls, routines, late update,
+    // end-of-frame routines and destruction, and a render in the last.
     void Step(float realSeconds);
 
     // Where the other parts of the engine and the kit join the frame.
@@ -94,6 +95,8 @@ private:
     std::vector<SceneObject*> roots_;
     // The steps of the frame that behaviours take part in.
     enum { kFixedStep, kUpdateStep, kLateStep, kSteps };
+
+    void RunFrame(float realSeconds, int shares, bool shown);
     // For each step, the running behaviours that have something to do in it, in the order they joined. Most
     // do nothing in most steps, and in a crowded battle walking past them would cost more than the work.
     std::array<std::vector<Behaviour*>, kSteps> stepLoops_;

@@ -58,6 +58,10 @@ float Time::Scale() {
     return State().scale;
 }
 
+int Time::FramesPerRealFrame() {
+    return std::max(1, static_cast<int>(State().scale));
+}
+
 void Time::SetScale(float scale) {
     State().scale = std::max(0.0f, scale);
 }
@@ -70,9 +74,10 @@ void Time::SetTargetFrameRate(int framesPerSecond) {
     State().targetFrameRate = std::max(1, framesPerSecond);
 }
 
-void Time::BeginFrame(float realSeconds) {
+void Time::BeginFrame(float realSeconds, int shares) {
     FrameClock& clock = State();
-    const float counted = std::min(realSeconds, kLongestFrame);
+    const float counted = std::min(realSeconds, kLongestFrame) / static_cast<float>(shares);
+    realSeconds /= static_cast<float>(shares);
     clock.smoothUnscaledDelta += (counted - clock.smoothUnscaledDelta) * (clock.frameCount ? kSmoothing : 1);
     clock.smoothDelta = clock.smoothUnscaledDelta * clock.scale;
     clock.unscaledDelta = realSeconds;

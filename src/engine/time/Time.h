@@ -2,7 +2,9 @@
 
 namespace engine {
 
-// The frame clock, in seconds. Game time is real time multiplied by the scale.
+// The frame clock, in seconds. Game time is real time multiplied by the scale. A scale of two or more is
+// played as that many whole frames to each real one, each as long in game time as a frame at scale 1, so that
+// whatever steps once a frame, or counts frames, goes the same way at every speed.
 class Time {
 public:
     static constexpr float kFixedStep = 0.02f;
@@ -27,6 +29,8 @@ public:
 
     // A new scale counts from the next frame.
     static float Scale();
+    // The frames that one real frame holds at this scale.
+    static int FramesPerRealFrame();
     static void SetScale(float scale);
 
     // The cap that the window's loop and the virtual clock keep to. 36 at first.
@@ -37,7 +41,8 @@ private:
     friend class Scene;
     static constexpr double kRounding = 1e-6;
 
-    static void BeginFrame(float realSeconds);
+    // One of the frames that share a real frame, and its real time, equally.
+    static void BeginFrame(float realSeconds, int shares = 1);
     // True while another fixed step is due in this frame.
     static bool NextFixedStep();
 };

@@ -1,6 +1,7 @@
 #include "engine/web/CurlTransfer.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <array>
 
@@ -16,6 +17,28 @@ constexpr long kConnectSeconds = 15;
 constexpr long kStallSeconds = 30;
 constexpr long kMaxRedirects = 5;
 constexpr size_t kMaxBodyBytes = size_t{512} << 20;
+constexpr long kFirstRedirectStatus = 300;
+constexpr long kFirstErrorStatus = 400;
+constexpr std::string_view kLocationHeader = "location:";
+
+std::string Escaped(const std::string& url) {
+    return base::Replace(url, " ", "%20");
+}
+
+// Where an address leads: its scheme, host and port. Empty when it cannot be read.
+std::string ServerOf(const std::string& url, const std::string& base = {}) {
+    const Owned<CURLU, curl_url_cleanup> parsed{curl_url()};
+    if (!base.empty() && curl_url_set(parsed.get(), CURLUPART_URL, base.c_str(), 0) != CURLUE_OK) return {};
+    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return {};
+    std::string server;
+    for (const CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
+        char* text = nullptr;
+        if (curl_url_get(parsed.get(), part, &text, CURLU_DEFAULT_PORT) != CURLUE_OK) return {};
+        server += base::ToLower(text) + ' ';
+        curl_free(text);
+    }
+    return server;
+}
 
 // Every running transfer holds a copy, so its use count tells how many there are.
 using Ticket = std::shared_ptr<const bool>;
@@ -27,14 +50,19 @@ const Ticket& TheTicket() {
 
 class CurlTransfer final : public Transfer {
 public:
-    explicit CurlTransfer(const HttpRequest& request) {
+    explicit CurlTransfer(const HttpRequest& request)
+        : secure_(base::ToLower(request.url).starts_with("https:")),
+          staysOnServer_(request.staysOnServer),
+          server_(ServerOf(Escaped(request.url))) {
         SetAddress(request.url);
-        SetLimits();
+        SetLimits(request);
         SetHeaders(request);
         if (request.form) SetBody(*request.form);
         Set(CURLOPT_ERRORBUFFER, error_.data());
         Set(CURLOPT_WRITEFUNCTION, &CurlTransfer::Receive);
-        Set(CURLOPT_WRITEDATA, &body_);
+        Set(CURLOPT_WRITEDATA, this);
+        Set(CURLOPT_HEADERFUNCTION, &CurlTransfer::ReceiveHeader);
+        Set(CURLOPT_HEADERDATA, this);
         curl_multi_add_handle(multi_.get(), easy_.get());
     }
 
@@ -47,9 +75,7 @@ public:
         }
         const CURLMsg* finished = curl_multi_info_read(multi_.get(), &count);
         if (!finished) return std::nullopt;
-        if (const CURLcode failure = finished->data.result) {
-            return HttpReply::Failure(error_[0] ? error_.data() : curl_easy_strerror(failure));
-        }
+        if (const CURLcode failure = finished->data.result) return Failed(failure);
         return HttpReply{static_cast<int>(Get<long>(CURLINFO_RESPONSE_CODE)), std::move(body_)};
     }
 
@@ -62,11 +88,62 @@ public:
     }
 
 private:
+    // Taking less than is given ends the transfer.
     static size_t Receive(char* bytes, size_t, size_t count, void* target) {
-        auto& body = *static_cast<std::string*>(target);
-        if (body.size() + count > kMaxBodyBytes) return 0;
-        body.append(bytes, count);
+        auto& transfer = *static_cast<CurlTransfer*>(target);
+        if (transfer.body_.size() + count > kMaxBodyBytes) {
+            transfer.refusal_ = TooLarge();
+            return 0;
+        }
+        transfer.body_.append(bytes, count);
         return count;
+    }
+
+    static size_t ReceiveHeader(char* bytes, size_t, size_t count, void* target) {
+        auto& transfer = *static_cast<CurlTransfer*>(target);
+        return transfer.NoteHeader(std::string_view(bytes, count)) ? count : 0;
+    }
+
+    // Notes where a redirect leads, and refuses one that leaves the server when it must not.
+    bool NoteHeader(std::string_view line) {
+        const long status = Get<long>(CURLINFO_RESPONSE_CODE);
+        if (status < kFirstRedirectStatus || status >= kFirstErrorStatus) return true;
+        if (!base::ToLower(line.substr(0, kLocationHeader.size())).starts_with(kLocationHeader)) return true;
+        location_ = base::Trim(line.substr(kLocationHeader.size()));
+        if (!staysOnServer_) return true;
+        char* current = nullptr;
+        curl_easy_getinfo(easy_.get(), CURLINFO_EFFECTIVE_URL, &current);
+        const std::string target = ServerOf(location_, current ? current : "");
+        // A redirect out of https is refused anyway, and told as such.
+        if ((!target.empty() && target == server_) || (secure_ && !target.starts_with("https "))) return true;
+        refusal_ = fmt::format("it redirected to {}, which is another server", location_);
+        return false;
+    }
+
+    static std::string TooLarge() { return fmt::format("the reply is over {} MB", kMaxBodyBytes >> 20); }
+
+    // A server that sent no status, or took too long, is told as one that could not be reached.
+    HttpReply Failed(CURLcode failure) const {
+        const auto status = static_cast<int>(Get<long>(CURLINFO_RESPONSE_CODE));
+        if (status == 0 || failure == CURLE_OPERATION_TIMEDOUT) return HttpReply::Failure(Reason(failure));
+        return {status, {}, Reason(failure)};
+    }
+
+    std::string Reason(CURLcode failure) const {
+        if (!refusal_.empty()) return refusal_;
+        switch (failure) {
+            case CURLE_FILESIZE_EXCEEDED: return TooLarge();
+            case CURLE_PARTIAL_FILE: return "the reply was cut short";
+            case CURLE_TOO_MANY_REDIRECTS:
+                return fmt::format("it redirected more than {} times", kMaxRedirects);
+            case CURLE_UNSUPPORTED_PROTOCOL:
+                if (!location_.empty())
+                    return fmt::format("it redirected to {}, which is not {}", location_,
+                                       secure_ ? "https" : "a web address");
+                break;
+            default: break;
+        }
+        return error_[0] ? error_.data() : curl_easy_strerror(failure);
     }
 
     void Set(CURLoption option, auto value) { curl_easy_setopt(easy_.get(), option, value); }
@@ -84,19 +161,21 @@ private:
     }
 
     void SetAddress(const std::string& url) {
-        Set(CURLOPT_URL, base::Replace(url, " ", "%20").c_str());
+        Set(CURLOPT_URL, Escaped(url).c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
         // A redirect may not lead from a verified peer to an unverified one.
-        Set(CURLOPT_REDIR_PROTOCOLS_STR, base::ToLower(url).starts_with("https:") ? "https" : "http,https");
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, secure_ ? "https" : "http,https");
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
         const std::string caFile = Settings::Get("caFile");
         if (!caFile.empty()) Set(CURLOPT_CAINFO, caFile.c_str());
     }
 
-    void SetLimits() {
+    void SetLimits(const HttpRequest& request) {
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_MAXREDIRS, kMaxRedirects);
+        Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
+        Set(CURLOPT_TIMEOUT, static_cast<long>(request.timeLimitSeconds));
         Set(CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
         Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
         Set(CURLOPT_LOW_SPEED_TIME, kStallSeconds);
@@ -129,6 +208,11 @@ private:
     }
 
     Ticket ticket_ = TheTicket();
+    bool secure_;
+    bool staysOnServer_;
+    std::string server_;    // Its scheme, host and port; empty when they cannot be read.
+    std::string location_;  // Where the latest redirect leads.
+    std::string refusal_;   // Why the transfer was stopped from here.
     std::string body_;
     std::array<char, CURL_ERROR_SIZE> error_{};
     Owned<curl_slist, curl_slist_free_all> headers_;

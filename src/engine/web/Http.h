@@ -10,17 +10,25 @@
 namespace engine {
 
 struct HttpRequest {
+    static constexpr int kDefaultSeconds = 600;
+
     std::string url;
     std::optional<WebForm> form;  // A post when set, otherwise a GET.
     std::vector<std::pair<std::string, std::string>> headers;
+    // The whole exchange, redirects included, fails as unanswered when it takes longer.
+    int timeLimitSeconds = kDefaultSeconds;
+    // Follows redirects only within the scheme, host and port of the address.
+    bool staysOnServer = false;
 };
 
+// A status of 0 means that the server was never reached, or did not answer in time. An error with another
+// status is a server that answered, but with something that cannot be used.
 struct HttpReply {
     static constexpr int kOk = 200;
 
     int status = kOk;
     std::string body;
-    std::string error;  // Why there is no answer.
+    std::string error;  // Why there is no usable answer.
 
     static HttpReply Ok(std::string body) { return {kOk, std::move(body), {}}; }
     static HttpReply Failure(std::string error) { return {0, {}, std::move(error)}; }

@@ -21,8 +21,8 @@ std::string DeviceInfo::getDeviceId() {
     std::string id;
     try {
         if (IsAndroid()) id = std::get<std::string>(HostBridge::CallStatic("com.vokra.Util", "getDeviceId"));
-    } catch (const std::exception& error) {
-        DebugManager::LogWarning(fmt::format("DeviceInfo::getDeviceId: {}", error.what()));
+    } catch (const std::exception&) {
+        // A host that cannot tell gives no id, and the engine's stands in.
     }
     return id.empty() ? engine::Device::UniqueId() : id;
 }

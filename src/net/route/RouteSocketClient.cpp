@@ -204,8 +204,7 @@ bool RouteSocketClient::AcceptHandshake(const Json& reply) {
         socket_->Send(Package{PackageType::PKG_HANDSHAKE_ACK, {}}.Encode());
         state_ = ProtocolState::working;
         return true;
-    } catch (const ProtocolError& error) {
-        DebugManager::LogWarning(fmt::format("RouteSocketClient::handshake: {}", error.what()));
+    } catch (const ProtocolError&) {
         DebugManager::LogError("Handshake refused or malformed.");
         return false;
     }

@@ -35,6 +35,12 @@ Outcome Attempt(TcpConnection& connection, const std::string& ip, int port, TcpC
 
 }  // namespace
 
+// A pong that comes before any ping is timed from the socket's making.
+Socket::Socket() : lastPing_(Milliseconds()) {}
+
+Socket::Socket(std::string address, int port)
+    : address_(std::move(address)), port_(port), lastPing_(Milliseconds()) {}
+
 void Socket::setHandler(Handler* handler) {
     const std::lock_guard lock(mutex_);
     packHandler_ = handler;

@@ -26,8 +26,8 @@ protected:
 // connects and reads on other threads and queues the packets until update. Make it with make_shared.
 class Socket : public std::enable_shared_from_this<Socket> {
 public:
-    Socket() = default;
-    Socket(std::string address, int port) : address_(std::move(address)), port_(port) {}
+    Socket();
+    Socket(std::string address, int port);
     ~Socket() { Destory(); }
 
     // Without one, packets are dropped.

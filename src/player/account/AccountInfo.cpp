@@ -1,7 +1,7 @@
 #include "player/account/AccountInfo.h"
 
-#include "base/Files.h"
 #include "core/util/CoreTools.h"
+#include "player/save/DataService.h"
 
 namespace Tavrin {
 namespace {
@@ -81,7 +81,7 @@ const std::string& AccountInfo::Key() const {
 }
 
 bool AccountInfo::HasValidKey() const {
-    return base::IsSinglePathElement(Key());
+    return DataService::CanNameFolder(Key());
 }
 
 }  // namespace Tavrin

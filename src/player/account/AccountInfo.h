@@ -21,7 +21,7 @@ struct AccountInfo {
     // Names the account's save folder and keys its database: the user id, or the open id of a WeChat
     // account that has none.
     const std::string& Key() const;
-    // Whether the key is safe as a folder name.
+    // Whether the key can name the account's folder.
     bool HasValidKey() const;
 
     EAccountType type = EAccountType::guest;

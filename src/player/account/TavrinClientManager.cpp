@@ -7,6 +7,7 @@
 #include "base/Files.h"
 #include "base/FirstUse.h"
 #include "base/Text.h"
+#include "base/Utf8.h"
 #include "core/DebugManager.h"
 #include "core/util/Utility.h"
 #include "engine/Log.h"
@@ -33,6 +34,9 @@ constexpr int kLastUnsyncedYear = 2023;
 constexpr int kMinutesPerHour = 60;
 constexpr float kSecondsAfterFailedClock = 5;
 constexpr float kSecondsAfterFailedVersion = 1;
+// Long enough for a save to come over a slow phone connection; a sign-in waits no longer than this.
+constexpr int kAnswerSeconds = 20;
+constexpr int kMostQuotedCharacters = 40;
 
 // The single client, and the work that other threads leave for it.
 class Registry {
@@ -72,6 +76,35 @@ bool HoldsASave(const std::string& folder) {
 
 engine::Routine IgnoreResult(engine::Task<base::Json> request) {
     co_await request;
+}
+
+bool WasUnanswered(const engine::WebRequest& request) {
+    return request.Failed() && request.Status() == 0;
+}
+
+// Why the server's answer cannot be used; empty when it can, or when there was none. The reply is set when
+// it can.
+std::string FaultOfAnswer(const engine::WebRequest& request, base::Json& reply) {
+    if (request.Failed()) return WasUnanswered(request) ? "" : request.Error();
+    if (request.Body().empty()) return "the reply is empty";
+    base::JsonError error;
+    const std::optional<base::Json> parsed = base::Json::Parse(request.Body(), error);
+    if (!parsed) return "the reply is not JSON: " + error.ToString();
+    if (!(*parsed)["code"].IsNumber()) return "the reply has no code";
+    reply = *parsed;
+    return "";
+}
+
+void LogUnusableAnswer(const engine::WebRequest& request, const std::string& reason) {
+    DebugManager::LogError(base::Format("The answer of {0} cannot be used: {1}", request.Url(), reason));
+}
+
+// A code without a text of its own is shown by its number.
+void ShowRefusal(int code) {
+    const std::string key = "UI.error." + base::EnumName(static_cast<ErrorCode>(code));
+    MsgBox::show(LocalizationInfo::hasText(key)
+                     ? LocalizationInfo::getText(key)
+                     : LocalizationInfo::getTextWithParam("UI.error.code", {std::to_string(code)}));
 }
 
 }  // namespace
@@ -185,13 +218,18 @@ engine::Task<> TavrinClientManager::Login(EAccountType type, std::string openid)
     form.AddField("type", base::EnumName(type));
     form.AddField("language", base::EnumName(LocalizationInfo::language()));
     const engine::WebRequest request = co_await Post(RouteURL("/auth/verify"), form);
-    TellIfUnreachable(request);
-    const base::Json data = HandleServerWebData(request);
+    TellIfNoAnswer(request);
+    const std::optional<base::Json> data = OpenEnvelope(request);
     if (!data) co_return;
 
-    AccountInfo account = AccountInfo::CreateFromServer(data, type);
+    AccountInfo account = AccountInfo::CreateFromServer(*data, type);
     if (account.locked) co_return MsgBox::show(LocalizationInfo::getText("UI.error.locked"));
-    if (!account.HasValidKey()) co_return;
+    if (!account.HasValidKey()) {
+        const std::string reason =
+            base::Format("the user id {0} cannot name a save folder", Quoted(account.Key()));
+        LogUnusableAnswer(request, reason);
+        co_return TellUnusableAnswer(reason);
+    }
 
     if (account_) account.language = account_->language;
     // A save on this device may be newer than the cloud's, so only an account without one is sent the copy.
@@ -253,12 +291,15 @@ engine::Routine TavrinClientManager::getTimeFromServerCoroutine() {
         engine::Clock::Now().AddHours(serverHours - deviceHours).AddSeconds(-WholeSecondsSinceStart());
 }
 
-engine::Task<std::string> TavrinClientManager::getServerVersion() {
+engine::Task<std::optional<std::string>> TavrinClientManager::getServerVersion() {
     const engine::WebRequest request = co_await Get(RouteURL("/version"));
-    TellIfUnreachable(request);
-    const base::Json data = HandleServerWebData(request);
-    if (!data) co_await engine::RealSeconds(kSecondsAfterFailedVersion);
-    co_return data["version"].AsString();
+    TellIfNoAnswer(request);
+    const std::optional<base::Json> data = OpenEnvelope(request);
+    if (!data) {
+        co_await engine::RealSeconds(kSecondsAfterFailedVersion);
+        co_return std::nullopt;
+    }
+    co_return (*data)["version"].AsString();
 }
 
 std::string TavrinClientManager::serverURL() {
@@ -287,8 +328,15 @@ engine::WebForm TavrinClientManager::GetWebForm() const {
     return form;
 }
 
+engine::HttpRequest TavrinClientManager::ToServer(std::string url, std::optional<engine::WebForm> form) {
+    return {.url = std::move(url),
+            .form = std::move(form),
+            .timeLimitSeconds = kAnswerSeconds,
+            .staysOnServer = true};
+}
+
 engine::Task<engine::WebRequest> TavrinClientManager::Post(std::string url, engine::WebForm form) {
-    engine::WebRequest request = engine::WebRequest::Post(std::move(url), std::move(form));
+    engine::WebRequest request(ToServer(std::move(url), std::move(form)));
     while (!request.IsDone()) co_await engine::NextFrame();
     co_return request;
 }
@@ -298,8 +346,9 @@ engine::Task<base::Json> TavrinClientManager::SendDataToServerUsePost(std::strin
 }
 
 engine::Task<engine::WebRequest> TavrinClientManager::Get(std::string url) {
-    engine::WebRequest request(
-        {.url = std::move(url), .headers = {{"Content-Type", "application/json;charset=utf-8"}}});
+    engine::HttpRequest get = ToServer(std::move(url));
+    get.headers = {{"Content-Type", "application/json;charset=utf-8"}};
+    engine::WebRequest request(std::move(get));
     while (!request.IsDone()) co_await engine::NextFrame();
     co_return request;
 }
@@ -308,23 +357,32 @@ engine::Task<base::Json> TavrinClientManager::SendDataToServerUseGet(std::string
     co_return HandleServerWebData(co_await Get(std::move(url)));
 }
 
-// A server that answers with an error explains itself in the reply.
-void TavrinClientManager::TellIfUnreachable(const engine::WebRequest& request) {
-    if (!request.Failed() || request.Status() != 0) return;
-    MsgBox::show(
-        LocalizationInfo::getTextWithParam("UI.error.unreachableAt", {serverURL(), request.Error()}));
+void TavrinClientManager::TellIfNoAnswer(const engine::WebRequest& request) {
+    if (WasUnanswered(request)) {
+        return MsgBox::show(
+            LocalizationInfo::getTextWithParam("UI.error.unreachableAt", {serverURL(), request.Error()}));
+    }
+    base::Json reply;
+    if (const std::string fault = FaultOfAnswer(request, reply); !fault.empty()) TellUnusableAnswer(fault);
+}
+
+std::string TavrinClientManager::Quoted(std::string_view text) {
+    return '"' + base::Utf8Shortened(text, kMostQuotedCharacters) + '"';
+}
+
+void TavrinClientManager::TellUnusableAnswer(const std::string& reason) {
+    MsgBox::show(LocalizationInfo::getTextWithParam("UI.error.unusableAt", {serverURL(), reason}));
 }
 
 std::optional<base::Json> TavrinClientManager::OpenEnvelope(const engine::WebRequest& request) {
-    if (request.Failed() || request.Body().empty()) return std::nullopt;
-    base::JsonError error;
-    const std::optional<base::Json> reply = base::Json::Parse(request.Body(), error);
-    if (!reply) DebugManager::LogError("the reply of " + request.Url() + " is not JSON: " + error.ToString());
-    if (!reply || reply->IsAbsent()) return std::nullopt;
+    base::Json reply;
+    if (const std::string fault = FaultOfAnswer(request, reply); !fault.empty())
+        LogUnusableAnswer(request, fault);
+    if (!reply) return std::nullopt;
 
-    const auto code = static_cast<ErrorCode>((*reply)["code"].AsInt());
-    if (code == ErrorCode::ok) return (*reply)["data"];
-    MsgBox::show(LocalizationInfo::getTextWithParam("UI.error." + base::EnumName(code), {}));
+    const int code = reply["code"].AsInt();
+    if (code == static_cast<int>(ErrorCode::ok)) return reply["data"];
+    ShowRefusal(code);
     return std::nullopt;
 }
 

@@ -9,7 +9,7 @@
 #include "base/DateTime.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/web/WebForm.h"
+#include "engine/web/Http.h"
 #include "player/account/AccountInfo.h"
 
 namespace engine {
@@ -72,8 +72,8 @@ public:
     std::optional<base::DateTime> GetServerLocalTime() const;
     static base::DateTime UnixTimeStampToDateTime(int64_t milliseconds);
     engine::Routine getTimeFromServerCoroutine();
-    // Empty when the server cannot be reached.
-    engine::Task<std::string> getServerVersion();
+    // Nothing, after telling the player, when the server cannot be reached or its answer cannot be used.
+    engine::Task<std::optional<std::string>> getServerVersion();
 
     // Requests. These give the reply's "data", which is absent after any failure.
     engine::WebForm GetWebForm() const;
@@ -81,6 +81,10 @@ public:
     static engine::Task<base::Json> SendDataToServerUseGet(std::string url);
     // Shows the text of an error code; a transport error shows nothing.
     static base::Json HandleServerWebData(const engine::WebRequest& request);
+    // Tells the player, with the server's address and the reason, that its answer cannot be used.
+    static void TellUnusableAnswer(const std::string& reason);
+    // A piece of an answer for the reason: in quotes, and cut short when it is long.
+    static std::string Quoted(std::string_view text);
 
     // Gift items
     // Asks what is waiting; ActivationCodeCallback gets the reply.
@@ -137,12 +141,16 @@ private:
     // Throws when account.json cannot be read or holds no usable account.
     static AccountInfo StoredAccount();
     static std::string RouteURL(std::string_view route);
+    // It may not be redirected to another server, and it gives up in time.
+    static engine::HttpRequest ToServer(std::string url, std::optional<engine::WebForm> form = {});
     static engine::Task<engine::WebRequest> Post(std::string url, engine::WebForm form);
     static engine::Task<engine::WebRequest> Get(std::string url);
-    // Tells the player, with the server's address and the reason, when a request got no answer at all.
-    static void TellIfUnreachable(const engine::WebRequest& request);
+    // For what the player waits on: tells, with the server's address and the reason, when a request got no
+    // answer at all or one that cannot be used. A refusal's code is shown by the envelope.
+    static void TellIfNoAnswer(const engine::WebRequest& request);
     static void AddDeviceFields(engine::WebForm& form);
-    // Nothing unless the reply's code is "ok"; its data may still be absent.
+    // Nothing unless the reply's code is "ok"; its data may still be absent. An answer that cannot be used
+    // is logged.
     static std::optional<base::Json> OpenEnvelope(const engine::WebRequest& request);
     static void StartOnMainThread(std::function<engine::Routine(TavrinClientManager&)> makeRoutine);
     // Makes the record current and saves it. False, with the old one still current, when it cannot.

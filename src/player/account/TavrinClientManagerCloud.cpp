@@ -69,7 +69,7 @@ engine::Routine TavrinClientManager::UploadFileCoroutine(std::string fileURL, bo
     const std::string accountKey = GetAccountKey();
     std::optional<engine::WebForm> form = UploadForm(fileURL, srvFileName);
     if (!form) co_return;
-    engine::WebRequest request = engine::WebRequest::Post(RouteURL("/save/upload"), std::move(*form));
+    engine::WebRequest request(ToServer(RouteURL("/save/upload"), std::move(*form)));
     while (!request.IsDone()) co_await engine::RealSeconds(kUploadPollSeconds);
     const base::Json data = HandleServerWebData(request);
     if (!data) co_return;
@@ -144,8 +144,7 @@ engine::Routine TavrinClientManager::UploadDBFileDirCoroutine(engine::Ref<kit::L
         std::optional<engine::WebForm> form = UploadForm(files[i], files[i].substr(folder.size() + 1));
         if (!form) continue;
         const size_t size = form->Find("file")->size();
-        engine::WebRequest request =
-            engine::WebRequest::Post(RouteURL("/save/support/upload"), std::move(*form));
+        engine::WebRequest request(ToServer(RouteURL("/save/support/upload"), std::move(*form)));
         while (!request.IsDone()) {
             ShowProgress(progressLabel,
                          base::Format("正在上传第{0}个文件(大小：{1} 进度：{2})，共有{3}个文件", i + 1, size,
@@ -173,7 +172,7 @@ bool TavrinClientManager::InstallDownload(const engine::WebRequest& request, con
 }
 
 engine::Task<bool> TavrinClientManager::DownloadSave(engine::WebForm form, std::string accountKey) {
-    engine::WebRequest request = engine::WebRequest::Post(RouteURL("/save/download"), std::move(form));
+    engine::WebRequest request(ToServer(RouteURL("/save/download"), std::move(form)));
     while (!request.IsDone()) {
         DebugManager::Log(base::ToString(request.DownloadProgress()));
         co_await engine::NextFrame();
@@ -226,7 +225,7 @@ engine::Routine TavrinClientManager::DownloadSupportSaveCoroutine(engine::Ref<ki
     const Activity transferring(*this, &TavrinClientManager::inProgress_);
     const Activity downloading(*this, &TavrinClientManager::downloadingFile_);
     const std::string accountKey = GetAccountKey();
-    engine::WebRequest request = engine::WebRequest::Post(RouteURL("/save/support/download"), GetWebForm());
+    engine::WebRequest request(ToServer(RouteURL("/save/support/download"), GetWebForm()));
     while (!request.IsDone()) {
         ShowProgress(progressLabel, base::Format("正在下载文件({0})", request.DownloadProgress()));
         co_await engine::RealSeconds(kSupportPollSeconds);

@@ -98,11 +98,12 @@ std::vector<std::shared_ptr<ItemInstInfoBase>> ItemInstInfoBase::GetItemsByType(
         case EItemType::exclusive: return AsItems(EquipInstInfo::datas().Where(isListed));
         case EItemType::other: return AsItems(ItemInstInfo::datas().Where(isListed));
         case EItemType::treasure: {
-            // The owned treasures, then any stock of an item that is a treasure by its type.
+            // The owned treasures, then any stock left of an item that is a treasure by its type.
             auto listed = AsItems(TreasureInstInfo::datas().Where(
                 [](const TreasureInstInfo& owned) { return owned.treasureInfo() != nullptr; }));
-            const auto stocks = AsItems(ItemInstInfo::datas().Where(
-                [](const ItemInstInfo& stock) { return stock.GetItemType() == EItemType::treasure; }));
+            const auto stocks = AsItems(ItemInstInfo::datas().Where([](const ItemInstInfo& stock) {
+                return stock.count() > 0 && stock.GetItemType() == EItemType::treasure;
+            }));
             listed.insert(listed.end(), stocks.begin(), stocks.end());
             return listed;
         }

@@ -3,10 +3,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 
 #include "base/Crypto.h"
 #include "base/Encoding.h"
 #include "base/Files.h"
+#include "base/Text.h"
 #include "data/store/DbTable.h"
 #include "data/store/Tables.h"
 #include "engine/Log.h"
@@ -24,6 +26,13 @@ namespace {
 
 constexpr size_t kMostDailyCopies = 20;
 constexpr const char* kVersionEntry = "ver";
+// Well within what file systems allow for a name, and for the paths of the files inside the folder.
+constexpr size_t kMostKeyBytes = 128;
+// What the game keeps in the data folder besides the accounts' folders, whether or not it is there yet.
+constexpr auto kGameEntries = std::to_array<std::string_view>(
+    {"account.json", "AssetBundle", "BundleCache", "device-id", "device.key", "gameInfoData.save",
+     "HotUpdate", "incoming.sqlite3", "lock", "outLog.txt", "playerAccount.save", "preferences.json",
+     "QorvDebugLog.txt", "Sceenshot.png", "upload.sqlite3"});
 
 std::string AccountKey() {
     return TavrinClientManager::instance()->GetAccountKey();
@@ -75,6 +84,15 @@ void CheckWhole(SQLiteConnection& save, bool rolledBack) {
 
 }  // namespace
 
+bool DataService::CanNameFolder(const std::string& accountKey) {
+    if (!base::IsSinglePathElement(accountKey) || accountKey.size() > kMostKeyBytes) return false;
+    if (accountKey.starts_with('.')) return false;
+    // Some file systems ignore case.
+    const auto isTaken = [&](std::string_view name) { return base::EqualsIgnoreCase(name, accountKey); };
+    return !std::ranges::any_of(kGameEntries, isTaken) &&
+           !base::FileExists(base::JoinPath(engine::Application::DataFolder(), accountKey));
+}
+
 std::string DataService::FolderOfAccount(const std::string& accountKey) {
     if (!base::IsSinglePathElement(accountKey))
         throw std::invalid_argument("the account key is no folder name");
@@ -123,27 +141,29 @@ void DataService::CreateDataBaseFile(const std::string& path) {
     SQLiteConnection{path};
 }
 
-DataService::DataService(const std::string& path, const std::string& key) : dbFilePath_(path) {
-    const SaveCopies copies(path, key);
-    copies.KeepAsideWriteAheadLog();
+DataService::DataService(const std::string& path, const std::string& key)
+    : dbFilePath_(path), copies_(path, key) {
+    copies_.KeepAsideWriteAheadLog();
     // A new game is made only where it can replace no copy.
-    if (!base::FileExists(path) && !copies.Any()) CreateKeyedFile(path, key);
+    if (!base::FileExists(path) && !copies_.Any()) CreateKeyedFile(path, key);
     try {
-        OpenWhole(key, copies);
+        OpenWhole(key);
     } catch (const SQLiteException& failure) {
         if (!failure.IsDamage()) throw;
         CloseDB();
-        restoration_ = copies.Restore(base::FileExists(path) ? failure.what() : "");
-        if (!restoration_ && copies.KeyOpensNone()) throw WrongSaveKey();
+        restoration_ = copies_.Restore(base::FileExists(path) ? failure.what() : "");
+        if (!restoration_ && copies_.KeyOpensNone()) throw WrongSaveKey();
         if (!restoration_) throw;
-        OpenWhole(key, copies);
+        OpenWhole(key);
     }
+    // A save written by an older game may still be readable by all.
+    if (std::string error; !base::MakePrivate(path, &error)) engine::Log::Warning(error);
     if (GetDBVer().empty()) return;
     SaveFiles::Copy(path, TempFileOf(path));
     copiedAtOpen_ = true;
 }
 
-void DataService::OpenWhole(const std::string& key, const SaveCopies& copies) {
+void DataService::OpenWhole(const std::string& key) {
     RequireFile(dbFilePath_);
     const bool journalBefore = base::FileExists(SaveFiles::JournalOf(dbFilePath_));
     connection_ = std::make_unique<SQLiteConnection>(dbFilePath_, key);
@@ -151,12 +171,17 @@ void DataService::OpenWhole(const std::string& key, const SaveCopies& copies) {
     userVersion_ = connection_->UserVersion();
     engine::Log::Info(fmt::format("user_version = {}", userVersion_));
     CheckWhole(*connection_, journalBefore && !base::FileExists(SaveFiles::JournalOf(dbFilePath_)));
-    // A save that never had a game must not take the place of the copies of one.
-    if (GetDBVer().empty() && copies.Any()) throw SQLiteException::Damaged("the save holds no game");
+    if (GetDBVer().empty()) {
+        // A save that never had a game must not take the place of the copies of one.
+        if (copies_.Any()) throw SQLiteException::Damaged("the save holds no game");
+    } else if (const std::string missing = MissingPart(*connection_); !missing.empty()) {
+        // Filled in empty, it would replace the copies that still hold what it lost.
+        throw SQLiteException::Damaged(missing);
+    }
     connection_->ExecuteScalar("PRAGMA journal_mode = DELETE;");
 }
 
-DataService::DataService(const std::string& path) : dbFilePath_(path) {
+DataService::DataService(const std::string& path) : dbFilePath_(path), copies_(path, {}) {
     base::CreateFolders(base::FolderOf(path));
     connection_ = std::make_unique<SQLiteConnection>(path);
 }
@@ -187,6 +212,18 @@ std::string DataService::VersionIn(SQLiteConnection& connection) {
     return !connection.ColumnNames(row.TableName()).empty() && connection.Find(row) ? row.val : std::string();
 }
 
+std::string DataService::MissingPart(SQLiteConnection& connection) {
+    for (const auto& row : SQLiteData::BlankRows()) {
+        const std::vector<std::string> present = connection.ColumnNames(row->TableName());
+        if (present.empty()) return fmt::format("the table {} is missing", row->TableName());
+        for (const SQLiteData::Column& column : row->Columns()) {
+            if (std::ranges::find(present, column.name) == present.end())
+                return fmt::format("the column {} of the table {} is missing", column.name, row->TableName());
+        }
+    }
+    return {};
+}
+
 void DataService::UpdateVer(const std::string& version) {
     ConfigInst row;
     row.name = kVersionEntry;
@@ -206,9 +243,10 @@ void DataService::DailyBackupDB() {
     if (!copiedAtOpen_) return;
     const std::string folder = DailyFolderOf(dbFilePath_);
     const std::string today = base::JoinPath(folder, engine::Clock::Now().ToString("yyyyMMdd"));
-    // The names are dates, so the first is the oldest.
-    const std::vector<std::string> copies = base::ListFiles(folder);
-    if (copies.size() > kMostDailyCopies) base::RemoveFile(copies.front());
+    // The names are the dates of a clock that may have been wrong, so the copy written first makes room.
+    if (const std::vector<std::string> copies = copies_.DailyCopies(); copies.size() > kMostDailyCopies) {
+        base::RemoveFile(copies_.NewestFirst(copies).back());
+    }
     if (!base::FileExists(today)) SaveFiles::Copy(TempFileOf(dbFilePath_), today);
 }
 

@@ -24,6 +24,9 @@ class DataService {
 public:
     static constexpr std::string_view DatabaseName = "tavrin";
 
+    // Whether the key can name the account's folder: a plain name, not too long, that nothing of the game's
+    // own in the data folder goes by.
+    static bool CanNameFolder(const std::string& accountKey);
     // Throws std::invalid_argument unless the key is one plain path element.
     static std::string FolderOfAccount(const std::string& accountKey);
     static std::string DBFilePathOfAccount(const std::string& accountKey);
@@ -43,9 +46,10 @@ public:
     static void CreateDataBaseFile(const std::string& path);
 
     // Opens a save, or creates it where no copy of one is there. A save is sound when every page and every
-    // index is whole; damaged indexes are rebuilt. A sound save is copied aside for the backups. One that is
-    // missing or damaged is replaced by its newest sound copy and kept aside, or, with no sound copy, throws
-    // and is left as it is: WrongSaveKey when the key opens none of the files.
+    // index is whole, and a game in it has all its tables and columns; damaged indexes are rebuilt. A sound
+    // save is copied aside for the backups. One that is missing or damaged is replaced by its newest sound
+    // copy and kept aside, or, with no sound copy, throws and is left as it is: WrongSaveKey when the key
+    // opens none of the files.
     DataService(const std::string& path, const std::string& key);
     // Opens or creates a plain database.
     explicit DataService(const std::string& path);
@@ -65,10 +69,14 @@ public:
     // The content version that the save last saw; empty until it has been seeded.
     std::string GetDBVer();
     static std::string VersionIn(SQLiteConnection& connection);
+    // The first table or column that every game of this version holds and this database lacks, as a reason
+    // for the player; empty when it lacks none.
+    static std::string MissingPart(SQLiteConnection& connection);
     // Writes the database only, not its mirror.
     void UpdateVer(const std::string& version);
 
-    // Both keep the save as it was before this open. The user version counts the starts.
+    // Both keep the save as it was before this open. The user version counts the starts, so the copies can
+    // be told apart by the order in which they were written.
     void BackupDB();
     void DailyBackupDB();
     // An encrypted copy of the save as it is now.
@@ -78,10 +86,11 @@ public:
 
 private:
     // Throws when the file is missing, damaged beyond its indexes, or empty beside copies of a game.
-    void OpenWhole(const std::string& key, const SaveCopies& copies);
+    void OpenWhole(const std::string& key);
 
     std::unique_ptr<SQLiteConnection> connection_;
     std::string dbFilePath_;
+    SaveCopies copies_;
     int userVersion_ = 0;
     bool copiedAtOpen_ = false;
     std::optional<Restoration> restoration_;

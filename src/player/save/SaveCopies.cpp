@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <bitset>
+#include <functional>
+#include <ranges>
 #include <stdexcept>
 
 #include "base/Files.h"
@@ -17,6 +19,14 @@ namespace Tavrin {
 namespace {
 
 constexpr const char* kWriteAheadEndings[] = {"-wal", "-shm"};
+constexpr size_t kDateNameLength = 8;
+
+// "yyyyMMdd"
+bool IsDateName(const std::string& name) {
+    return name.size() == kDateNameLength &&
+           std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // An encrypted save is whole pages of at least 512 bytes, and its first kilobyte reads as random bytes, in
 // which nearly every byte value shows. A file of zeros, of text or of one repeated byte does not.
 constexpr size_t kSmallestPage = 512;
@@ -48,10 +58,35 @@ SaveCopies::SaveCopies(std::string save, std::string key) : save_(std::move(save
 std::vector<std::string> SaveCopies::Candidates() const {
     const std::string folder = base::FolderOf(save_);
     std::vector<std::string> candidates = {base::JoinPath(folder, "backup"), save_ + ".tmp"};
-    // The names are dates, so the last is the newest.
-    std::vector<std::string> daily = base::ListFiles(base::JoinPath(folder, "daily"));
-    candidates.insert(candidates.end(), daily.rbegin(), daily.rend());
+    const std::vector<std::string> daily = DailyCopies();
+    candidates.insert(candidates.end(), daily.begin(), daily.end());
     return candidates;
+}
+
+std::vector<std::string> SaveCopies::DailyCopies() const {
+    std::vector<std::string> copies = base::ListFiles(base::JoinPath(base::FolderOf(save_), "daily"));
+    // A write that was cut off leaves its temporary beside the copies.
+    std::erase_if(copies, [](const std::string& copy) { return !IsDateName(base::FileName(copy)); });
+    std::ranges::reverse(copies);
+    return copies;
+}
+
+std::vector<std::string> SaveCopies::NewestFirst(const std::vector<std::string>& copies) const {
+    std::vector<std::pair<std::string, std::optional<int>>> counted;
+    for (const std::string& copy : copies) counted.emplace_back(copy, StartsIn(copy));
+    std::ranges::stable_sort(counted, std::greater{}, [](const auto& entry) { return entry.second; });
+    std::vector<std::string> ordered;
+    for (auto& [copy, starts] : counted) ordered.push_back(std::move(copy));
+    return ordered;
+}
+
+std::optional<int> SaveCopies::StartsIn(const std::string& copy) const {
+    if (!base::FileExists(copy)) return std::nullopt;
+    try {
+        return SQLiteConnection(copy, key_, SQLiteConnection::Access::ReadOnly).UserVersion();
+    } catch (const SQLiteException&) {
+        return std::nullopt;
+    }
 }
 
 bool SaveCopies::Any() const {
@@ -62,7 +97,8 @@ bool SaveCopies::IsSound(const std::string& copy) const {
     if (!base::FileExists(copy)) return false;
     try {
         SQLiteConnection connection(copy, key_, SQLiteConnection::Access::ReadOnly);
-        return connection.IntegrityProblems().empty() && !DataService::VersionIn(connection).empty();
+        return connection.IntegrityProblems().empty() && !DataService::VersionIn(connection).empty() &&
+               DataService::MissingPart(connection).empty();
     } catch (const SQLiteException& failure) {
         engine::Log::Warning(fmt::format("The copy {} is not sound: {}", copy, failure.what()));
         return false;
@@ -79,21 +115,43 @@ void SaveCopies::KeepAsideWriteAheadLog() const {
 }
 
 std::optional<Restoration> SaveCopies::Restore(const std::string& damage) const {
-    const std::vector<std::string> candidates = Candidates();
+    const std::vector<std::string> candidates = NewestFirst(Candidates());
     const auto sound =
         std::ranges::find_if(candidates, [&](const std::string& copy) { return IsSound(copy); });
     if (sound == candidates.end()) return std::nullopt;
 
     Restoration restoration{.copy = WithinFolder(*sound), .damage = damage};
-    if (base::FileExists(save_)) restoration.keptAs = WithinFolder(KeepAside(save_));
-    // SQLite would play a journal left beside the save into the copy.
-    if (const std::string journal = SaveFiles::JournalOf(save_); base::FileExists(journal)) {
-        KeepAside(journal);
+    try {
+        PutInPlace(*sound, restoration);
+    } catch (const std::exception& failure) {
+        throw std::runtime_error(fmt::format("{}; its copy \"{}\" could not be put in its place: {}",
+                                             damage.empty() ? "the save is missing" : damage,
+                                             restoration.copy, failure.what()));
     }
-    SaveFiles::Copy(*sound, save_);
     engine::Log::Warning(
         fmt::format("Restored {} from {} ({})", save_, *sound, damage.empty() ? "it was missing" : damage));
     return restoration;
+}
+
+void SaveCopies::PutInPlace(const std::string& copy, Restoration& restoration) const {
+    const ScratchDatabase restored(save_ + ".restoring");
+    SaveFiles::Copy(copy, restored.Path());
+    // The files moved aside, as (from, to), to be put back should the copy not take their place.
+    std::vector<std::pair<std::string, std::string>> moved;
+    try {
+        if (base::FileExists(save_)) {
+            moved.emplace_back(save_, KeepAside(save_));
+            restoration.keptAs = WithinFolder(moved.back().second);
+        }
+        // SQLite would play a journal left beside the save into the copy.
+        if (const std::string journal = SaveFiles::JournalOf(save_); base::FileExists(journal)) {
+            moved.emplace_back(journal, KeepAside(journal));
+        }
+        restored.MoveTo(save_);
+    } catch (const std::exception&) {
+        for (const auto& [from, to] : moved | std::views::reverse) (void)base::RenameDurably(to, from);
+        throw;
+    }
 }
 
 bool SaveCopies::KeyOpensNone() const {

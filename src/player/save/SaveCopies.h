@@ -27,17 +27,28 @@ public:
     // another save's. It is moved aside before SQLite would read it into the save.
     void KeepAsideWriteAheadLog() const;
     // Puts the newest sound copy in the place of the save, and keeps aside whatever file and journal were
-    // there. Nothing is moved when no copy is sound.
+    // there. Nothing is moved when no copy is sound. When the copy cannot be put in place, throws
+    // std::runtime_error naming the copy, with every file as it was.
     std::optional<Restoration> Restore(const std::string& damage) const;
     // Whether the save and its copies are all files of whole pages that the key does not open, as when the
     // key phrase is not the one they were written with. False when there is no file.
     bool KeyOpensNone() const;
 
+    // The daily copies, whose names are dates, the latest date first.
+    std::vector<std::string> DailyCopies() const;
+    // The copies in the order in which the game wrote them, the last written first: each holds the count of
+    // starts of the save it was taken from, which the clock cannot set back or forward. A copy that does
+    // not open comes last; copies with the same count keep their order.
+    std::vector<std::string> NewestFirst(const std::vector<std::string>& copies) const;
+
 private:
-    // The backup, the copy made at the last start, then the daily copies from the newest.
+    // The backup, the copy made at the last start, then the daily copies.
     std::vector<std::string> Candidates() const;
-    // It opens with the key, every page and index is whole, and it holds a game.
+    std::optional<int> StartsIn(const std::string& copy) const;
+    // It opens with the key, every page and index is whole, and it holds a whole game.
     bool IsSound(const std::string& copy) const;
+    // Makes a private copy first, so that a copy that cannot be written leaves the save where it was.
+    void PutInPlace(const std::string& copy, Restoration& restoration) const;
     // Moves a file into the folder "aside" under a name with the time, and gives the new path.
     std::string KeepAside(const std::string& file) const;
     std::string WithinFolder(const std::string& path) const;

@@ -87,9 +87,10 @@ void Install(const ScratchDatabase& incoming, const std::string& accountKey) {
 
 }  // namespace
 
+// SQLite would make a new file readable by all; an empty one is an empty database, and keeps its mode.
 ScratchDatabase::ScratchDatabase(std::string path) : path_(std::move(path)) {
-    base::CreateFolders(base::FolderOf(path_));
     RemoveDatabase(path_);
+    if (std::string error; !base::WritePrivateFileAtomic(path_, "", &error)) throw std::runtime_error(error);
 }
 
 ScratchDatabase::~ScratchDatabase() {
@@ -109,13 +110,15 @@ std::string SaveFiles::JournalOf(const std::string& database) {
 }
 
 void SaveFiles::Copy(const std::string& from, const std::string& to) {
-    if (std::string error; !base::CopyFileAtomic(from, to, &error)) throw std::runtime_error(error);
+    if (std::string error; !base::CopyPrivateFileAtomic(from, to, &error)) throw std::runtime_error(error);
 }
 
 // A file that cannot be made plain is an error, not a result: sent as it is, it would come back from the
 // server as a save that nothing opens.
 int SaveFiles::ProcessBeforeEncrypt(const std::string& dbFilePath, const std::string& key) {
     RequireFile(dbFilePath);
+    // A wrong key fails this first read, and reporting that is the caller's.
+    SQLiteConnection(dbFilePath, key).UserVersion();
     try {
         return Convert(dbFilePath, key, dbFilePath, kNoKey);
     } catch (const std::exception& failure) {
@@ -145,7 +148,7 @@ std::string SaveFiles::ReadDecrypted(const std::string& dbFilePath, const std::s
 void SaveFiles::InstallDownload(std::string_view bytes, const std::string& accountKey) {
     if (!bytes.starts_with(kPlainHeader)) throw SQLiteException::Damaged("the file is not a database");
     const ScratchDatabase incoming(IncomingPath());
-    if (std::string error; !base::WriteFileAtomic(incoming.Path(), bytes, &error))
+    if (std::string error; !base::WritePrivateFileAtomic(incoming.Path(), bytes, &error))
         throw std::runtime_error(error);
     RequireWholeSave(incoming.Path(), bytes.size());
     Encrypt(incoming.Path(), DataService::GenerateDBKey(accountKey));

@@ -5,7 +5,8 @@
 
 namespace Tavrin {
 
-// A database file that is being built. Whatever is at its path is deleted when this is made and when it goes.
+// A database file that is being built, readable by its owner alone. Whatever is at its path is replaced by an
+// empty file when this is made, and deleted when it goes.
 class ScratchDatabase {
 public:
     explicit ScratchDatabase(std::string path);
@@ -21,7 +22,8 @@ private:
     std::string path_;
 };
 
-// Operations on whole save files. Each either finishes or throws with the files as they were.
+// Operations on whole save files, which only their owner may read. Each either finishes or throws with the
+// files as they were.
 class SaveFiles {
 public:
     // Where SQLite keeps what a write replaced until the write is whole.

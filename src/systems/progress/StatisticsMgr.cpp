@@ -1,5 +1,7 @@
 #include "systems/progress/StatisticsMgr.h"
 
+#include <algorithm>
+
 #include "base/FirstUse.h"
 #include "base/Numbers.h"
 #include "core/DebugManager.h"
@@ -258,10 +260,12 @@ void StatisticsMgr::Statistics_OnSign(const GameEventArgs&) {
     StatisticsAdd(SignDay, 1);
 }
 
+// Only a camp's exact name counts.
 void StatisticsMgr::Statistics_OnEndless(const GameEventArgs& args) {
-    if (const Counter counter = base::ParseEnum<EStatisticsEvent>("Endless_" + args.at(0).AsText())) {
-        StatisticsUpdateMax(*counter, args.at(1).AsInt());
-    }
+    constexpr std::string_view kCamps[] = {"wei", "shu", "wu", "jin", "qun", "all"};
+    const std::string camp = args.at(0).AsText();
+    if (std::ranges::find(kCamps, camp) == std::end(kCamps)) return;
+    StatisticsUpdateMax(*base::ParseEnum<EStatisticsEvent>("Endless_" + camp), args.at(1).AsInt());
 }
 
 }  // namespace Tavrin

@@ -326,6 +326,22 @@ TEST_F(Combat, ACautiousFighterReadsItsDataAgainOnceItsTargetIsFixed) {
     EXPECT_EQ(warnings, 2);
 }
 
+TEST_F(Combat, ATotemReadsItsDataAgainAsItStartsToRun) {
+    Monster({.x = 1});
+    DebugManager::switches().enableLogWarning = true;
+    int warnings = 0;
+    engine::Log::Listen({this, [&](const engine::LogEntry& entry) {
+                             warnings +=
+                                 entry.message.starts_with("there is no normal or zero cd Time skill");
+                         }});
+    const auto totem = Fighter("totem", kSeesEnemy, "WoodenTime|2", {});
+    totem->IsSummonAvatar = true;
+    totem->masterAvatar = Hero({.x = -1});
+    const int beforeEntering = warnings;
+    ASSERT_TRUE(Until([&] { return Active(totem) == Type::totem; }, 2));
+    EXPECT_EQ(warnings - beforeEntering, 2);
+}
+
 TEST_F(Combat, ADodgeDrawsItsFirstAngleThoughItStaysInPlace) {
     const auto unit = Fighter("pveCombat", "", "", {});
     ASSERT_TRUE(Until([&] { return Active(unit) == Type::pveCombat; }, 2));

@@ -192,6 +192,17 @@ TEST_F(Decoration, AScreensModelComesFromTheUnitModelsWithAShadow) {
     EXPECT_TRUE(model->GetComponent<ShadowBehaviour>());
 }
 
+TEST_F(Decoration, ADisplaySlotIsFreedOnlyByEmptyingIt) {
+    const auto slot = Make(R"({"SelectHeroBehaviour": {}})")->GetComponent<SelectHeroBehaviour>();
+    EXPECT_TRUE(slot->Free());
+    Object model = Make("{}");
+    slot->SetAvatar(model.Get());
+    engine::DestroyImmediate(model);
+    EXPECT_FALSE(slot->Free());
+    slot->SetAvatar(nullptr);
+    EXPECT_TRUE(slot->Free());
+}
+
 TEST_F(Decoration, TheJoystickHoldsTheKeysOff) {
     const auto controller = Make(R"({"ControllerBehaviour": {}})")->GetComponent<ControllerBehaviour>();
     controller->JoystickInput(0, 1, false);

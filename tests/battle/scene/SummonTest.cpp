@@ -121,6 +121,16 @@ TEST_F(Summons, SweepsFromBothSidesHitEachUnitOnceUpToTheirCount) {
     EXPECT_EQ(Units().BulletRoot->ChildCount(), 0);
 }
 
+TEST_F(Summons, ASweepWithNoSocketGoesTheWayItsCasterFaces) {
+    const auto behindEnemy = Monster({.x = 5});
+    Launch<ThroughBehaviour>({{"liveTime", 2}}, enemy, hero);
+    Launch<ThroughBehaviour>({{"liveTime", 2}}, hero, enemy);
+    Pass(2.2f);
+    EXPECT_EQ(Hp(hero), 90);
+    EXPECT_EQ(Hp(enemy), 90);
+    EXPECT_EQ(Hp(behindEnemy), 90);
+}
+
 TEST_F(Summons, AnArcLandsAfterItsLiveTimeAndLeavesItsTailToFade) {
     const auto stone = Launch<ParabolaBehaviour>();
     const auto smoke = SceneObject::Create("smoke", &stone->Node())->AddComponent<kit::ParticleSystem>();

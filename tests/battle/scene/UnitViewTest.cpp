@@ -13,6 +13,7 @@
 #include "core/GameManager.h"
 #include "engine/display/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "kit/particles/ParticleSystem.h"
 
@@ -133,7 +134,8 @@ TEST_F(UnitView, AMonsterShowsItsSightAsAFanOrARingWhileItsFlagIsUp) {
     AddTemplate("Prefab/Particle/Common/Yujing_ShanXing_Tishi",
                 R"({"MeshRenderer": {}, "CreateSector": {}})");
     AddTemplate("Prefab/Particle/Common/Yujing_Yuanxing_Tishi",
-                R"({"MeshRenderer": {}, "children": [{"name": "edge", "MeshRenderer": {}}]})");
+                R"({"MeshRenderer": {}, "children": [{"name": "edge", "MeshRenderer": {}},
+                                                     {"name": "spark", "SpriteRenderer": {}}]})");
     const auto fan = Monster({.row = R"({"view": "120|5|1"})"});
     const auto ring = Monster({.x = 2, .row = R"({"view": "360|2|0"})"});
     const auto blind = Monster({.x = 4});
@@ -167,6 +169,13 @@ TEST_F(UnitView, AMonsterShowsItsSightAsAFanOrARingWhileItsFlagIsUp) {
     EXPECT_FALSE(shown(fan));
     EXPECT_TRUE(shown(ring));
     EXPECT_TRUE(indicator(ring)->Find("edge")->GetComponent<engine::MeshRenderer>()->Enabled());
+
+    // Only mesh renderers belong to the indicator's switch and angle.
+    ring->enableShowView = false;
+    Step();
+    const auto spark = indicator(ring)->Find("spark")->GetComponent<engine::SpriteRenderer>();
+    EXPECT_TRUE(spark->Enabled());
+    EXPECT_FALSE(spark->SharedMaterial() && spark->SharedMaterial()->Has("_angle"));
 }
 
 TEST_F(UnitView, AUnitOnAClosedLaneDiesAtOnce) {
@@ -226,6 +235,22 @@ TEST_F(UnitView, TheHighestRimLightShowsUntilTheLastIsHidden) {
     View(unit).ShowFrenier(false, Super);
     Step(2);
     EXPECT_EQ(Look(unit).GetFloat("_rimPower"), 1.1f);
+}
+
+TEST_F(UnitView, ALowerRimLightUnderAHigherOneLeavesTheRimAlone) {
+    using enum AvatarBehaviour::RimType;
+    constexpr float kUntouched = 7;
+    const auto unit = Hero();
+    View(unit).ShowFrenier(true, Freeze);
+    for (const auto& [show, type] :
+         {std::pair(true, Super), {true, Element}, {false, Element}, {false, Super}}) {
+        Look(unit).SetFloat("rimType", kUntouched);
+        View(unit).ShowFrenier(show, type);
+        EXPECT_EQ(Look(unit).GetFloat("rimType"), kUntouched) << show << static_cast<int>(type);
+    }
+    View(unit).ShowFrenier(true, Element);
+    View(unit).ShowFrenier(false, Freeze);
+    EXPECT_EQ(Look(unit).GetFloat("rimType"), 2);
 }
 
 TEST_F(UnitView, AnAssistGrowsTheUnitAndLeavesOnceItIsBack) {

@@ -93,6 +93,14 @@ TEST_F(Attributes, LayersSumThenMultiplyAndTheLastTypeCodeWins) {
     EXPECT_EQ(unit->Agent()->speed, 2);
 }
 
+TEST_F(Attributes, SettingAnAbsentMaximumToZeroStoresNothing) {
+    ComponentAttribute& attrs = Attrs(Monster());
+    attrs.SetAttr("rageMax", 0, init);
+    EXPECT_FALSE(attrs.GetAttrTotal().Has("rageMax"));
+    attrs.SetAttr("rageMax", 4, init);
+    EXPECT_EQ(attrs.GetAttrTotal().GetAttrMax("rage"), 4);
+}
+
 TEST_F(Attributes, HitPointsAreClampedBreakAtThirtyPerCentAndVanishBelowOne) {
     const auto unit = Monster();
     std::vector<std::pair<float, float>> changes;

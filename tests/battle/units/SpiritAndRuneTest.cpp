@@ -6,6 +6,7 @@
 #include "battle/units/CachePreload.h"
 #include "battle/units/components/ComponentRune.h"
 #include "battle/units/components/ComponentSpirit.h"
+#include "core/DebugManager.h"
 #include "core/GameManager.h"
 #include "data/gamedata/GameDataManager.h"
 #include "player/model/PlayerLocal.h"
@@ -214,16 +215,26 @@ TEST_F(OnlineUnits, ThePreloadOfALevelPoolsTheHeroAndFinishes) {
     EXPECT_TRUE(cache.Spawn("Prefab/Test/unit", {}, {}));
 }
 
-TEST_F(OnlineUnits, ThePreloadNamesASpiritWhoseKeyIsNoNumber) {
+TEST_F(OnlineUnits, ThePreloadReportsTheRivalsSpiritsAndCountsTheSummonersEffects) {
     ActivateLevel("{}");
     LevelComponentBase::ActiveComponent()->RemoteAvatarData =
         Json::Parse(R"({"name": "rival", "spirits": {"7": 1, "fox": {"lv": 2}}})");
+    AddRow("Skill", {{"id", 3}, {"name", "call"}, {"fireEffectNamesCaster", "glow"}});
+    Configure("SkillEffect", R"([{"name": "glow", "particle": "name|wisp"}])");
+    GameManager::LocalPlayer().SetData(Json::Parse(R"({"skills": {"3": "1"}})"));
+    DebugManager::switches().enableLog = DebugManager::switches().enableLogWarning = true;
+    std::vector<std::string> logged;
+    engine::Log::Listen({this, [&](const engine::LogEntry& entry) { logged.push_back(entry.message); }});
+
     CachePreload preload;
     preload.Start();
+    Pass(0.5f);
     EXPECT_THAT(
         TakeErrors(),
         testing::Contains(
             R"(player data : spirits data is incorrect, key: fox,value:[fox, {"lv":2}], name is :rival)"));
+    EXPECT_THAT(logged, testing::IsSupersetOf({"No Spirit data : id 7", "cachAvatarEffectCount: 1",
+                                               "cachAvatarEffectCount+1= 2", "CachEffectAsync end"}));
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ TEST_F(LoginTest, OnlyAnAppNewerThanItsServerOffersTheGuestButton) {
         EXPECT_TRUE(Shows("GoogleLoginBtn"));
         EXPECT_EQ(Shows("GuestBtn"), offered) << version;
     }
-    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("soon")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("1.10.0 and ."), testing::HasSubstr("soon")));
 }
 
 TEST_F(LoginTest, ReturningGuestGoesOnWhenTheServerRefuses) {

@@ -2,8 +2,10 @@
 
 #include "base/Files.h"
 #include "data/records/item/TreasureInfo.h"
+#include "data/store/Tables.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Settings.h"
+#include "engine/resources/Resources.h"
 #include "engine/web/WebRequest.h"
 #include "kit/widgets/Button.h"
 #include "player/records/ConfigInstInfo.h"
@@ -152,6 +154,25 @@ TEST_F(ShopScreenTest, ANewHeroIsMarkedUntilItsCardIsLookedAt) {
     EXPECT_FALSE(ConfigInstInfo::IsNewHero("machao"));
 }
 
+TEST_F(ShopScreenTest, TheHeroShopDrawsOnlySiegeMachinesSmallAndSwapsModelsAtOnce) {
+    AddPanel(HeroShop, "UI/Panels/HeroShopPanel", true);
+    engine::Resources::AddTemplate("Prefab/figure", base::Json::Object());
+    AddRows("Hero", R"([{"name": "ram", "subType": "gq", "prefab": "figure"},
+                        {"name": "monk", "subType": "ss", "prefab": "figure"},
+                        {"name": "caocao", "subType": "yx", "prefab": "figure"}])");
+    AddRows("HeroShop", R"([{"name": "ram", "moneyType": "baozi", "price": 5},
+                            {"name": "monk", "moneyType": "baozi", "price": 5},
+                            {"name": "caocao", "moneyType": "baozi", "price": 5}])");
+    UIManager::showPanel(HeroShop);
+    Step(3);
+    EXPECT_EQ(Node("Item0000/heroPrefab")->LocalScale(), engine::Vec3(50));
+    EXPECT_EQ(Node("Item0001/heroPrefab")->LocalScale(), engine::Vec3(80));
+
+    HeroInstInfo::AddNew("caocao", false);
+    Tables::pushNotify();
+    EXPECT_EQ(Node("Item0000/heroPrefab")->ChildCount(), 1);
+}
+
 TEST_F(ShopScreenTest, AnUploadWaitsAFullHour) {
     SetServerTime({2026, 1, 3, 12});
     OpenSettings();
@@ -202,6 +223,8 @@ TEST_F(ShopScreenTest, AWaitingGiftIsShownInACentredRow) {
     Step(5);
     EXPECT_EQ(Stock("baozi"), 6);
     EXPECT_FALSE(Shows("goBtnGetActivationCodeItem"));
+    // The claim and the unreadable list that follows it empty the row and leave it in place.
+    EXPECT_EQ(Node("gridItems")->LocalPosition().x, -120);
 }
 
 TEST_F(ShopScreenTest, TheSupportScreenNeedsNoAccount) {

@@ -41,8 +41,13 @@ AvatarBase* AITotem::Master() const {
     return Unit().IsSummonAvatar ? Unit().masterAvatar.get() : nullptr;
 }
 
+// The data are read once more as the behaviour starts to run; bad data have made it leave already.
 void AITotem::PostEnter() {
-    if (!Master()) Leave(false);
+    if (!Master()) {
+        Leave(false);
+        return;
+    }
+    SetAIData();
 }
 
 void AITotem::UpdateRunState() {

@@ -10,7 +10,6 @@
 #include "battle/units/AvatarBase.h"
 #include "battle/units/AvatarManager.h"
 #include "battle/units/CacheManager.h"
-#include "battle/units/CombatInstInfo.h"
 #include "battle/units/components/ComponentFaction.h"
 #include "battle/units/effects/SkillEffectBase.h"
 #include "battle/units/skills/ComponentSkill.h"
@@ -311,7 +310,7 @@ float SummonBehaviourBase::speed() const {
 }
 
 float SummonBehaviourBase::GetMovementWithTimeScale(float sp) {
-    return sp * Time::kFixedStep * CombatInstInfo::GetTimeScale();
+    return sp * Time::kFixedStep;
 }
 
 void SummonBehaviourBase::TurnTo(Vec3 direction) {

@@ -79,7 +79,8 @@ protected:
     float speed() const;
     // Brings the speed up from 0.
     void StartSpeedRamp();
-    // The distance of one frame. It goes by the fixed step, so the frame rate sets the true speed.
+    // The distance of one frame. It goes by the fixed step, so the frame rate sets the true speed. A faster
+    // battle runs more frames, each of them the same.
     float GetMovementWithTimeScale() const { return GetMovementWithTimeScale(speed()); }
     static float GetMovementWithTimeScale(float sp);
     // Turns the object about z only.

@@ -6,7 +6,9 @@
 #include "battle/scene/view/AvatarBehaviour.h"
 #include "battle/units/AvatarBase.h"
 #include "battle/units/AvatarManager.h"
+#include "battle/units/components/MovementAgent.h"
 #include "core/GameManager.h"
+#include "data/records/skill/SummonObjectInfo.h"
 #include "engine/resources/Fields.h"
 #include "engine/time/Time.h"
 
@@ -31,10 +33,12 @@ void ThroughBehaviour::PostStartShoot() {
     NoteUnitsAhead();
 }
 
-// A socket is mirrored by its x scale, or by its y scale and a half turn; both look the same.
+// A socket is mirrored by its x scale, or by its y scale and a half turn; both look the same. A sweep
+// with no socket goes the way its caster faces.
 void ThroughBehaviour::TakeDirection() {
     const Vec3 scale = Node().WorldScale();
-    moveLeft_ = scale.x < 0 || scale.y < 0;
+    const bool fromSocket = !Start().info->getStrVal("socketName").empty();
+    moveLeft_ = fromSocket ? scale.x < 0 || scale.y < 0 : pCaster()->Agent()->IsFaceLeft();
     const Vec3 size(std::abs(Node().LocalScale().x), std::abs(Node().LocalScale().y), Node().LocalScale().z);
     Node().SetLocalScale(moveLeft_ && !noNeedChangeDir ? size * Vec3(-1, 1, 1) : size);
     Node().SetRotation({});

@@ -155,6 +155,8 @@ private:
 
     void SetRendererFloat(std::string_view property, float value);
     engine::Routine TimeToFlash(float seconds);
+    void ShowRimOver(RimType type);
+    void HideRimUnder(RimType type);
     void SetFrenierType(RimType type);
     void SetFrienier(float power);
     engine::Routine Frenier();

@@ -153,19 +153,35 @@ engine::Routine AvatarBehaviour::TimeToFlash(float seconds) {
     SetRendererFloat(engine::property::kFlash, 1);
 }
 
+// Freeze outranks super, and super outranks element: a lower kind shown or hidden under a higher one
+// changes nothing but its flag.
 void AvatarBehaviour::ShowFrenier(bool show, RimType type) {
     if (type == RimType::Super) showingSuperFrenier_ = show;
     if (type == RimType::Freeze) showingFreezeFrenier_ = show;
     if (type == RimType::Element) showingFEFrenier_ = show;
-
-    showFrenier_ = showingFreezeFrenier_ || showingSuperFrenier_ || showingFEFrenier_;
-    if (!showFrenier_) return;
-    if (showingFreezeFrenier_) {
-        SetFrenierType(RimType::Freeze);
+    if (show) {
+        ShowRimOver(type);
     } else {
-        SetFrenierType(showingSuperFrenier_ ? RimType::Super : RimType::Element);
+        HideRimUnder(type);
     }
+}
+
+void AvatarBehaviour::ShowRimOver(RimType type) {
+    const bool freeze = showingFreezeFrenier_;
+    const bool super = showingSuperFrenier_;
+    if (type == RimType::Element && (freeze || super)) return;
+    if (type == RimType::Super && freeze) return;
+    SetFrenierType(type);
+    showFrenier_ = true;
     if (!pulse_.IsRunning()) pulse_ = StartRoutine(Frenier());
+}
+
+void AvatarBehaviour::HideRimUnder(RimType type) {
+    if (type == RimType::Freeze && showingSuperFrenier_) return SetFrenierType(RimType::Super);
+    if (type == RimType::Super && showingFreezeFrenier_) return;
+    if (type == RimType::Element && (showingSuperFrenier_ || showingFreezeFrenier_)) return;
+    if (type != RimType::Element && showingFEFrenier_) return SetFrenierType(RimType::Element);
+    showFrenier_ = false;
 }
 
 void AvatarBehaviour::SetFrenierType(RimType type) {

@@ -52,7 +52,7 @@ void AvatarViewBehaviour::Attach() {
     viewTishi_->SetLocalPosition(engine::kZero);
     viewTishi_->SetLocalRotation({});
     viewRd_ = viewTishi_->GetComponent<engine::MeshRenderer>();
-    subViewRds_ = viewTishi_->GetComponentsInChildren<engine::Renderer>();
+    subViewRds_ = viewTishi_->GetComponentsInChildren<engine::MeshRenderer>();
 }
 
 void AvatarViewBehaviour::OnUpdate() {

@@ -29,7 +29,7 @@ private:
 
     engine::Ref<engine::SceneObject> viewTishi_;
     engine::Ref<engine::MeshRenderer> viewRd_;
-    std::vector<engine::Ref<engine::Renderer>> subViewRds_;
+    std::vector<engine::Ref<engine::MeshRenderer>> subViewRds_;
 };
 
 }  // namespace Tavrin

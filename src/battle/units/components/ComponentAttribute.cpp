@@ -139,7 +139,7 @@ float ComponentAttribute::SetAttr(AttrKey key, float value, eAttributeChangeType
     const bool capped = !key.IsMaximum() && attrs->HasMaxValue(key);
     const float max = capped ? attrs->GetAttrMax(key) : 0;
     value = std::max(0.0f, value);
-    const bool unchanged = !key.IsMaximum() && (value == old || (capped && old == max && value >= max));
+    const bool unchanged = value == old || (capped && old == max && value >= max);
     if (capped && !unchanged) value = std::min(value, max);
 
     const bool lethal = key == "hp" && value <= 0;

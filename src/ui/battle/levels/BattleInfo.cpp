@@ -56,7 +56,6 @@ void BattleInfoGridItem::init(engine::SceneObject* cell) {
     lblStar_ = findComponent<kit::Label>("Star/StarLab");
     star_ = cell->Find("Star");
     kit::BindClick(flag_, this, &BattleInfoGridItem::OnSelected);
-    kit::BindClick(root, this, &BattleInfoGridItem::OnSelected);
 }
 
 void BattleInfoGridItem::set(const std::string& battleName) {

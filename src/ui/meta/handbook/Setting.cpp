@@ -49,10 +49,17 @@ void Setting::Refresh(const base::Json& reply) {
     holdsGift_ = reply.Size() > 0;
     const base::Json gift = reply[0];
     const base::Json goods = gift["Items"];
-    uuid_ = goods.IsArray() ? gift["_id"].AsString() : "";
-    if (!uuid_.empty()) engine::Log::Info(uuid_);
+    // No gift, or one that cannot be read, only empties the view: the row stays where it was.
+    if (!goods.IsArray()) {
+        goBtnGetActivationCodeItem_->SetActive(false);
+        itemGridMgr_.setCount(0);
+        uuid_.clear();
+        return;
+    }
+    uuid_ = gift["_id"].AsString();
+    engine::Log::Info(uuid_);
 
-    const int count = goods.IsArray() ? static_cast<int>(goods.Size()) : 0;
+    const int count = static_cast<int>(goods.Size());
     itemGridMgr_.setCount(count);
     for (int index = 0; index < count; ++index) {
         const items item{std::string(goods[index]["Name"].AsString()), goods[index]["Count"].AsInt()};

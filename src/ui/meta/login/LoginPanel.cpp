@@ -168,13 +168,18 @@ engine::Routine LoginPanel::ShowPlatformButton() {
     platformBtn_->SetActive(true);
     if (platformBtn_ == guestBtn_) co_return;
 
-    const std::string serverText = co_await TavrinClientManager::instance()->getServerVersion();
-    if (serverText.empty()) co_return;
+    const std::optional<std::string> serverText =
+        co_await TavrinClientManager::instance()->getServerVersion();
+    if (!serverText) co_return;
     const std::string ownText = engine::Application::Version();
     const auto own = ParseVersion(ownText);
-    const auto server = ParseVersion(serverText);
+    const auto server = ParseVersion(*serverText);
     if (!own || !server) {
-        DebugManager::LogError(base::Format("Cannot compare the versions {0} and {1}.", ownText, serverText));
+        DebugManager::LogError(
+            base::Format("Cannot compare the versions {0} and {1}.", ownText, *serverText));
+        if (!server)
+            TavrinClientManager::TellUnusableAnswer(
+                base::Format("its version {0} cannot be read", TavrinClientManager::Quoted(*serverText)));
         co_return;
     }
     // The player may have signed in while the server was being asked.

@@ -11,6 +11,8 @@ namespace {
 
 // The shop shows every hero at their best.
 constexpr int kModelStars = 5;
+constexpr float kMachineScale = 50;
+constexpr float kFigureScale = 80;
 
 }  // namespace
 
@@ -29,7 +31,12 @@ void ShopGridItem::Set(const HeroInfo& card) {
     Fill::SetText(feiLab_, card.fei());
     Fill::SetSprite(job_, card.jobIcon());
     Fill::SetText(nameLab_, card.locNameDone());
+    // A cell bound again drops its old model at once, so that the two never draw together.
+    if (heroPrefab_ && heroPrefab_->ChildCount() > 0) engine::DestroyImmediate(heroPrefab_->Child(0));
     ShowCardFigure(card, kModelStars, heroPrefab_, heroIcon_);
+    // Only siege machines are drawn smaller here.
+    if (heroPrefab_)
+        heroPrefab_->SetLocalScale(engine::Vec3(card.CardType() == "gq" ? kMachineScale : kFigureScale));
 }
 
 }  // namespace Tavrin

@@ -36,6 +36,7 @@ void LoadAvatarPrefab::OnModelLoaded(engine::SceneObject* model) {
 }
 
 void SelectHeroBehaviour::SetAvatar(engine::SceneObject* model) {
+    IsFree_ = !model;
     if (!model) return engine::DestroyImmediate(AvatarOwner_);
     AvatarOwner_ = model;
     model->SetParent(&Node());

@@ -30,11 +30,13 @@ private:
 // A display slot that holds one unit model.
 class SelectHeroBehaviour : public engine::Component {
 public:
-    bool Free() const { return !AvatarOwner_; }
+    // Only SetAvatar fills or frees the slot.
+    bool Free() const { return IsFree_; }
     // Null destroys the model that is held.
     void SetAvatar(engine::SceneObject* model);
 
 private:
+    bool IsFree_ = true;
     engine::Ref<engine::SceneObject> AvatarOwner_;
 };
 
