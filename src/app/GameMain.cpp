@@ -3,10 +3,12 @@
 #include "base/FirstUse.h"
 #include "core/AudioMgr.h"
 #include "core/GameBehaviour.h"
+#include "data/records/unit/AvatarInfo.h"
 #include "data/store/LocalizationInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Fields.h"
 #include "kit/widgets/Label.h"
+#include "kit/widgets/text/TextLanguage.h"
 #include "net/platform/PlatformManager.h"
 
 namespace Tavrin {
@@ -35,6 +37,7 @@ void GameMain::OnWake() {
     StageSize() = uiCamera_->ViewportToWorldPoint({1, 1, 0}) - uiCamera_->ViewportToWorldPoint({0, 0, 0});
     Node().MakePersistent();
     kit::Label::SetTextProvider(&LocalizationInfo::getText);
+    kit::TextLanguage::SetNamesProvider(&AvatarInfo::PersonNames);
     GameBehaviour::GetInstance();
 }
 

@@ -58,6 +58,12 @@ constexpr Mistake kMistakes[] = {
      "UI.cancel in cht has \U000F0000 (U+F0000), which no font draws"},
     {"Localization", "UI.diff.hard", "chs", "(困难)", "UI.diff.hard in chs has a half-width \"(\""},
     {"Localization", "Unit.guanyu", "jp", "Guan Yu", "Unit.guanyu in jp is the English text"},
+    {"Localization", "UI.ready.duigong", "en", "Field battle",
+     "says \"Field battle\" where the glossary names the word \"Duel\""},
+    {"Localization", "UI.card.expGain", "en", "Exp+{0}", "UI.card.expGain in en says \"Exp\""},
+    {"Localization", "UI.home.shop", "chs", "商城", "UI.home.shop in chs says \"商城\""},
+    {"Localization", "UI.home.signin", "jp", "デイリー", "UI.home.signin in jp says \"デイリー\""},
+    {"Localization", "UI.home.endless", "kr", "무한 모드와 무한", "UI.home.endless in kr says \"무한\""},
     {"UIPanels", "Home", "Music", "Music/nowhere", "no sound \"Music/nowhere_day\"", "Name"},
     {"UIPanels", "Shop", "Path", "UI/Panels/Nowhere", "no template \"UI/Panels/Nowhere\"", "Name"},
 };
@@ -99,6 +105,19 @@ TEST_F(TableRulesTest, ATextMayBeEmptyInTheLanguagesThatItsRowNames) {
     for (const char* language : {"jp", "sp", "kr"}) text->cells.Set(language, "");
     text->cells.Set("blank", "jp#kr");
     EXPECT_THAT(Problems(), testing::ElementsAre(text->place + ": UI.ok has no text in sp"));
+}
+
+// A chain's goals of one and of six heroes: English and Spanish word each for its number.
+TEST_F(TableRulesTest, AnAchievementIsWordedForTheNumberOfItsGoal) {
+    const auto text = [&](std::string_view key, const char* language) {
+        const auto row = std::ranges::find(tables.at("Localization"), key,
+                                           [](const SourceRow& text) { return text["name"]; });
+        return row == tables.at("Localization").end() ? "" : (*row)[language];
+    };
+    EXPECT_EQ(text("Achievement.200.about", "en"), "Raise a hero to one star.");
+    EXPECT_EQ(text("Achievement.201.about", "en"), "Raise 6 heroes to one star.");
+    EXPECT_EQ(text("Achievement.200.about", "sp"), "Lleva a un héroe a una estrella.");
+    EXPECT_EQ(text("Achievement.201.about", "chs"), "将6名武将升至一星。");
 }
 
 TEST_F(TableRulesTest, AMissingTableOrFixedRowIsReported) {

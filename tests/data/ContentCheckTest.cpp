@@ -27,5 +27,29 @@ TEST_F(ContentCheckTest, NamesTheFileAndNodeOfEachMistake) {
                                      EndsWith("Faulty/Ok/Label: Label: there is no text \"UI.unknown\"")));
 }
 
+TEST_F(ContentCheckTest, NamesEachLabelThatShowsBelowTheReadableSizeOrCannotHoldItsText) {
+    WriteContent("templates/Small.json", R"({"children": [
+        {"name": "Tiny", "Label": {"text": "1", "fontSize": 12}},
+        {"name": "Far", "scale": 0.5, "children": [{"name": "Number", "Label": {"text": "1", "fontSize": 24}}]},
+        {"name": "Near", "scale": 0.8, "children": [{"name": "Number", "Label": {"text": "1", "fontSize": 20}}]},
+        {"name": "Off", "active": false, "Label": {"text": "1", "fontSize": 10}},
+        {"name": "Title", "Label": {"key": "UI.title", "fontSize": 24, "size": [100, 30]}},
+        {"name": "Blanks", "Label": {"key": "UI.blanks", "fontSize": 24, "size": [100, 30]}}]})");
+    const std::string texts =
+        "name\ten\tchs\tcht\tjp\tsp\tkr\n"
+        "UI.title\tShop\t商店\t商店\tショップ\tTienda de las Maravillas\t상점\n"
+        "UI.blanks\t{0} of {1} and more\tx\tx\tx\tx\tx\n";
+
+    std::vector<std::string> problems = CheckTemplates({{"Localization", ParseTsv(texts, "")}});
+    std::erase_if(problems,
+                  [](const std::string& line) { return !line.starts_with("templates/Small.json: "); });
+    using testing::EndsWith;
+    EXPECT_THAT(problems,
+                testing::ElementsAre(
+                    EndsWith("Small/Tiny: its text shows at 12.0 pixels, below the readable 16"),
+                    EndsWith("Small/Far/Number: its text shows at 12.0 pixels, below the readable 16"),
+                    EndsWith("Small/Title: UI.title in sp does not fit")));
+}
+
 }  // namespace
 }  // namespace Tavrin::Content

@@ -34,6 +34,27 @@ TEST_F(ArtTest, SpritesAreFoundByStemOrAliasWithSizeAndBorder) {
     EXPECT_EQ(Art::FindSprite("loop"), nullptr);
 }
 
+// Forms by language: cht has a picture of its own, kr borrows it, and en has none. Each step of an alias
+// chain looks for the form before it goes on.
+TEST_F(ArtTest, ASpriteHasTheFormOfTheLanguageSetWhereItHasOne) {
+    WriteContent("art/seal.svg", R"(<svg viewBox="0 0 10 10"/>)");
+    WriteContent("art/seal.cht.svg", R"(<svg viewBox="0 0 20 10"/>)");
+    WriteContent("art/sprites.json", R"({"seal.kr": {"alias": "seal.cht"}, "seal_old": {"alias": "seal"}})");
+    const Texture* plain = Art::FindSprite("seal");
+    const Texture* traditional = Art::FindTexture("seal.cht");
+    ASSERT_NE(plain, traditional);
+
+    const int changes = Art::LanguageChanges();
+    for (const auto& [language, form] : {std::pair{"cht", traditional}, {"kr", traditional}, {"en", plain}}) {
+        Art::SetLanguage(language);
+        EXPECT_EQ(Art::FindSprite("seal"), form) << language;
+        EXPECT_EQ(Art::FindSprite("seal_old"), form) << language;
+    }
+    EXPECT_EQ(Art::LanguageChanges(), changes + 3);
+    Art::SetLanguage("en");
+    EXPECT_EQ(Art::LanguageChanges(), changes + 3);
+}
+
 // The second file says the same in other units, which keeps it from being drawn in bands.
 TEST_F(ArtTest, ABackdropDrawnInBandsHasNoSeams) {
     const std::string shapes = R"svg(

@@ -167,6 +167,18 @@ TEST_F(RenderTest, SpritesGlyphsAndEveryLookShareOneDrawCall) {
     EXPECT_EQ(Draw(), 1);
 }
 
+// The mainland and the Japanese forms of 角 differ in the stroke down its middle.
+TEST(Font, JapaneseTextDrawsHanCharactersInTheirJapaneseForms) {
+    const auto drawn = [](std::string_view language, char32_t character) {
+        Font::SetLanguage(language);
+        return Font::GlyphOf(character, {.size = 40}).texture->Rasterise(1).bytes;
+    };
+    EXPECT_NE(drawn("ja", U'角'), drawn("zh-Hans", U'角'));
+    EXPECT_EQ(drawn("zh-Hant", U'角'), drawn("zh-Hans", U'角'));
+    EXPECT_EQ(drawn("ja", U'A'), drawn("en", U'A'));
+    Font::SetLanguage("");
+}
+
 // A screen's new pictures are drawn side by side on several threads; each must still land in its own place.
 TEST_F(RenderTest, ManyNewPicturesAtOnceEachShowTheirOwnColour) {
     constexpr int kPictures = 24;

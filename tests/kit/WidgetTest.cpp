@@ -3,6 +3,7 @@
 
 #include "base/Utf8.h"
 #include "engine/ContentTest.h"
+#include "engine/render/Art.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
@@ -24,30 +25,7 @@ using engine::Vec2;
 using testing::ElementsAre;
 using WidgetTest = UiTest;
 using FlipBookTest = engine::ContentTest;
-
-TEST(TextLayout, BreaksLatinBetweenWordsAndChineseAnywhereButAtPunctuationOrSmallKana) {
-    const std::pair<std::u32string, std::string> cases[] = {
-        {U"", "|"},
-        {U"one two three", "one|two|three|"},
-        {U"ab cd   ef", "ab cd|ef|"},
-        {U"abcdefghijkl", "abcde|fghij|kl|"},
-        {U"a\n\nb\n", "a||b||"},
-        {U"abcde \nf", "abcde|f|"},
-        {U"天下大势分久必合", "天下大势分|久必合|"},
-        {U"天下大势分，久", "天下大势|分，久|"},
-        {U"天下大势（分）", "天下大势|（分）|"},
-        {U"攻击力1200", "攻击力|1200|"},
-        {U"ちょっとまって", "ちょっと|まって|"},
-        {U"関羽・張飛・趙雲", "関羽・張|飛・趙雲|"},
-    };
-    for (const auto& [text, expected] : cases) {
-        std::string lines;
-        for (const TextLine& line : BreakLines(text, 5, [](size_t) { return 1.f; })) {
-            lines += base::ToUtf8(std::u32string_view(text).substr(line.begin, line.end - line.begin)) + "|";
-        }
-        EXPECT_EQ(lines, expected);
-    }
-}
+using SpriteArtTest = engine::ContentTest;
 
 TEST(Markup, NestsColoursAndLeavesOtherBracketsAlone) {
     const StyledText text = ParseMarkup("[ff0000]a[00FF00]b[-]c[-]d[-]");
@@ -211,6 +189,16 @@ TEST_F(FlipBookTest, RunsThroughItsFramesInOrderOfNameInRealTime) {
     Step(4);
     EXPECT_EQ(frames->FrameCount(), 0);
     EXPECT_EQ(sprite->SpriteName(), "flamer");
+}
+
+// A picture found before the language is known gives way to that language's form.
+TEST_F(SpriteArtTest, ASpriteTakesUpTheFormOfANewLanguage) {
+    WriteContent("art/crest.svg", R"(<svg width="8" height="8"/>)");
+    WriteContent("art/crest.jp.svg", R"(<svg width="16" height="8"/>)");
+    const auto sprite = Spawn(R"({"Sprite": {"sprite": "crest"}})")->GetComponent<Sprite>();
+    EXPECT_EQ(sprite->Picture()->Size().x, 8);
+    engine::Art::SetLanguage("jp");
+    EXPECT_EQ(sprite->Picture()->Size().x, 16);
 }
 
 }  // namespace

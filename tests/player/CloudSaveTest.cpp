@@ -95,14 +95,18 @@ TEST_F(CloudSave, TheTransferUploadIsAPlainDatabase) {
     EXPECT_FALSE(Client().InProgress());
 }
 
+// The copies of the old save are older than the new one's, whatever count of starts it came with.
 TEST_F(CloudSave, ADownloadReplacesTheSaveAndKeepsTheOldOne) {
     AskPeer("/peer/sql", "sql", "UPDATE ItemInst SET count = 777 WHERE name = 'jinbi'");
+    AskPeer("/peer/sql", "sql", "PRAGMA user_version = 0");
     const auto old = base::ReadFile(DataService::DBFilePath());
+    const int oldStarts = DBManager::Connection().UserVersion();
     Download();
     EXPECT_TRUE(base::ReadFile(DataService::BackupFilePathAfterDownload()) == old);
     EXPECT_THROW(SQLiteConnection(DataService::DBFilePath()).UserVersion(), SQLiteException);
     ASSERT_TRUE(OpenSave());
     EXPECT_EQ(ItemInstInfo::GetItemCount("jinbi"), 777);
+    EXPECT_EQ(DBManager::Connection().UserVersion(), oldStarts + 1);
 }
 
 TEST_F(CloudSave, ASpoiledDownloadChangesNothingAndPlayGoesOn) {

@@ -9,6 +9,7 @@ import effects
 import icons
 import scenery
 import ui
+from paper.lettering import FORMS, written_for
 from units import export, portraits
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -39,11 +40,19 @@ def check_names(folders):
         raise SystemExit(f"sprite names must be unique: {', '.join(clashes)}")
 
 
+def draw(files):
+    folders = ui.draw() + icons.draw() + portraits.draw() + scenery.draw(files) + export.draw(files)
+    return folders + effects.draw(files)
+
+
 def main():
     files = {}
-    folders = ui.draw() + icons.draw() + portraits.draw() + scenery.draw(files) + export.draw(files)
-    folders += effects.draw(files)
+    folders = draw(files)
     check_names(folders)
+    for language in list(FORMS)[1:]:
+        with written_for(language):
+            for folder, drawn in zip(folders, draw({})):
+                folder.add_forms(drawn, language)
     for folder in folders:
         folder.save(ROOT / "content/art")
     for path, value in files.items():

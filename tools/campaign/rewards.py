@@ -140,7 +140,7 @@ def add_achievements(campaign, chain):
             "Achievement", chain, id=task, TaskID=task, bShow=True, Award=award_cell(campaign, award),
             Icon="home_achievement",
             Name=campaign.say(f"Achievement.{task}", title, chain),
-            desc=campaign.say(f"Achievement.{task}.about", chain.text("about").format(goal), chain),
+            desc=campaign.say(f"Achievement.{task}.about", chain.text("about").counting(int(goal)).format(goal), chain),
             GenerateConditionType="TaskComplete" if step else "PlayerInit",
             GenerateConditionParam=task - 1 if step else "",
             CompleteConditionType=chain.counter, CompleteConditionParam=goal,

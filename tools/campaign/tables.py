@@ -32,6 +32,16 @@ class Text(NamedTuple):
 
         return Text(*(fill(language) for language in range(len(LANGUAGES))))
 
+    def counting(self, count):
+        """The text for `count` things. A language whose words change with the number gives the text for one
+        before a bar: "Raise a hero to one star.|Raise {0} heroes to one star."."""
+
+        def choose(text):
+            one, bar, more = text.partition("|")
+            return more if bar and count != 1 else one
+
+        return Text(*(choose(text) for text in self))
+
     def columns(self, prefix=""):
         """The cells of a source row that hold this text: en, chs... or `prefix`_en, `prefix`_chs..."""
         return {column_of(language, prefix): text for language, text in self._asdict().items()}

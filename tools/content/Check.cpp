@@ -5,6 +5,7 @@
 #include <map>
 
 #include "AssetChecker.h"
+#include "LabelChecker.h"
 #include "base/Text.h"
 #include "base/Utf8.h"
 #include "rules/Rules.h"
@@ -15,10 +16,14 @@ namespace Tavrin::Content {
 std::vector<std::string> CheckTemplates(const SourceTables& tables) {
     std::vector<std::string> problems;
     AssetChecker assets(tables, problems);
+    LabelChecker labels(tables, problems);
     for (const std::string& path : engine::Resources::TemplatePaths()) {
         const engine::TemplateReport report = engine::Resources::InspectTemplate(path);
         problems.insert(problems.end(), report.problems.begin(), report.problems.end());
         for (const engine::AssetUse& use : report.assets) assets.Check(use);
+        if (!report.problems.empty()) continue;
+        if (const engine::Ref<engine::SceneObject> root = engine::Resources::LoadTemplate(path))
+            labels.Check(path, *root);
     }
     return problems;
 }

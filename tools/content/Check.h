@@ -8,7 +8,8 @@
 namespace Tavrin::Content {
 
 // Reads every template of the content roots and looks up every asset that it names; text keys are looked up
-// in `tables`. Gives one line for each mistake, which starts with the file and the node path.
+// in `tables`, and each label is set in every language to see that it shows its text whole and readable.
+// Gives one line for each mistake, which starts with the file and the node path.
 std::vector<std::string> CheckTemplates(const SourceTables& tables);
 
 // Follows every name that a row gives to another row or to an asset, and applies the rules that the game

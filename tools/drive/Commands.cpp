@@ -281,13 +281,23 @@ void PrintSighting(const Sighting& seen) {
 void DoFits(VirtualGame& game, Words&) {
     game.Wait(0);
     std::vector<std::string> cut;
+    std::vector<std::string> small;
     for (const Sighting& seen : Look()) {
         const auto label = seen.node->GetComponent<kit::Label>();
-        if (label && !label->Block().Whole())
-            cut.push_back(
-                fmt::format("{} \"{}\"", seen.node->Path(), base::Replace(label->Text(), "\n", "\\n")));
+        if (!label || label->Text().empty()) continue;
+        const std::string named =
+            fmt::format("{} \"{}\"", seen.node->Path(), base::Replace(label->Text(), "\n", "\\n"));
+        if (!label->Block().Whole()) cut.push_back(named);
+        if (!label->Readable())
+            small.push_back(
+                fmt::format("{} at {:.1f}", named, label->Block().FontSize() * label->ShownScale()));
     }
-    if (!cut.empty()) Fail("these do not fit: " + base::Join(cut, ", "));
+    std::vector<std::string> faults;
+    if (!cut.empty()) faults.push_back("these do not fit: " + base::Join(cut, ", "));
+    if (!small.empty())
+        faults.push_back(fmt::format("these show below {} pixels: {}", kit::Label::kReadableFontSize,
+                                     base::Join(small, ", ")));
+    if (!faults.empty()) Fail(base::Join(faults, "; "));
 }
 
 void DoTree(VirtualGame& game, Words& words) {

@@ -4,6 +4,8 @@
 #include "base/Text.h"
 #include "engine/Log.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Art.h"
+#include "kit/widgets/text/TextLanguage.h"
 #include "player/account/TavrinClientManager.h"
 
 namespace Tavrin {
@@ -36,6 +38,18 @@ eLocalLanguage DeviceLanguage() {
 
 }  // namespace
 
+std::string LocalizationInfo::LanguageTag(eLocalLanguage language) {
+    switch (language) {
+        case eLocalLanguage::chs: return "zh-Hans";
+        case eLocalLanguage::cht: return "zh-Hant";
+        case eLocalLanguage::en: return "en";
+        case eLocalLanguage::jp: return "ja";
+        case eLocalLanguage::sp: return "es";
+        case eLocalLanguage::kr: return "ko";
+        default: return "";
+    }
+}
+
 DataStrIndex<LocalizationInfo>& LocalizationInfo::datasByName() {
     return DataStrIndex<LocalizationInfo>::Shared("Localization");
 }
@@ -58,8 +72,12 @@ eLocalLanguage LocalizationInfo::language() {
     return CurrentLanguage();
 }
 
+// The art that carries writing follows, in its forms for the language, and so do the faces and line breaks of
+// the text.
 void LocalizationInfo::SetLanguage(eLocalLanguage language) {
     CurrentLanguage() = language;
+    engine::Art::SetLanguage(language == eLocalLanguage::none ? "" : base::EnumName(language));
+    kit::TextLanguage::Set(LanguageTag(language));
 }
 
 eLocalLanguage LocalizationInfo::PreferredLanguage() {

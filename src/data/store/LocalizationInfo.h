@@ -28,6 +28,8 @@ public:
     static void SetLanguage(eLocalLanguage language);
     // The account's choice, or else the device's language.
     static eLocalLanguage PreferredLanguage();
+    // As BCP 47 names it: "zh-Hant", "ja"; empty for `none`.
+    static std::string LanguageTag(eLocalLanguage language);
 
     const std::string& text() const;
 };

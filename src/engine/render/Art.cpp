@@ -36,17 +36,27 @@ public:
         for (auto root = roots.rbegin(); root != roots.rend(); ++root) AddFolder(*root / "art");
     }
 
-    // A picture of the name itself wins over an alias, so drawing the real one retires its stand-in.
+    // The language's form of a sprite wins over the sprite, at each step of an alias chain.
     const Texture* Sprite(std::string_view name) {
         for (int step = 0; step <= kLongestAliasChain; ++step) {
-            if (const auto file = filesByStem_.find(name); file != filesByStem_.end())
-                return Open(file->second);
+            if (!language_.empty()) {
+                if (const Texture* form = Named(fmt::format("{}.{}", name, language_))) return form;
+            }
+            if (filesByStem_.contains(name)) return Named(name);
             const auto alias = aliases_.find(name);
             if (alias == aliases_.end()) break;
             name = alias->second;
         }
         return nullptr;
     }
+
+    void SetLanguage(std::string_view language) {
+        if (language == language_) return;
+        language_ = language;
+        ++languageChanges_;
+    }
+
+    int LanguageChanges() const { return languageChanges_; }
 
     const Texture* AtPath(std::string_view path) {
         const auto file = filesByPath_.find(WithoutExtension(path));
@@ -62,6 +72,18 @@ public:
     }
 
 private:
+    // A picture of the name itself wins over an alias, so drawing the real one retires its stand-in.
+    const Texture* Named(std::string_view name) {
+        for (int step = 0; step <= kLongestAliasChain; ++step) {
+            if (const auto file = filesByStem_.find(name); file != filesByStem_.end())
+                return Open(file->second);
+            const auto alias = aliases_.find(name);
+            if (alias == aliases_.end()) break;
+            name = alias->second;
+        }
+        return nullptr;
+    }
+
     // Its pictures win over those already known.
     void AddFolder(const std::string& folder) {
         for (const std::string& file : base::ListFiles(folder, true)) {
@@ -109,6 +131,8 @@ private:
     ByName<std::string> aliases_;
     ByName<Border> borders_;
     ByName<std::unique_ptr<Texture>> opened_;  // Null for a malformed file, so that it is reported once.
+    std::string language_;
+    int languageChanges_ = 0;
 };
 
 }  // namespace
@@ -119,6 +143,14 @@ const Texture* Art::FindSprite(std::string_view name) {
 
 const Texture* Art::FindTexture(std::string_view path) {
     return base::FirstUse<Library>().AtPath(path);
+}
+
+void Art::SetLanguage(std::string_view language) {
+    base::FirstUse<Library>().SetLanguage(language);
+}
+
+int Art::LanguageChanges() {
+    return base::FirstUse<Library>().LanguageChanges();
 }
 
 std::vector<std::string> Art::SpritesStartingWith(std::string_view prefix) {

@@ -14,6 +14,9 @@ namespace engine {
 // gives nine-slice borders and further names:
 //
 //     {"frame": {"border": [left, top, right, bottom]}, "frame_old": {"alias": "frame"}}
+//
+// A sprite may have a form for one language, a picture or an alias named after it with a dot and the language
+// ("crest_victory.cht"), for art that carries writing. While that language is set it stands for the sprite.
 class Art {
 public:
     // These give null for a picture that is not there, and null after one error for a malformed one.
@@ -23,6 +26,10 @@ public:
 
     // In order of name, without aliases.
     static std::vector<std::string> SpritesStartingWith(std::string_view prefix);
+
+    static void SetLanguage(std::string_view language);
+    // Grows at each change of language, so that a sprite found before it can be looked up again.
+    static int LanguageChanges();
 };
 
 }  // namespace engine

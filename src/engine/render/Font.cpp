@@ -25,6 +25,9 @@ constexpr std::string_view kBrush = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWW
 // The brush face has only some of the Hangul syllables, so all of Korean comes from this one, which is bold
 // for the same reason.
 constexpr std::string_view kHangul = "/usr/share/fonts/truetype/nanum/NanumMyeongjoBold.ttf";
+// The Japanese face that the brush face was drawn from, with the Japanese forms of the Han characters. Its
+// semi-bold, for both weights, matches the brush.
+constexpr std::string_view kJapanese = "/usr/share/fonts/truetype/klee/KleeOne-SemiBold.ttf";
 
 constexpr float kLineHeightEms = 1.2f;
 constexpr float kAscentEms = 0.94f;
@@ -78,8 +81,15 @@ private:
 
 class GlyphCache {
 public:
+    void SetLanguage(std::string_view language) {
+        language_ = language;
+        japanese_ = language == "ja" || language.starts_with("ja-");
+    }
+    const std::string& Language() const { return language_; }
+
     const Glyph& GlyphOf(char32_t character, const FontStyle& style) {
-        const auto [entry, isNew] = glyphs_.try_emplace({character, style.size, style.bold, style.outline});
+        const auto [entry, isNew] =
+            glyphs_.try_emplace({character, style.size, style.bold, style.outline, japanese_});
         if (isNew && style.size > 0 && character >= U' ') entry->second = Make(character, style);
         return entry->second.glyph;
     }
@@ -87,7 +97,7 @@ public:
     bool CanDraw(char32_t character) { return character < U' ' || FaceFor(character, false).Has(character); }
 
     float KerningEms(char32_t left, char32_t right, bool bold) {
-        const auto [entry, isNew] = kerning_.try_emplace({left, right, bold});
+        const auto [entry, isNew] = kerning_.try_emplace({left, right, bold, japanese_});
         if (isNew && std::min(left, right) >= U' ') {
             const Typeface& face = FaceFor(left, bold);
             if (&face == &FaceFor(right, bold)) entry->second = face.Kerning(left, right);
@@ -117,12 +127,17 @@ private:
         return entry;
     }
 
-    // The serif for Latin, the Hangul face for Korean, the brush for Chinese and Japanese and whatever else.
+    // The serif for Latin, the Hangul face for Korean, the Japanese face for Japanese text, the brush for
+    // Chinese and whatever else.
     const Typeface& FaceFor(char32_t character, bool bold) {
         const Typeface& serif = Open(bold ? kBoldSerif : kSerif);
         if (serif.Has(character)) return serif;
         const Typeface& hangul = Open(kHangul);
         if (IsHangul(character) && hangul.Has(character)) return hangul;
+        if (japanese_) {
+            const Typeface& japanese = Open(kJapanese);
+            if (japanese.Has(character)) return japanese;
+        }
         const Typeface& brush = Open(kBrush);
         return brush.Has(character) || !hangul.Has(character) ? brush : hangul;
     }
@@ -137,12 +152,23 @@ private:
         return faces_.try_emplace(file, std::string(file)).first->second;
     }
 
+    std::string language_;
+    bool japanese_ = false;
     std::map<std::string_view, Typeface> faces_;
-    std::map<std::tuple<char32_t, int, bool, int>, Entry> glyphs_;
-    std::map<std::tuple<char32_t, char32_t, bool>, float> kerning_;
+    // Keyed by the language's choice of faces as well, since it changes what a Han character looks like.
+    std::map<std::tuple<char32_t, int, bool, int, bool>, Entry> glyphs_;
+    std::map<std::tuple<char32_t, char32_t, bool, bool>, float> kerning_;
 };
 
 }  // namespace
+
+void Font::SetLanguage(std::string_view language) {
+    base::FirstUse<GlyphCache>().SetLanguage(language);
+}
+
+const std::string& Font::Language() {
+    return base::FirstUse<GlyphCache>().Language();
+}
 
 const Glyph& Font::GlyphOf(char32_t character, const FontStyle& style) {
     return base::FirstUse<GlyphCache>().GlyphOf(character, style);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/Math.h"
 
 namespace engine {
@@ -20,11 +23,17 @@ struct Glyph {
     const Texture* texture = nullptr;  // White, to be tinted. None for a blank.
 };
 
-// The game's type: a Latin serif, with a Hangul face for Korean and a brush face for whatever else the serif
-// lacks. Measures are in logical pixels
-// and do not depend on the window, so text wraps the same at every size and with no window at all.
+// The game's type: a Latin serif, with a Hangul face for Korean, a Japanese face for the kana and for the Han
+// characters of Japanese text, and a Chinese brush face for whatever else the serif lacks. Measures are in
+// logical pixels and do not depend on the window, so text wraps the same at every size and with no window at
+// all.
 class Font {
 public:
+    // The language of the text, as a BCP 47 tag ("ja", "zh-Hant", "es"). Chinese and Japanese share the Han
+    // characters but not their forms, so it chooses the face that draws them.
+    static void SetLanguage(std::string_view language);
+    static const std::string& Language();
+
     static const Glyph& GlyphOf(char32_t character, const FontStyle& style);
     // False for a character that no face has, which would show as a box. Control characters need none.
     static bool CanDraw(char32_t character);

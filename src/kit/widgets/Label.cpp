@@ -3,7 +3,9 @@
 #include "base/FirstUse.h"
 #include "base/Numbers.h"
 #include "engine/resources/Fields.h"
+#include "kit/widgets/UiRoot.h"
 #include "kit/widgets/text/TextBlock.h"
+#include "kit/widgets/text/TextLanguage.h"
 
 namespace kit {
 
@@ -15,6 +17,7 @@ namespace {
 
 // Past this share of its font size a text is cut rather than shrunk.
 constexpr float kSmallestShare = 0.55f;
+constexpr float kSmallestReadableScale = 0.5f;
 
 Label::TextProvider& Provider() {
     return base::FirstUse<Label::TextProvider, Label>();
@@ -35,13 +38,15 @@ struct Label::Typeset {
         int maxLines;
         float lineSpacing;
         Vec2 room;
+        std::string language;
+        int smallestSize;
     };
 
     explicit Typeset(Source from)
         : source(std::move(from)),
           block(source.markup ? ParseMarkup(source.text) : PlainText(source.text),
                 {{source.fontSize, source.bold}, source.lineSpacing, source.room, source.maxLines}) {
-        if (source.shrink) block.ShrinkToFit(base::CeilToInt(source.fontSize * kSmallestShare));
+        if (source.shrink) block.ShrinkToFit(source.smallestSize);
         block.Truncate();
     }
 
@@ -89,6 +94,24 @@ void Label::SetKey(std::string key) {
     text_.clear();
 }
 
+float Label::ShownScale() const {
+    const engine::Ref<UiRoot> root = UiRoot::Of(Node());
+    const float rootScale = root ? root->Node().WorldScale().y : 1;
+    return rootScale != 0 ? std::abs(Node().WorldScale().y / rootScale) : 1;
+}
+
+bool Label::Readable() const {
+    return Block().FontSize() * ShownScale() >= kReadableFontSize - kShownSizeTolerance;
+}
+
+// A label shown smaller than this is growing into view, or is a thumbnail, and is not shrunk past its own
+// font size's share for it.
+int Label::SmallestFontSize() const {
+    const float scale = ShownScale();
+    const int readable = base::CeilToInt(kReadableFontSize / (scale >= kSmallestReadableScale ? scale : 1));
+    return std::max(readable, base::CeilToInt(fontSize * kSmallestShare));
+}
+
 Vec2 Label::PrintedSize() const {
     return Block().Size();
 }
@@ -96,7 +119,16 @@ Vec2 Label::PrintedSize() const {
 const TextBlock& Label::Block() const {
     const Vec2 room(FixedWidth().value_or(TextBlock::kUnlimited),
                     FixedHeight().value_or(TextBlock::kUnlimited));
-    Typeset::Source source{Text(), fontSize, bold, markup, shrink, maxLines, lineSpacing, room};
+    Typeset::Source source{Text(),
+                           fontSize,
+                           bold,
+                           markup,
+                           shrink,
+                           maxLines,
+                           lineSpacing,
+                           room,
+                           TextLanguage::Rules().language,
+                           SmallestFontSize()};
     if (!typeset_ || typeset_->source != source) typeset_ = std::make_unique<Typeset>(std::move(source));
     return typeset_->block;
 }

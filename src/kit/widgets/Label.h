@@ -15,10 +15,16 @@ BASE_ENUM(Alignment, automatic, left, center, right);
 BASE_ENUM(TextEffect, none, shadow, outline);
 
 // A text, which may hold the tags of text/Markup.h. With no size it is as large as its text; with a width it
-// wraps and grows downwards; with a height or a line limit too, it shrinks to fit and then ends in an
-// ellipsis. Its size is right as soon as the text is set.
+// wraps and grows downwards; with a height or a line limit too, it shrinks to fit, never below the readable
+// size, and then ends in an ellipsis. Its size is right as soon as the text is set.
 class Label : public Widget {
 public:
+    // No text shrinks below this size, or is made smaller: the smallest at which the strokes of a Chinese
+    // character stay apart in a window 720 pixels high.
+    static constexpr int kReadableFontSize = 16;
+    // Font sizes are whole, so a size that shows a little below the readable one is taken for it.
+    static constexpr float kShownSizeTolerance = 0.5f;
+
     using TextProvider = base::Delegate<std::string(const std::string& key)>;
 
     // Gives the texts of keys. It is asked whenever a label is drawn, so a change of language shows at once.
@@ -33,6 +39,11 @@ public:
     void SetText(std::string text);
     const std::string& Key() const { return key_; }
     void SetKey(std::string key);
+
+    // How much larger than its font size the text shows, in the pixels of a window 720 high.
+    float ShownScale() const;
+    // Whether the text shows at the readable size or larger.
+    bool Readable() const;
 
     // The size that the text itself takes.
     engine::Vec2 PrintedSize() const;
@@ -66,6 +77,7 @@ private:
     struct Typeset;
 
     void DrawEffect(engine::Canvas& canvas, const TextBlock& block, engine::Vec2 origin) const;
+    int SmallestFontSize() const;
 
     std::string text_;
     std::string key_;

@@ -32,8 +32,9 @@ void Sprite::SetSpriteName(std::string name) {
 
 const engine::Texture* Sprite::Picture() const {
     if (spriteName_.empty()) return nullptr;
-    if (!picture_) {
+    if (!picture_ || pictureLanguageChanges_ != engine::Art::LanguageChanges()) {
         picture_ = engine::Art::FindSprite(spriteName_);
+        pictureLanguageChanges_ = engine::Art::LanguageChanges();
         if (!*picture_) engine::Log::Warning("no sprite \"" + spriteName_ + "\" for " + Node().Path());
     }
     return *picture_;

@@ -44,6 +44,7 @@ private:
     std::string spriteName_;
     float fillAmount_ = 1;
     mutable std::optional<const engine::Texture*> picture_;  // Looked up at first use.
+    mutable int pictureLanguageChanges_ = 0;                 // Looked up again in a new language.
 };
 
 }  // namespace kit

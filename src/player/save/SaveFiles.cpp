@@ -64,20 +64,30 @@ void RequireWholeSave(const std::string& plainPath, size_t length) {
     }
 }
 
-// The first read lets SQLite take back a write that a crash interrupted, which makes the file whole.
-void FinishInterruptedWrite(const std::string& path, const std::string& key) {
+// The first read lets SQLite take back a write that a crash interrupted, which makes the file whole. Gives
+// the save's count of starts, or 0 when it is damaged.
+int FinishInterruptedWrite(const std::string& path, const std::string& key) {
     try {
-        SQLiteConnection(path, key).UserVersion();
+        return SQLiteConnection(path, key).UserVersion();
     } catch (const SQLiteException& failure) {
         // A download is how a damaged save gets replaced.
         if (!failure.IsDamage()) throw;
+        return 0;
     }
+}
+
+// A save from elsewhere goes on from the count of starts of the one it replaces, so that its copies count as
+// written after those of the old one.
+void CountOnFrom(int starts, const std::string& path, const std::string& key) {
+    SQLiteConnection save(path, key);
+    if (save.UserVersion() < starts) save.SetUserVersion(starts);
 }
 
 void Install(const ScratchDatabase& incoming, const std::string& accountKey) {
     const std::string path = DataService::DBFilePathOfAccount(accountKey);
     if (base::FileExists(path)) {
-        FinishInterruptedWrite(path, DataService::GenerateDBKey(accountKey));
+        const std::string key = DataService::GenerateDBKey(accountKey);
+        CountOnFrom(FinishInterruptedWrite(path, key), incoming.Path(), key);
         SaveFiles::Copy(path, DataService::BackupAfterDownloadOfAccount(accountKey));
     }
     incoming.MoveTo(path);

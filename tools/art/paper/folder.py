@@ -5,6 +5,9 @@ from itertools import groupby
 
 from .svg import Svg
 
+FORMS_NOTE = ("The sprites above that carry characters, in another language's forms (where a later language's are the "
+              "same as an earlier one's, an alias).")
+
 
 class Folder:
     def __init__(self, name):
@@ -37,6 +40,23 @@ class Folder:
     def alias(self, name, target):
         self._settings[name] = {"alias": target}
         self._entries.append((self._note, "alias", name))
+
+    def add_forms(self, drawn, language):
+        """Keeps, as `name.language`, each sprite of `drawn`, this folder drawn again in another language's
+        characters, that differs from this folder's; where an earlier language's form is the same, an alias."""
+        for name, drawing in drawn._sprites.items():
+            text = drawing.text()
+            if text == self._sprites[name].text():
+                continue
+            form = f"{name}.{language}"
+            forms = (other for other in self._sprites if other.startswith(name + "."))
+            if same := next((other for other in forms if self._sprites[other].text() == text), None):
+                self._settings[form] = {"alias": same}
+                continue
+            self._sprites[form] = drawing
+            if border := self._settings.get(name, {}).get("border"):
+                self._settings[form] = {"border": border}
+            self._entries.append((FORMS_NOTE, "form", form))
 
     def save(self, art_root):
         folder = art_root / self.name

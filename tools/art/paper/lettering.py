@@ -1,6 +1,7 @@
-"""Letters as outlines, read from the game's two TrueType faces, since the rasteriser draws no text."""
+"""Letters as outlines, read from the game's TrueType faces, since the rasteriser draws no text."""
 
 import struct
+from contextlib import contextmanager
 from functools import cache
 from pathlib import Path
 
@@ -8,6 +9,13 @@ from .geometry import num
 
 BRUSH_FACE = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf"
 SERIF_FACE = "/usr/share/fonts/truetype/vollkorn/Vollkorn-Black.ttf"
+
+# The characters are written in simplified forms, as Chinese is. Each other language draws its own forms:
+# Korean hanja, and the decoration that English and Spanish see, take the traditional ones.
+_TRADITIONAL = str.maketrans("胜败战吴晋讫", "勝敗戰吳晉訖")
+FORMS = {"chs": {}, "cht": _TRADITIONAL, "jp": str.maketrans("胜败战吴讫", "勝敗戦呉訖"), "kr": _TRADITIONAL,
+         "en": _TRADITIONAL, "sp": _TRADITIONAL}
+_script = ["chs"]
 
 _ON_CURVE, _REPEATS = 1, 8
 _X_FLAGS, _Y_FLAGS = (2, 16), (4, 32)  # (is one byte, is positive or unchanged)
@@ -107,6 +115,14 @@ def letters(text, x, baseline, size, file=SERIF_FACE, spacing=0):
     return path
 
 
+@contextmanager
+def written_for(language):
+    """Characters drawn inside are in the forms of `language`, one of FORMS."""
+    _script.append(language)
+    yield
+    _script.pop()
+
+
 def hanzi(text, x, y, size, spacing=0):
     """The outline of brush-written characters, centred on a point."""
-    return letters(text, x, y + size * 0.36, size, BRUSH_FACE, spacing)
+    return letters(text.translate(FORMS[_script[-1]]), x, y + size * 0.36, size, BRUSH_FACE, spacing)

@@ -7,9 +7,12 @@
 
 #include "Rules.h"
 #include "TableChecker.h"
+#include "base/Files.h"
+#include "base/Text.h"
 #include "base/Utf8.h"
 #include "data/store/LocalizationInfo.h"
 #include "engine/render/Font.h"
+#include "engine/resources/Paths.h"
 
 namespace Tavrin::Content {
 namespace {
@@ -88,14 +91,67 @@ void CheckNoEnglishIsLeft(TableChecker& check, const SourceRow& text) {
     }
 }
 
+// A game word, by the name that one language gives it and the names that it must not be given.
+struct Term {
+    std::string name;
+    std::vector<std::string> others;
+};
+
+using Glossary = std::vector<Term>;
+
+// content/glossary/<language>.tsv, with the columns `name` and `not`; a language may have none.
+Glossary GlossaryOf(eLocalLanguage language) {
+    const std::string file = engine::Paths::Content() / "glossary" / (base::EnumName(language) + ".tsv");
+    Glossary glossary;
+    if (!base::FileExists(file)) return glossary;
+    for (const SourceRow& row : ParseTsv(ReadSourceFile(file), file))
+        glossary.push_back({row["name"], Entries(row, "not")});
+    return glossary;
+}
+
+bool IsLetter(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) || (c & 0x80);
+}
+
+// Where `text` has `part`, which in letters of the Latin alphabet must be a whole word.
+bool Holds(std::string_view text, std::string_view part) {
+    const bool inLetters = !part.empty() && !(part.front() & 0x80);
+    for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) {
+        const size_t end = at + part.size();
+        if (!inLetters) return true;
+        if ((at == 0 || !IsLetter(text[at - 1])) && (end == text.size() || !IsLetter(text[end]))) return true;
+    }
+    return false;
+}
+
+// One word, one name: a text may not call a word of the glossary by another name. An other name that is part
+// of the chosen one ("デイリー" in "デイリー報酬") counts only where it stands apart from it.
+void CheckTheGlossaryIsKept(TableChecker& check, const SourceRow& text, eLocalLanguage language,
+                            const Glossary& glossary) {
+    const std::string column = base::EnumName(language);
+    for (const Term& term : glossary) {
+        const std::string apart = base::Replace(text[column], term.name, "\t");
+        for (const std::string& other : term.others) {
+            if (!Holds(apart, other)) continue;
+            check.Expect(false, text,
+                         fmt::format("{} in {} says \"{}\" where the glossary names the word \"{}\"",
+                                     text["name"], column, other, term.name));
+        }
+    }
+}
+
 }  // namespace
 
 void CheckTexts(TableChecker& check) {
+    std::vector<std::pair<eLocalLanguage, Glossary>> glossaries;
+    for (const eLocalLanguage language : Languages()) glossaries.emplace_back(language, GlossaryOf(language));
     for (const SourceRow& text : check.Rows("Localization")) {
         CheckEveryLanguageIsWritten(check, text);
         CheckTheFontsDrawIt(check, text);
         CheckFullWidthPunctuation(check, text);
         CheckNoEnglishIsLeft(check, text);
+        for (const auto& [language, glossary] : glossaries)
+            CheckTheGlossaryIsKept(check, text, language, glossary);
     }
 }
 

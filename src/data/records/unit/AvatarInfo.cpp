@@ -26,6 +26,18 @@ std::shared_ptr<AvatarInfo> AvatarInfo::GetInfo(std::string_view name, eAvatarTy
     }
 }
 
+std::vector<std::string> AvatarInfo::PersonNames() {
+    std::vector<std::string> names;
+    const auto addPeople = [&](auto&& units) {
+        for (const auto& unit : units) {
+            if (unit->sex() != base::EnumName(eGenderType::none)) names.push_back(unit->locNameDone());
+        }
+    };
+    addPeople(HeroInfo::datas().All());
+    addPeople(MonsterInfo::datas().All());
+    return names;
+}
+
 const std::string& AvatarInfo::zsType() const {
     static const std::string kDefault = base::EnumName(eZSType::area);
     const std::string& cell = getStrVal("zsType");

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/EnumNames.h"
 #include "data/records/unit/UnitEnums.h"
@@ -25,6 +26,9 @@ public:
 
     // The row of a hero, monster or building; `start` tries the heroes and then the monsters. Null on a miss.
     static std::shared_ptr<AvatarInfo> GetInfo(std::string_view name, eAvatarType kind);
+    // The names of the heroes and monsters that are people (those of either sex), in the language of the
+    // texts.
+    static std::vector<std::string> PersonNames();
 
     const std::string& job() const { return getStrVal("job"); }
     const std::string& subType() const { return getStrVal("subType"); }

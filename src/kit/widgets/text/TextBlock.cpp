@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "engine/render/Canvas.h"
+#include "kit/widgets/text/TextLanguage.h"
 
 namespace kit {
 
@@ -25,8 +26,7 @@ TextBlock::TextBlock(StyledText text, const Format& format) : text_(std::move(te
 }
 
 void TextBlock::ShrinkToFit(int smallest) {
-    while (format_.font.size > smallest &&
-           (lines_.size() > LinesWithRoom() || CutsWord(text_.characters, lines_))) {
+    while (format_.font.size > smallest && (lines_.size() > LinesWithRoom() || CutsWord())) {
         --format_.font.size;
         Wrap();
     }
@@ -46,6 +46,14 @@ void TextBlock::Truncate() {
     text_.styles.emplace_back();
     truncated_ = true;
     Wrap();
+}
+
+bool TextBlock::Whole() const {
+    return !truncated_ && !CutsWord();
+}
+
+bool TextBlock::CutsWord() const {
+    return std::ranges::any_of(lines_, &TextLine::cut);
 }
 
 Vec2 TextBlock::Size() const {
@@ -76,7 +84,8 @@ void TextBlock::Wrap() {
         if (i + 1 < characters.size())
             advances_[i] += Font::Kerning(characters[i], characters[i + 1], FontAt(i));
     }
-    lines_ = BreakLines(characters, format_.room.x, [this](size_t index) { return advances_[index]; });
+    lines_ = BreakLines(
+        characters, format_.room.x, [this](size_t index) { return advances_[index]; }, TextLanguage::Rules());
 }
 
 // One line always has room: a box as high as its font size holds it, though a line is a little higher.

@@ -43,7 +43,7 @@ public:
     void Truncate();
 
     // False when Truncate dropped some of the text, or a word is broken across lines for want of room.
-    bool Whole() const { return !truncated_ && !CutsWord(text_.characters, lines_); }
+    bool Whole() const;
 
     engine::Vec2 Size() const;
     int FontSize() const { return format_.font.size; }
@@ -57,6 +57,7 @@ public:
 
 private:
     void Wrap();
+    bool CutsWord() const;
     size_t LinesWithRoom() const;
     float LinePitch() const;
     engine::FontStyle FontAt(size_t index) const;

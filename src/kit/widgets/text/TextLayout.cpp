@@ -1,72 +1,224 @@
 #include "kit/widgets/text/TextLayout.h"
 
+#include <unicode/brkiter.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
 #include <algorithm>
+#include <map>
+#include <memory>
+
+#include "base/FirstUse.h"
 
 namespace kit {
 namespace {
 
-// Japanese keeps its small kana and its middle dot with the character before them, as it does its marks.
-constexpr std::u32string_view kNeverStartsLine =
-    U",.!?:;)]}%，。、！？：；）】》」』〉”’…ー～ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ・";
-constexpr std::u32string_view kNeverEndsLine = U"([{（【《「『〈“‘";
 constexpr float kWidthTolerance = 0.01f;
+// Evening out the lines of a paragraph narrows its measure until this close to the narrowest that keeps its
+// number of lines.
+constexpr float kBalancePrecision = 0.5f;
+constexpr int kBalanceSteps = 24;
+// A last line that fills less of the measure than this is evened out with the others.
+constexpr float kShortLastLine = 0.25f;
 
-bool IsIn(std::u32string_view set, char32_t character) {
-    return set.find(character) != set.npos;
+bool IsPrimaryLanguage(std::string_view tag, std::string_view language) {
+    return tag.starts_with(language) && (tag.size() == language.size() || tag[language.size()] == '-');
 }
 
-// Scripts written without spaces. Korean has them, and wraps like Latin.
-bool IsIdeographic(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
-           (c >= 0x20000 && c <= 0x3FFFF);
+// Chinese and Japanese are written without spaces, so a line may end after any character or phrase.
+bool IsWrittenWithoutSpaces(std::string_view tag) {
+    return IsPrimaryLanguage(tag, "zh") || IsPrimaryLanguage(tag, "ja");
 }
 
-bool CanBreakBefore(std::u32string_view text, size_t index) {
-    const char32_t before = text[index - 1];
-    const char32_t after = text[index];
-    if (after == U' ') return true;
-    if (IsIn(kNeverStartsLine, after) || IsIn(kNeverEndsLine, before)) return false;
-    return before == U' ' || IsIdeographic(before) || IsIdeographic(after) ||
-           (before == U'-' && index >= 2 && text[index - 2] != U' ');
+bool IsHangul(char32_t c) {
+    return (c >= U'\u1100' && c <= U'\u11ff') || (c >= U'\u3130' && c <= U'\u318f') ||
+           (c >= U'\uac00' && c <= U'\ud7af');
 }
 
-// Where the line that starts at `begin` has to end. It takes at least one character.
-size_t FindLineEnd(std::u32string_view text, size_t begin, float maxWidth, const CharacterWidth& widthOf) {
-    size_t lastBreak = begin;
-    float width = 0;
-    for (size_t i = begin; i < text.size(); ++i) {
-        if (text[i] == U'\n') return i;
-        if (i > begin && CanBreakBefore(text, i)) lastBreak = i;
-        width += widthOf(i);
-        if (width > maxWidth + kWidthTolerance && i > begin) return lastBreak > begin ? lastBreak : i;
+bool IsPunctuation(char32_t c) {
+    return u_ispunct(static_cast<UChar32>(c));
+}
+
+// One line breaker per language, made at its first use. Japanese breaks between phrases, not between any two
+// characters.
+class LineBreakers {
+public:
+    icu::BreakIterator& For(const std::string& tag) {
+        auto& breaker = breakers_[tag];
+        if (!breaker) breaker = Make(tag);
+        return *breaker;
     }
-    return text.size();
+
+private:
+    static std::unique_ptr<icu::BreakIterator> Make(const std::string& tag) {
+        UErrorCode status = U_ZERO_ERROR;
+        icu::Locale locale = icu::Locale::forLanguageTag(tag, status);
+        if (U_FAILURE(status)) locale = icu::Locale::getRoot();
+        status = U_ZERO_ERROR;
+        if (IsPrimaryLanguage(tag, "ja")) locale.setUnicodeKeywordValue("lw", "phrase", status);
+        status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> breaker(icu::BreakIterator::createLineInstance(locale, status));
+        if (U_FAILURE(status))
+            throw std::runtime_error(std::string("no line breaker: ") + u_errorName(status));
+        return breaker;
+    }
+
+    std::map<std::string, std::unique_ptr<icu::BreakIterator>> breakers_;
+};
+
+// Indexes of the characters in [begin, end) before which a line may break.
+std::vector<size_t> BreakOpportunities(std::u32string_view text, size_t begin, size_t end,
+                                       const std::string& language) {
+    icu::UnicodeString units;
+    std::vector<size_t> characterAt;  // Of each UTF-16 unit, and one past the end.
+    for (size_t i = begin; i < end; ++i) {
+        units.append(static_cast<UChar32>(text[i]));
+        characterAt.resize(units.length(), i);
+    }
+    characterAt.push_back(end);
+
+    icu::BreakIterator& breaker = base::FirstUse<LineBreakers>().For(language);
+    breaker.setText(units);
+    std::vector<size_t> opportunities;
+    for (int32_t unit = breaker.next(); unit != icu::BreakIterator::DONE && unit < units.length();
+         unit = breaker.next()) {
+        const size_t at = characterAt[unit];
+        // Korean keeps its words whole, as ICU's rules do not.
+        if (IsPrimaryLanguage(language, "ko") && IsHangul(text[at - 1]) && IsHangul(text[at])) continue;
+        opportunities.push_back(at);
+    }
+    return opportunities;
+}
+
+// Drops the opportunities inside each kept phrase that fits on a line.
+void KeepPhrasesWhole(std::u32string_view text, size_t begin, size_t end, float maxWidth,
+                      const CharacterWidth& widthOf, const std::vector<std::u32string>& phrases,
+                      std::vector<size_t>& opportunities) {
+    const std::u32string_view paragraph = text.substr(begin, end - begin);
+    for (const std::u32string& phrase : phrases) {
+        if (phrase.empty()) continue;
+        for (size_t found = paragraph.find(phrase); found != paragraph.npos;
+             found = paragraph.find(phrase, found + 1)) {
+            const size_t first = begin + found;
+            const size_t last = first + phrase.size();
+            float width = 0;
+            for (size_t i = first; i < last; ++i) width += widthOf(i);
+            if (width > maxWidth + kWidthTolerance) continue;
+            std::erase_if(opportunities, [&](size_t at) { return at > first && at < last; });
+        }
+    }
+}
+
+class ParagraphBreaker {
+public:
+    ParagraphBreaker(std::u32string_view text, size_t begin, size_t end, const CharacterWidth& widthOf,
+                     std::vector<size_t> opportunities)
+        : text_(text),
+          begin_(begin),
+          end_(end),
+          widthOf_(widthOf),
+          opportunities_(std::move(opportunities)) {}
+
+    // Fills each line as far as it goes.
+    std::vector<TextLine> Break(float maxWidth) const {
+        std::vector<TextLine> lines;
+        size_t begin = begin_;
+        do {
+            TextLine line = LineFrom(begin, maxWidth);
+            begin = line.end;
+            while (line.end > line.begin && text_[line.end - 1] == U' ') --line.end;
+            line.width = WidthOf(line.begin, line.end);
+            lines.push_back(line);
+        } while (begin < end_);
+        return lines;
+    }
+
+    // The narrowest measure that needs no more lines than `maxWidth` does, which evens out their lengths.
+    float BalancedWidth(float maxWidth, size_t lineCount) const {
+        float narrow = 0;
+        float wide = maxWidth;
+        for (int step = 0; step < kBalanceSteps && wide - narrow > kBalancePrecision; ++step) {
+            const float middle = (narrow + wide) / 2;
+            const std::vector<TextLine> lines = Break(middle);
+            const bool keeps = lines.size() <= lineCount && std::ranges::none_of(lines, &TextLine::cut);
+            (keeps ? wide : narrow) = middle;
+        }
+        return wide;
+    }
+
+private:
+    // The line that starts at `begin`: up to the last opportunity that lets it fit, or else cut where it
+    // overflows. It takes at least one character.
+    TextLine LineFrom(size_t begin, float maxWidth) const {
+        auto next = std::ranges::upper_bound(opportunities_, begin);
+        size_t fits = begin;
+        float width = 0;
+        float inked = 0;  // Without the spaces at the end.
+        for (size_t i = begin; i < end_; ++i) {
+            if (next != opportunities_.end() && *next == i) {
+                if (inked <= maxWidth + kWidthTolerance) fits = i;
+                ++next;
+            }
+            width += widthOf_(i);
+            if (text_[i] != U' ') inked = width;
+            if (inked > maxWidth + kWidthTolerance && i > begin) {
+                if (fits > begin) return {begin, fits};
+                return {begin, i, 0, true};
+            }
+        }
+        return {begin, end_};
+    }
+
+    float WidthOf(size_t begin, size_t end) const {
+        float width = 0;
+        for (size_t i = begin; i < end; ++i) width += widthOf_(i);
+        return width;
+    }
+
+    std::u32string_view text_;
+    size_t begin_;
+    size_t end_;
+    const CharacterWidth& widthOf_;
+    std::vector<size_t> opportunities_;
+};
+
+// A last line of one character and its punctuation, or one that fills little of the measure.
+bool EndsInAShortLine(std::u32string_view text, const std::vector<TextLine>& lines, float maxWidth) {
+    if (lines.size() < 2) return false;
+    const TextLine& last = lines.back();
+    const auto characters = std::count_if(text.begin() + last.begin, text.begin() + last.end,
+                                          [](char32_t c) { return !IsPunctuation(c); });
+    return characters <= 1 || last.width < kShortLastLine * maxWidth;
+}
+
+std::vector<TextLine> BreakParagraph(std::u32string_view text, size_t begin, size_t end, float maxWidth,
+                                     const CharacterWidth& widthOf, const LineRules& rules) {
+    std::vector<size_t> opportunities = BreakOpportunities(text, begin, end, rules.language);
+    KeepPhrasesWhole(text, begin, end, maxWidth, widthOf, rules.keptWhole, opportunities);
+    const ParagraphBreaker breaker(text, begin, end, widthOf, std::move(opportunities));
+    std::vector<TextLine> lines = breaker.Break(maxWidth);
+    if (IsWrittenWithoutSpaces(rules.language) && EndsInAShortLine(text, lines, maxWidth))
+        lines = breaker.Break(breaker.BalancedWidth(maxWidth, lines.size()));
+    return lines;
 }
 
 }  // namespace
 
-std::vector<TextLine> BreakLines(std::u32string_view text, float maxWidth, const CharacterWidth& widthOf) {
+std::vector<TextLine> BreakLines(std::u32string_view text, float maxWidth, const CharacterWidth& widthOf,
+                                 const LineRules& rules) {
     std::vector<TextLine> lines;
     size_t begin = 0;
     while (true) {
-        const size_t end = FindLineEnd(text, begin, maxWidth, widthOf);
-        const bool wrapped = end < text.size() && text[end] != U'\n';
-
-        TextLine& line = lines.emplace_back(TextLine{begin, end});
-        while (wrapped && line.end > begin && text[line.end - 1] == U' ') --line.end;
-        for (size_t i = begin; i < line.end; ++i) line.width += widthOf(i);
-
-        begin = wrapped ? std::min(text.find_first_not_of(U' ', end), text.size()) : end;
-        if (begin == text.size()) return lines;
-        if (text[begin] == U'\n') ++begin;
+        const size_t end = std::min(text.find(U'\n', begin), text.size());
+        std::ranges::move(BreakParagraph(text, begin, end, maxWidth, widthOf, rules),
+                          std::back_inserter(lines));
+        if (end == text.size()) return lines;
+        begin = end + 1;
+        if (begin == text.size()) {
+            lines.push_back({begin, begin});
+            return lines;
+        }
     }
-}
-
-bool CutsWord(std::u32string_view text, const std::vector<TextLine>& lines) {
-    return std::ranges::any_of(lines, [&](const TextLine& line) {
-        const size_t end = line.end;
-        return end > line.begin && end < text.size() && text[end] != U'\n' && !CanBreakBefore(text, end);
-    });
 }
 
 }  // namespace kit

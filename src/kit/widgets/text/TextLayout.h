@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,17 +12,26 @@ struct TextLine {
     size_t begin = 0;
     size_t end = 0;
     float width = 0;
+    bool cut = false;  // The line ends inside a word, for want of room.
+};
+
+// How the lines of a language break.
+struct LineRules {
+    // A BCP 47 tag ("en", "ja", "zh-Hant"); empty for the rules that every language shares.
+    std::string language;
+    // Phrases, such as the names of people, that no line breaks inside while they fit on a line.
+    std::vector<std::u32string> keptWhole;
 };
 
 // The width of the character at an index of the text.
 using CharacterWidth = std::function<float(size_t index)>;
 
-// Breaks a text at its line feeds and wherever a line would grow past `maxWidth`: Latin between words,
-// Chinese and Japanese between any two characters, but never so that closing punctuation starts a line or
-// opening punctuation ends one. A word longer than a line is cut. Every text has at least one line.
-std::vector<TextLine> BreakLines(std::u32string_view text, float maxWidth, const CharacterWidth& widthOf);
-
-// Whether BreakLines had to cut a word in two.
-bool CutsWord(std::u32string_view text, const std::vector<TextLine>& lines);
+// Breaks a text at its line feeds and wherever a line would grow past `maxWidth`, only where the language
+// lets a line break: Latin and Korean between words, Chinese between characters, Japanese between phrases,
+// never before closing punctuation or after opening punctuation. A word longer than a line is cut. In Chinese
+// and Japanese, a paragraph whose last line would hold one character and its punctuation is set in lines of
+// even length. Every text has at least one line.
+std::vector<TextLine> BreakLines(std::u32string_view text, float maxWidth, const CharacterWidth& widthOf,
+                                 const LineRules& rules);
 
 }  // namespace kit

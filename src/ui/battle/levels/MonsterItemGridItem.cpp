@@ -8,6 +8,7 @@
 #include "kit/widgets/Label.h"
 #include "kit/widgets/ProgressBar.h"
 #include "kit/widgets/Sprite.h"
+#include "kit/widgets/text/TextBlock.h"
 #include "player/records/HeroInstInfo.h"
 #include "ui/framework/Fill.h"
 #include "ui/framework/widgets/ProgressFade.h"
@@ -53,11 +54,11 @@ void MonsterItemGridItem::init(engine::SceneObject* cell) {
 void MonsterItemGridItem::set(std::shared_ptr<AvatarInfo> info, float scale) {
     theInfo_ = std::move(info);
     if (!theInfo_) return DebugManager::LogError("A unit's cell was given no row.", root);
+    root->SetLocalScale(engine::Vec3(scale));
     ShowFace(*theInfo_, theInfo_->quality());
     Fill::Show(lblLevel_, false);
     Fill::Show(stars_, false);
     Fill::Show(exp_, false);
-    root->SetLocalScale(engine::Vec3(scale));
 }
 
 void MonsterItemGridItem::set(const AvatarInstInfo& enemy) {
@@ -100,6 +101,8 @@ void MonsterItemGridItem::ShowFace(const AvatarInfo& row, int quality) {
     Fill::SetSprite(sprIcon_, row.icon());
     Fill::SetSprite(job_, row.jobIcon());
     Fill::SetText(lblName_, row.locNameDone());
+    // A cell shown too small for its name to be read whole shows the face alone.
+    if (lblName_) Fill::Show(lblName_, lblName_->Readable() && lblName_->Block().Whole());
 }
 
 void MonsterItemGridItem::ShowRank(int level, int star) {

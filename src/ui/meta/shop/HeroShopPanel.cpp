@@ -48,7 +48,10 @@ private:
             OnNewShopHeroViewd(hero);
             HeroShopInfo::Buy(hero);
         };
-        MsgBoxOkCancel::show(LocalizationInfo::getText("UI.buyHero.confirm"), {this, buy});
+        const auto card = HeroInfo::datasByName()[heroName_];
+        MsgBoxOkCancel::show(LocalizationInfo::getTextWithParam("UI.buyHero.confirm",
+                                                                {card ? card->locNameDone() : heroName_}),
+                             {this, buy});
     }
 
     void OnButtonClickDetail() {

@@ -2,6 +2,7 @@
 
 #include "core/AudioMgr.h"
 #include "data/records/item/EquipmentInfo.h"
+#include "data/records/item/ItemInfo.h"
 #include "data/records/unit/HeroInfo.h"
 #include "data/store/LocalizationInfo.h"
 #include "engine/resources/Fields.h"
@@ -27,9 +28,9 @@ namespace {
 constexpr const char* kTabKeys[] = {"UI.hotSale", "UI.resource", "UI.item"};
 constexpr char kBonusIndent[] = "      ";
 
+// Gold has words of its own; any other price is one that the player cannot afford yet.
 std::string ShortageOf(const std::string& unit) {
-    const auto row = FindItemRow(unit);
-    return LocalizationInfo::getTextWithParam("UI.itemNotEnough", {row ? row->locNameDone() : unit});
+    return LocalizationInfo::getText(unit == ItemInfo::jinbi ? "UI.Money.NotEnough" : "UI.Baozi.NotEnough");
 }
 
 }  // namespace

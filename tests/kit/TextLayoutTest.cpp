@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "base/Utf8.h"
+#include "kit/widgets/text/TextLayout.h"
+
+namespace kit {
+namespace {
+
+struct Case {
+    std::string language;
+    std::u32string text;
+    float width;
+    std::string lines;  // Each line ends in "|", a cut one in "~|".
+    std::vector<std::u32string> keptWhole = {};
+};
+
+// Every character is one unit wide.
+std::string Broken(const Case& given) {
+    std::string lines;
+    const std::u32string_view text = given.text;
+    for (const TextLine& line :
+         BreakLines(text, given.width, [](size_t) { return 1.f; }, {given.language, given.keptWhole})) {
+        lines += base::ToUtf8(text.substr(line.begin, line.end - line.begin)) + (line.cut ? "~|" : "|");
+        EXPECT_EQ(line.width, static_cast<float>(line.end - line.begin)) << base::ToUtf8(text);
+    }
+    return lines;
+}
+
+void ExpectLines(const std::vector<Case>& cases) {
+    for (const Case& given : cases) EXPECT_EQ(Broken(given), given.lines) << base::ToUtf8(given.text);
+}
+
+TEST(TextLayout, BreaksLatinAndKoreanBetweenWordsAndCutsOnlyAWordLongerThanALine) {
+    ExpectLines({
+        {"", U"", 5, "|"},
+        {"en", U"one two three", 5, "one|two|three|"},
+        {"en", U"ab cd   ef", 5, "ab cd|ef|"},
+        {"en", U"abcdefghijkl", 5, "abcde~|fghij~|kl|"},
+        {"en", U"a\n\nb\n", 5, "a||b||"},
+        {"en", U"abcde \nf", 5, "abcde|f|"},
+        {"es", U"Cliffs-Huarong (x2)", 8, "Cliffs-|Huarong|(x2)|"},
+        {"es", U"¡Sube de nivel!", 9, "¡Sube de|nivel!|"},
+        {"ko", U"유비가 군사를 모으고", 5, "유비가|군사를|모으고|"},
+    });
+}
+
+TEST(TextLayout, KeepsANameOnOneLineWhileItFits) {
+    ExpectLines({
+        {"es", U"Tocado de Liu Bei", 14, "Tocado de Liu|Bei|"},
+        {"es", U"Tocado de Liu Bei", 14, "Tocado de|Liu Bei|", {U"Liu Bei"}},
+        {"en", U"Liu Bei's Headdress", 12, "Liu Bei's|Headdress|", {U"Liu Bei"}},
+        {"es", U"de Sun Shangxiang", 8, "de Sun|Shangxia~|ng|", {U"Sun Shangxiang"}},
+    });
+}
+
+TEST(TextLayout, BreaksChineseBetweenCharactersAndJapaneseBetweenPhrases) {
+    ExpectLines({
+        {"zh-Hans", U"天下大势分久必合", 5, "天下大势分|久必合|"},
+        {"zh-Hans", U"天下大势分，久", 5, "天下大势|分，久|"},
+        {"zh-Hans", U"天下大势（分）", 5, "天下大势|（分）|"},
+        {"zh-Hans", U"攻击力1200", 5, "攻击力|1200|"},
+        {"ja", U"英雄の物語はすべてここから始まります。", 14, "英雄の物語はすべてここから|始まります。|"},
+        {"ja", U"武将のエネルギーをコンピューターで", 10, "武将のエネルギーを|コンピューターで|"},
+        {"ja", U"ちょっと待って", 5, "ちょっと|待って|"},
+    });
+}
+
+TEST(TextLayout, EvensOutChineseAndJapaneseLinesRatherThanEndInOneCharacterOrAShortLine) {
+    ExpectLines({
+        {"zh-Hans", U"请打开故事模式。", 7, "请打开故|事模式。|"},
+        {"zh-Hant", U"號召天下起兵。", 6, "號召天下|起兵。|"},
+        {"zh-Hant", U"號召天下起兵。\n戰利品！", 6, "號召天下|起兵。|戰利品！|"},
+        {"zh-Hans", U"一二三四五六七八九十。", 5, "一二三四|五六七八|九十。|"},
+        {"ja", U"英雄の物語はすべてここから始まります。ストーリーを開いてください。", 17,
+         "英雄の物語はすべてここから|始まります。ストーリーを|開いてください。|"},
+        {"en", U"abcd e", 5, "abcd|e|"},
+    });
+}
+
+}  // namespace
+}  // namespace kit
