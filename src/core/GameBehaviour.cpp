@@ -144,7 +144,8 @@ void GameBehaviour::AfterLogin() {
 
 // One message after another, so that none hides the one before.
 void GameBehaviour::TellNotices() {
-    if (std::optional<std::string> unlocked = NothingKeepsOthersOut()) notices_.push_back(std::move(*unlocked));
+    if (std::optional<std::string> unlocked = NothingKeepsOthersOut())
+        notices_.push_back(std::move(*unlocked));
     for (std::string& notice : DBManager::TakeNotices()) notices_.push_back(std::move(notice));
     if (engine::Preferences::WereReset()) {
         notices_.push_back(LocalizationInfo::getText("UI.settings.reset"));
