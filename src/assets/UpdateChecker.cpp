@@ -12,6 +12,7 @@
 #include "core/GameBehaviour.h"
 #include "core/util/CTools.h"
 #include "data/store/TableFiles.h"
+#include "data/store/TableList.h"
 #include "engine/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Reachability.h"
@@ -29,24 +30,10 @@ struct CheckOutcome {
     bool allPass = true;
 };
 
-// A line of the list: "name|digest".
-struct ListedTable {
-    std::string name;
-    std::string digest;
-
-    std::string File() const { return name + TableFiles::kExtension; }
-    // Any other name is skipped, though it counts for the progress.
-    bool IsUsable() const { return base::IsSinglePathElement(name); }
+// A file of the package that is missing or not what its list says: only a new installation mends it.
+struct DamagedPackage : std::runtime_error {
+    using std::runtime_error::runtime_error;
 };
-
-std::vector<ListedTable> ParseList(std::string_view list) {
-    std::vector<ListedTable> tables;
-    for (const std::string& line : base::SplitLines(base::WithoutByteOrderMark(list))) {
-        const std::vector<std::string> parts = base::Split(line, '|');
-        if (parts.size() == 2) tables.push_back({parts[0], parts[1]});
-    }
-    return tables;
-}
 
 std::string Writable(const std::string& file) {
     return UpdateChecker::DataPath() + TableFiles::kFolder + file;
@@ -62,26 +49,35 @@ std::string ReadList(const std::string& path) {
     return *list;
 }
 
+// The package's list, which a damaged line makes useless as a whole.
+std::string ReadShippedList() {
+    if (!base::FileExists(Shipped(TableFiles::kList)))
+        throw DamagedPackage("The package has no " + Shipped(TableFiles::kList));
+    std::string list = ReadList(Shipped(TableFiles::kList));
+    if (const TableList parsed = TableList::Parse(list); parsed.IsDamaged())
+        throw DamagedPackage(parsed.Damage() + ", in the package, " + Shipped(""));
+    return list;
+}
+
 bool PassesDigest(const std::string& path, const std::string& digest) {
     return base::FileExists(path) && UpdateChecker::Md5File(path) == digest;
 }
 
 void CopyShipped(const std::string& file) {
+    if (!base::FileExists(Shipped(file))) throw DamagedPackage("The package has no " + Shipped(file));
     std::string error;
     if (!base::CopyFileAtomic(Shipped(file), Writable(file), &error))
         throw std::runtime_error("OnExtractResource:copy error:" + error);
 }
 
-// A missing or damaged table is copied again from the package, and whether it then passes is the answer. A
-// damaged one is kept when the package's own copy fails too, since nothing better is at hand.
-bool Repair(const ListedTable& table) {
-    const std::string file = std::string(TableFiles::kFolder) + table.File();
-    const bool damaged = base::FileExists(Writable(table.File()));
-    if (damaged && !PassesDigest(Shipped(table.File()), table.digest)) {
-        engine::Log::Error(file + " fails its digest, and so does the package's copy");
+// A missing or damaged table is copied again from the package, and whether it then passes is the answer.
+// The package's own copy is checked first, since copying a damaged one mends nothing.
+bool Repair(const TableList::Entry& table) {
+    if (base::FileExists(Shipped(table.File())) && !PassesDigest(Shipped(table.File()), table.digest))
         return false;
-    }
-    if (damaged) engine::Log::Warning(file + " failed its digest; copied it again from the package");
+    if (base::FileExists(Writable(table.File())))
+        engine::Log::Warning(TableFiles::kFolder + table.File() +
+                             " failed its digest; copied it again from the package");
     CopyShipped(table.File());
     return PassesDigest(Writable(table.File()), table.digest);
 }
@@ -130,14 +126,16 @@ engine::Routine UpdateChecker::OnExtractResource() {
         co_await ExtractTables();
         co_await engine::Seconds(kFillerSeconds);
         co_await OnUpdateResource();
+    } catch (const DamagedPackage& damage) {
+        Fail(StartFailure::Damaged, damage.what());
     } catch (const std::runtime_error& error) {
-        Fail(error.what());
+        Fail(StartFailure::NotInstalled, error.what());
     }
 }
 
 // The list is removed first and written last, so a copy that is cut short never looks complete.
 engine::Routine UpdateChecker::ExtractTables() {
-    const std::string list = ReadList(Shipped(TableFiles::kList));
+    const std::string list = ReadShippedList();
     if (base::ReadFile(Writable(TableFiles::kList)) == list) co_return;
     base::RemoveFile(Writable(TableFiles::kList));
     co_await CopyTables(list);
@@ -146,9 +144,8 @@ engine::Routine UpdateChecker::ExtractTables() {
 }
 
 engine::Routine UpdateChecker::CopyTables(std::string list) {
-    const std::vector<ListedTable> tables = ParseList(list);
+    const std::vector<TableList::Entry> tables = TableList::Parse(list).Entries();
     for (std::size_t i = 0; i < tables.size(); ++i) {
-        if (!tables[i].IsUsable()) continue;
         CopyShipped(tables[i].File());
         percentage_ = static_cast<float>(i) / static_cast<float>(tables.size());
         co_await engine::EndOfFrame();
@@ -163,25 +160,30 @@ engine::Routine UpdateChecker::OnUpdateResource() {
     onFinishUpdate();
 }
 
+// A file that fails its digest in the package as well leaves nothing to start the game from.
 void UpdateChecker::onFinishUpdate() {
     bool& allPass = base::FirstUse<CheckOutcome>().allPass;
     allPass = true;
-    for (const ListedTable& table : ParseList(ReadList(Writable(TableFiles::kList)))) {
-        if (!table.IsUsable()) {
-            if (!table.name.empty())
-                engine::Log::Error("Skipped a table whose name leaves its folder: " + table.name);
-            continue;
-        }
-        if (!PassesDigest(Writable(table.File()), table.digest) && !Repair(table)) allPass = false;
+    std::vector<std::string> damaged;
+    const TableList list = TableList::Parse(ReadList(Writable(TableFiles::kList)));
+    for (const TableList::Entry& table : list.Entries()) {
+        if (PassesDigest(Writable(table.File()), table.digest) || Repair(table)) continue;
+        allPass = false;
+        damaged.push_back(table.File());
+    }
+    if (!damaged.empty()) {
+        throw DamagedPackage(base::Format("{0} {1} its digest in the package, {2}", base::Join(damaged, ", "),
+                                          damaged.size() == 1 ? "fails" : "fail", Shipped("")));
     }
     GameBehaviour::GetInstance().OnUpdateFinish();
 }
 
-void UpdateChecker::Fail(const std::string& message) {
-    failure_ = message;
-    engine::Log::Error(message);
+void UpdateChecker::Fail(StartFailure failure, const std::string& reason) {
+    failure_ = reason;
+    engine::Log::Error(reason);
     const auto notice = CTools::loadPrefab("_Init/StartupError", &Node(), false);
-    notice->FindBelow("Reason")->GetComponent<kit::Label>()->SetText(message);
+    notice->FindBelow(failure == StartFailure::Damaged ? "Damaged" : "NotInstalled")->SetActive(true);
+    notice->FindBelow("Reason")->GetComponent<kit::Label>()->SetText(reason);
 }
 
 }  // namespace Tavrin::UpdateUtility

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/Json.h"
+#include "base/Utf8.h"
 
 namespace base {
 namespace {
@@ -34,7 +35,8 @@ public:
         // The parser's own prefix repeats the position.
         const std::string_view what = error.what();
         const std::size_t prefixEnd = what.find(": ");
-        message = prefixEnd == std::string_view::npos ? what : what.substr(prefixEnd + 2);
+        // It quotes what it read, which need not be UTF-8.
+        message = ToUtf8(ToUtf32(prefixEnd == std::string_view::npos ? what : what.substr(prefixEnd + 2)));
         errorOffset = bytesRead > 0 ? bytesRead - 1 : 0;
         return false;
     }
@@ -42,6 +44,8 @@ public:
     Json root;
     std::string message;
     std::size_t errorOffset = 0;
+    // The parser gives no position when the builder stops it.
+    bool tooDeep = false;
 
 private:
     bool Put(Json value) {
@@ -57,6 +61,7 @@ private:
     bool Open(Json container) {
         if (open_.size() >= Json::kMaxDepth) {
             message = "nested too deeply";
+            tooDeep = true;
             return false;
         }
         Put(container);
@@ -71,6 +76,31 @@ private:
     std::vector<Json> open_;
     std::string key_;
 };
+
+// Where the first container opens that is deeper than the limit. The parser got that far without a fault,
+// so only strings and comments need to be stepped over.
+std::size_t FirstTooDeep(std::string_view text) {
+    int depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        switch (text[i]) {
+            case '"':
+                for (++i; i < text.size() && text[i] != '"'; ++i) i += text[i] == '\\';
+                break;
+            case '/':
+                if (text.substr(i, 2) == "//") i = std::min(text.find('\n', i), text.size());
+                if (text.substr(i, 2) == "/*") i = std::min(text.find("*/", i + 2), text.size()) + 1;
+                break;
+            case '[':
+            case '{':
+                if (++depth > Json::kMaxDepth) return i;
+                break;
+            case ']':
+            case '}': --depth; break;
+            default: break;
+        }
+    }
+    return 0;
+}
 
 JsonError ErrorAt(std::string_view text, std::size_t offset, std::string message) {
     const std::string_view before = text.substr(0, offset);
@@ -97,7 +127,7 @@ std::optional<Json> Json::Parse(std::string_view text, JsonError& error) {
                                   /*ignore_comments=*/true)) {
         return std::optional<Json>(std::in_place, builder.root);
     }
-    error = ErrorAt(text, builder.errorOffset, builder.message);
+    error = ErrorAt(text, builder.tooDeep ? FirstTooDeep(text) : builder.errorOffset, builder.message);
     return std::nullopt;
 }
 

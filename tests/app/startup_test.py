@@ -1,8 +1,11 @@
 """From the start scene to the login screen: the shipped tables are copied into the data folder, checked and
-loaded, also after an interrupted copy or a damaged table.
+loaded, also after an interrupted copy or a damaged table; and a damaged package stops the start and says so.
 Usage: startup_test.py TAVRIN_DRIVE SHIPPED_TABLE_FOLDER APPCONFIG_INI"""
 
+import hashlib
+import hmac
 import json
+import random
 import shutil
 import signal
 import subprocess
@@ -37,6 +40,11 @@ def hmac_md5(path):
     command = ["openssl", "dgst", "-md5", "-mac", "HMAC", "-macopt", "hexkey:" + setting("tableDigestKey"),
                "-r", str(path)]
     return subprocess.run(command, capture_output=True, text=True, check=True).stdout.split()[0]
+
+
+def scrambled(data):
+    """A table file's bytes, as the packer writes them."""
+    return bytes((0xA7 - byte) & 0xFF for byte in data)
 
 
 class StartupTest(unittest.TestCase):
@@ -122,6 +130,85 @@ class StartupTest(unittest.TestCase):
         command = ["openssl", "enc", "-d", "-aes-192-ecb", "-K", key, "-in", str(self.data / "account.json")]
         account = json.loads(subprocess.run(command, capture_output=True, check=True).stdout)
         self.assertEqual(account["screen_name"], "Guest")
+
+
+class DamagedPackageTest(unittest.TestCase):
+    """A copy of the built package, damaged as a disk or a bad download would, and started with
+    --set packageFolder."""
+
+    def setUp(self):
+        self.data = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.package = Path(self.enterContext(tempfile.TemporaryDirectory())) / "package"
+        shutil.copytree(SHIPPED.parent, self.package)
+        self.tables = self.package / "HotUpdate"
+
+    def run_game(self, script, *options):
+        return subprocess.run([DRIVE, "--data-dir", str(self.data), *options, "-"], input=script, text=True,
+                              errors="replace", capture_output=True, timeout=120)
+
+    def start_damaged(self, reason):
+        """Starts on the damaged package, which must stop at the notice with one error that gives the reason."""
+        script = ("allow damaged\nallow its digest\nallow cannot be read\n"
+                  "until StartupError 10\n"
+                  "expect StartupError/Damaged/Title \"The game's data is damaged\"\n"
+                  f"expect StartupError/Reason \"*{reason}*\"\n"
+                  "absent LoginPanel 5\n")
+        result = self.run_game(script, "--set", f"packageFolder={self.package}")
+        self.assertEqual(result.returncode, 0, result.stderr[-3000:])
+        errors = [line for line in result.stderr.splitlines() if line.startswith("error: ")]
+        self.assertEqual(len(errors), 1, errors[:3])
+
+    def relist(self, name, data):
+        """Writes a table with a digest that matches it, so that only reading it shows the damage."""
+        (self.tables / f"{name}.tavrin").write_bytes(data)
+        digest = hmac.new(bytes.fromhex(setting("tableDigestKey")), data, hashlib.md5).hexdigest()
+        lines = [f"{name}|{digest}" if line.split("|")[0] == name else line
+                 for line in (self.tables / "files.txt").read_text().splitlines()]
+        (self.tables / "files.txt").write_text("\n".join(lines) + "\n")
+
+    def cut(self, name):
+        file = self.tables / f"{name}.tavrin"
+        file.write_bytes(file.read_bytes()[:file.stat().st_size // 2])
+
+    def test_a_damaged_table_list_stops_the_start_at_once_with_one_error(self):
+        with (self.tables / "files.txt").open("a") as listing:
+            listing.writelines(f"garbage {line}\n" for line in range(10000))
+        self.start_damaged("files.txt is damaged: 10000 lines are refused")
+
+    def test_a_damaged_or_unreadable_table_stops_the_start(self):
+        damages = [
+            ("Hero", lambda: self.cut("Hero"), "Hero.tavrin fails its digest in the package"),
+            ("config", lambda: self.cut("config"), "config.tavrin fails its digest in the package"),
+            ("garbage", lambda: self.relist("Hero", random.Random(7).randbytes(2 << 20)), "Hero.tavrin cannot be read"),
+            ("deep", lambda: self.relist("Hero", scrambled(b"[" * 100000 + b"]" * 100000)),
+             "Hero.tavrin cannot be read: line 1, column 129: nested too deeply"),
+            ("config", lambda: self.relist("config", scrambled(b'{"ver": ')), "config.tavrin cannot be read"),
+        ]
+        for what, damage, reason in damages:
+            with self.subTest(what):
+                shutil.rmtree(self.package)
+                shutil.copytree(SHIPPED.parent, self.package)
+                shutil.rmtree(self.data)
+                damage()
+                self.start_damaged(reason)
+
+    def test_once_the_package_is_mended_a_new_game_gets_its_cards(self):
+        self.cut("Hero")
+        self.start_damaged("Hero.tavrin")
+        result = self.run_game(f"include {SIGN_IN}\nsaved HeroInst name=liubei\n")
+        self.assertEqual(result.returncode, 0, result.stderr[-3000:])
+
+    def test_a_damaged_screen_says_where_instead_of_doing_nothing(self):
+        content = self.package.parent / "content"
+        screen = content / "templates/UI/Panels/HomePanel.json"
+        screen.parent.mkdir(parents=True)
+        shipped = Path(__file__).parents[2] / "content/templates/UI/Panels/HomePanel.json"
+        screen.write_bytes(shipped.read_bytes()[:300])
+        steps = SIGN_IN.read_text().replace("until HomePanel", "")
+        script = ("allow HomePanel\n" + steps +
+                  "until MsgBoxOK/label 5 \"The game's data is damaged (templates/UI/Panels/HomePanel.json: line *\"\n")
+        result = self.run_game(script, "--content", str(content))
+        self.assertEqual(result.returncode, 0, result.stderr[-3000:])
 
 
 if __name__ == "__main__":

@@ -35,6 +35,15 @@ protected:
         Write(Shipped("files.txt"), list);
     }
 
+    // Which part of the start-up failure notice shows, or "" when none does.
+    static std::string Notice() {
+        for (const char* part : {"Damaged", "NotInstalled"}) {
+            const engine::SceneObject* shown = engine::Scene::Get().Find("StartupError/" + std::string(part));
+            if (shown && shown->ActiveInHierarchy()) return part;
+        }
+        return "";
+    }
+
     // Starts the game anew on the same data folder, and tells whether the data was loaded in that time.
     static bool Start(float seconds = 3) {
         engine::Scene::Get().Clear();
@@ -62,16 +71,17 @@ TEST_F(UpdateCheckerTest, ASecondStartCopiesNothingAndADamagedTableIsCopiedAgain
     EXPECT_EQ(base::ReadFile(Writable("A.tavrin")), "one");
 }
 
-// Then nothing better is at hand, and the game goes on with what it has.
-TEST_F(UpdateCheckerTest, ATableDamagedInThePackageTooIsKeptAndDoesNotStopTheStart) {
+// Copying it again would mend nothing, and a game begun from it would be saved without its rows.
+TEST_F(UpdateCheckerTest, ATableDamagedInThePackageTooStopsTheStart) {
     Ship("one");
     Start();
     Write(Shipped("B.tavrin"), "onE");
     Write(Writable("B.tavrin"), "oNe");
-    EXPECT_TRUE(Start());
+    EXPECT_FALSE(Start());
     EXPECT_FALSE(UpdateChecker::AllPass());
     EXPECT_EQ(base::ReadFile(Writable("B.tavrin")), "oNe");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("B.tavrin fails its digest")));
+    EXPECT_THAT(TakeErrors(), ElementsAre("B.tavrin fails its digest in the package, " + Shipped("")));
+    EXPECT_EQ(Notice(), "Damaged");
 }
 
 TEST_F(UpdateCheckerTest, AnInterruptedCopyIsDoneAgain) {
@@ -100,19 +110,48 @@ TEST_F(UpdateCheckerTest, AMissingFileIsCopiedAgainOrTheScreenSaysWhyNot) {
     base::RemoveFile(Shipped("B.tavrin"));
     EXPECT_FALSE(Start());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("B.tavrin")));
-    const engine::SceneObject* notice = engine::Scene::Get().Find("StartupError");
-    ASSERT_TRUE(notice);
-    EXPECT_EQ(notice->FindBelow("Title")->GetComponent<kit::Label>()->Text(),
-              "게임 데이터를 설치하지 못했습니다");
+    EXPECT_EQ(Notice(), "Damaged");
+    EXPECT_EQ(engine::Scene::Get().Find("StartupError/Damaged/Title")->GetComponent<kit::Label>()->Text(),
+              "게임 데이터가 손상되었습니다");
 }
 
-TEST_F(UpdateCheckerTest, OddLinesAreIgnoredAndNamesStayInTheFolder) {
-    Ship("one", "a|b|c\nplain\n\n|digest\n../escape|digest\n");
-    Write(Shipped("../escape.tavrin"), "x");
-    EXPECT_TRUE(Start());
-    EXPECT_TRUE(UpdateChecker::AllPass());
-    EXPECT_FALSE(base::FileExists(Writable("../escape.tavrin")));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("../escape")));
+// Room on the disk may mend this, unlike a damaged package.
+TEST_F(UpdateCheckerTest, AFolderThatCannotBeWrittenIsToldApartFromDamage) {
+    Ship("one");
+    ASSERT_TRUE(base::RemoveFolder(Writable("")));
+    Write(UpdateChecker::DataPath() + "HotUpdate", "a file where the folder goes");
+    EXPECT_FALSE(Start());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("copy error")));
+    EXPECT_EQ(Notice(), "NotInstalled");
+}
+
+// A line that is not a name and a digest is refused whole: one error counts them, nothing is copied, and the
+// start stops at once instead of trying each line as a table.
+TEST_F(UpdateCheckerTest, ADamagedListStopsTheStartWithOneError) {
+    const std::string good = "A|" + std::string(32, 'a') + "\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"a|b|c\n", "line 2, \"a|b|c\", is not a name, \"|\" and a digest"},
+        {"plain\n\n|" + std::string(32, 'a') + "\n",
+         "2 lines are refused, the first at line 2, \"plain\", is not a name"},
+        {"../escape|" + std::string(32, 'a') + "\n", "\"../escape|aaaa"},
+        {"B|0\n", "has no digest of 32 hexadecimal digits"},
+        {"B|" + std::string(32, 'A') + "\n", "has no digest"},
+        {good, "names a file listed before"},
+        {std::string(100, 'x') + "\n", "\"" + std::string(60, 'x') + "…\""},
+        {"\xff\xfe\n", "\"\uFFFD\uFFFD\""},
+    };
+    engine::Settings::Set("packageFolder", UpdateChecker::DataPath() + "package");
+    for (const auto& [damage, reason] : cases) {
+        ASSERT_TRUE(base::RemoveFolder(Writable("")));
+        Write(Shipped("../escape.tavrin"), "x");
+        Write(Shipped("A.tavrin"), "x");
+        Write(Shipped("files.txt"), good + damage);
+        EXPECT_FALSE(Start());
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(reason))) << damage;
+        EXPECT_FALSE(base::FileExists(Writable("A.tavrin")));
+        EXPECT_FALSE(base::FileExists(Writable("../escape.tavrin")));
+        EXPECT_EQ(Notice(), "Damaged");
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "base/Encoding.h"
 #include "base/Json.h"
 #include "base/JsonBinary.h"
+#include "base/Utf8.h"
 
 namespace base {
 namespace {
@@ -48,8 +49,27 @@ TEST(Json, SaysWhereATextIsMalformed) {
     EXPECT_FALSE(Json::Parse("{\n  \"a\": ?}", error));
     EXPECT_EQ(error.line, 2);
     EXPECT_EQ(error.column, 8);
+    // The message quotes what was read, and is shown to players.
+    EXPECT_FALSE(Json::Parse("[\xff\xfe]", error));
+    EXPECT_TRUE(base::IsValidUtf8(error.message)) << error.message;
     EXPECT_TRUE(Json::Parse("").IsAbsent());
     EXPECT_TRUE(Json::Parse(std::string(5000, '[') + std::string(5000, ']')).IsAbsent());
+}
+
+// The bracket that opens one level too many is the place, whatever strings and comments come before.
+TEST(Json, SaysWhereATextIsNestedTooDeeply) {
+    const std::string tooDeep(Json::kMaxDepth + 1, '[');
+    const std::pair<std::string, std::pair<int, int>> cases[] = {
+        {tooDeep, {1, Json::kMaxDepth + 1}},
+        {"{\"a\":\n  " + tooDeep, {2, Json::kMaxDepth + 2}},
+        {"[\"[[{\\\"\", // [[\n /* {[ */ " + tooDeep, {2, Json::kMaxDepth + 10}},
+    };
+    for (const auto& [text, place] : cases) {
+        JsonError error;
+        EXPECT_FALSE(Json::Parse(text, error));
+        EXPECT_EQ(std::pair(error.line, error.column), place) << text.substr(0, 30);
+        EXPECT_EQ(error.message, "nested too deeply");
+    }
 }
 
 TEST(Json, AlwaysWritesWhatItCanParse) {

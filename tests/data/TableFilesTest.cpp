@@ -75,16 +75,50 @@ TEST_F(TableFilesTest, MistakesInTheSourcesNameTheirLine) {
     EXPECT_FALSE(base::FolderExists(packed));
 }
 
-TEST_F(TableFilesTest, UnusableFilesAreLoggedAndTheRestLoads) {
-    Write(packed + "files.txt", "../Outside|0\nGone|0\n\nconfig\n|0\nconfig|0\nBroken|0\nGood\n");
-    Write(packed + "../Outside.tavrin", EncryptUtils::EncryptByte("[]"));
+// Each failure says why; the start stops at the first.
+TEST_F(TableFilesTest, UnusableFilesSayWhyAndTheRestLoads) {
+    const std::string digest(32, '0');
+    Write(packed + "files.txt", "Gone|" + digest + "\nDeep|" + digest + "\nBroken|" + digest + "\nGood|" +
+                                    digest + "\nconfig|" + digest + "\n");
+    Write(packed + "Deep.tavrin", EncryptUtils::EncryptByte("[\n" + std::string(200, '[')));
     Write(packed + "Broken.tavrin", EncryptUtils::EncryptByte("[{"));
     Write(packed + "Good.tavrin", EncryptUtils::EncryptByte("[{}]"));
-    EXPECT_THAT(XlsxData::FilesToLoad(), ElementsAre("../Outside", "Gone", "", "Broken", "Good"));
+    EXPECT_THAT(XlsxData::FilesToLoad(), ElementsAre("Gone", "Deep", "Broken", "Good"));
     XlsxData::LoadData();
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("../Outside"), HasSubstr("Gone"),
-                                          "table name is not a plain file name: ", HasSubstr("Broken")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("cannot read HotUpdate/Gone.tavrin"),
+                            "HotUpdate/Deep.tavrin cannot be read: line 2, column 128: nested too deeply",
+                            HasSubstr("HotUpdate/Broken.tavrin cannot be read: line 1, column 3")));
     EXPECT_EQ(Tables::getRecordCount("Good"), 1);
+}
+
+// Only whole lines of a name and a digest are tables; the rest is counted in one error.
+TEST_F(TableFilesTest, DamagedLinesOfTheListAreNoTables) {
+    Write(packed + "files.txt",
+          "config\nHero\n../Outside|" + std::string(32, '0') + "\nGood|" + std::string(32, '0') + "\n");
+    EXPECT_THAT(XlsxData::FilesToLoad(), ElementsAre("Good"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("3 lines are refused, the first at line 1, \"config\"")));
+}
+
+// What a new save is seeded from must be there and be an object with a version.
+TEST_F(TableFilesTest, TheConfigurationSaysWhyItCannotBeUsed) {
+    const std::string path = packed + "config.tavrin";
+    const std::pair<std::optional<std::string>, std::string> cases[] = {
+        {std::nullopt, "cannot read HotUpdate/config.tavrin"},
+        {R"({"ver": )", "HotUpdate/config.tavrin cannot be read: line 1, column 9"},
+        {R"([{"ver": "1"}])", "HotUpdate/config.tavrin holds no version"},
+        {R"({"ver": ""})", "HotUpdate/config.tavrin holds no version"},
+    };
+    for (const auto& [text, reason] : cases) {
+        base::RemoveFile(path);
+        if (text) Write(path, EncryptUtils::EncryptByte(*text));
+        std::string failure;
+        EXPECT_FALSE(XlsxData::ReadConfig(failure));
+        EXPECT_THAT(failure, HasSubstr(reason));
+    }
+    Write(path, EncryptUtils::EncryptByte(R"({"ver": "1"})"));
+    std::string failure;
+    EXPECT_EQ(XlsxData::ReadConfig(failure)["ver"].Text(), "1");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Utf8.h"
+#include "kit/widgets/text/TextLanguage.h"
 #include "kit/widgets/text/TextLayout.h"
 
 namespace kit {
@@ -75,6 +76,23 @@ TEST(TextLayout, EvensOutChineseAndJapaneseLinesRatherThanEndInOneCharacterOrASh
          "英雄の物語はすべてここから|始まります。ストーリーを|開いてください。|"},
         {"en", U"abcd e", 5, "abcd|e|"},
     });
+}
+
+std::vector<std::string>& GameNames() {
+    static std::vector<std::string> names;
+    return names;
+}
+std::vector<std::string> ProvideGameNames() {
+    return GameNames();
+}
+
+// Text may be laid out before the game's data, and so its names, are loaded.
+TEST(TextLanguage, AsksForNamesAgainUntilThereAreSome) {
+    TextLanguage::SetNamesProvider(&ProvideGameNames);
+    EXPECT_TRUE(TextLanguage::Rules().keptWhole.empty());
+    GameNames() = {"马超"};
+    EXPECT_EQ(TextLanguage::Rules().keptWhole, std::vector<std::u32string>{U"马超"});
+    TextLanguage::SetNamesProvider(nullptr);
 }
 
 }  // namespace

@@ -31,12 +31,12 @@ OK, BAD_PARAMETER, BAD_REQUEST, NO_FILE, COOLDOWN = 200, 202, 204, 215, 218
 UTC_OFFSET_MINUTES = 480
 
 
-def make_certificate(folder, name):
-    """A self-signed certificate for 127.0.0.1 and localhost, which is thereby its own authority."""
+def make_certificate(folder, name, names=("IP:127.0.0.1",)):
+    """A self-signed certificate for NAMES (127.0.0.1 alone unless told), which is thereby its own authority."""
     certificate, key = folder / f"{name}.pem", folder / f"{name}.key"
     subprocess.run(
         ["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
-         "-days", "2", "-subj", f"/CN={name}", "-addext", "subjectAltName=IP:127.0.0.1,DNS:localhost",
+         "-days", "2", "-subj", f"/CN={name}", "-addext", "subjectAltName=" + ",".join(names),
          "-keyout", key, "-out", certificate],
         check=True, capture_output=True)
     return certificate, key
@@ -168,14 +168,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
         pass
 
 
-def serve_https(folder, make_service, handler=Handler, certificate=None):
-    """Makes FOLDER and its certificates, unless given the (certificate, key) pair of another server, and serves
-    make_service(folder) on a free port in the background."""
+def serve_https(folder, make_service, handler=Handler, certificate=None, names=("IP:127.0.0.1",)):
+    """Makes FOLDER and its certificates for NAMES, unless given the (certificate, key) pair of another server,
+    and serves make_service(folder) on a free port in the background."""
     folder.mkdir(parents=True, exist_ok=True)
     if not certificate:
         # For a client that should trust some other authority than ours.
         make_certificate(folder, "stranger")
-        certificate = make_certificate(folder, "peer")
+        certificate = make_certificate(folder, "peer", names)
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(*certificate)
 

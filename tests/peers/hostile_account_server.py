@@ -120,7 +120,9 @@ class HostileHandler(Handler):
 
 def main():
     folder, kind = pathlib.Path(sys.argv[1]), sys.argv[2]
-    server = serve_https(folder, lambda folder: HostileService(folder, kind), HostileHandler)
+    # The certificate covers localhost too, so that a redirect there could be followed but for the rule.
+    server = serve_https(folder, lambda folder: HostileService(folder, kind), HostileHandler,
+                         names=("IP:127.0.0.1", "DNS:localhost"))
     other = serve_https(folder / "elsewhere", AccountService,
                         certificate=(folder / "peer.pem", folder / "peer.key"))
     server.elsewhere = f"https://localhost:{other.server_port}"

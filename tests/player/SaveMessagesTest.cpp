@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "assets/UpdateChecker.h"
+#include "base/Files.h"
 #include "engine/resources/Resources.h"
 #include "engine/web/WebRequest.h"
 #include "kit/widgets/Label.h"
@@ -27,6 +29,7 @@ protected:
         AddText("UI.save.writeFailedNewerSave", "newer save: {0}");
         AddText("UI.error.501", "needs a server");
         AddText("UI.error.saveloadCooldown", "too soon");
+        AddText("UI.data.damaged", "game data damaged: {0}");
         engine::Instantiate(engine::Resources::LoadTemplate("parts/UIRoot"));
         Step();
     }
@@ -68,6 +71,17 @@ TEST_F(SaveMessages, AFailedWriteAdvisesWhatItsCauseNeeds) {
         EXPECT_THROW(ItemInstInfo::SetCount(std::string(9000, 'x'), 1), SQLiteException);
         EXPECT_EQ(Message(), told);
     }
+}
+
+// What a new save is seeded from belongs to the game, and the save is not to blame.
+TEST_F(SaveMessages, ADamagedConfigurationIsToldAsTheGamesData) {
+    ASSERT_TRUE(
+        base::WriteFileAtomic(UpdateUtility::UpdateChecker::DataPath() + "HotUpdate/config.tavrin", "cut"));
+    EXPECT_FALSE(DBManager::GetInstance().InitDataService());
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_THAT(Message(),
+                testing::StartsWith("game data damaged: HotUpdate/config.tavrin cannot be read: line 1"));
+    EXPECT_THAT(Message(), testing::EndsWith(" (in " + UpdateUtility::UpdateChecker::DataPath() + ")"));
 }
 
 TEST_F(SaveMessages, ARefusedTransferShowsTheServersReason) {

@@ -3,10 +3,10 @@
 #include "assets/UpdateChecker.h"
 #include "base/Files.h"
 #include "base/FirstUse.h"
-#include "base/Text.h"
 #include "base/Utf8.h"
 #include "data/store/EncryptUtils.h"
 #include "data/store/TableFiles.h"
+#include "data/store/TableList.h"
 #include "data/store/Tables.h"
 #include "data/store/XlsxTable.h"
 #include "engine/Log.h"
@@ -14,12 +14,19 @@
 namespace Tavrin {
 namespace {
 
-std::optional<std::string> ReadDataFile(const std::string& fileName) {
-    const std::string path = UpdateUtility::UpdateChecker::DataPath() + TableFiles::kFolder + fileName;
+std::string TablePath(const std::string& fileName) {
+    return UpdateUtility::UpdateChecker::DataPath() + TableFiles::kFolder + fileName;
+}
+
+// The text of a scrambled file of the folder; none when it cannot be read, and then `failure` says why.
+std::optional<std::string> ReadScrambled(const std::string& fileName, std::string& failure) {
     std::string reason;
-    std::optional<std::string> bytes = base::ReadFile(path, &reason);
-    if (!bytes) engine::Log::Error(fmt::format("cannot read table file {}: {}", path, reason));
-    return bytes;
+    std::optional<std::string> bytes = base::ReadFile(TablePath(fileName), &reason);
+    if (!bytes) {
+        failure = "cannot read " + (TableFiles::kFolder + fileName) + ": " + reason;
+        return std::nullopt;
+    }
+    return EncryptUtils::DecryptBytes(std::move(*bytes));
 }
 
 }  // namespace
@@ -33,38 +40,69 @@ void XlsxData::SetLoaded(bool loaded) {
 }
 
 std::vector<std::string> XlsxData::FilesToLoad() {
+    std::string reason;
+    const std::optional<std::string> text = base::ReadFile(TablePath(TableFiles::kList), &reason);
+    if (!text) engine::Log::Error("cannot read the table list: " + reason);
+    const TableList list = TableList::Parse(text.value_or(""));
+    if (list.IsDamaged()) engine::Log::Error(list.Damage());
+
     std::vector<std::string> names;
-    for (const std::string& line : base::SplitLines(ReadDataFile(TableFiles::kList).value_or(""))) {
-        if (line.empty()) continue;
-        // A damaged line with no name is listed too, and fails to load as such.
-        const std::string name = line.substr(0, line.find('|'));
-        if (name != TableFiles::kConfig) names.push_back(name);
+    for (const TableList::Entry& entry : list.Entries()) {
+        if (entry.name != TableFiles::kConfig) names.push_back(entry.name);
     }
     return names;
 }
 
-void XlsxData::LoadFile(const std::string& name) {
-    if (!base::IsSinglePathElement(name)) {
-        engine::Log::Error("table name is not a plain file name: " + name);
-        return;
-    }
-    std::optional<std::string> bytes = ReadDataFile(name + TableFiles::kExtension);
-    if (!bytes) return;
-    if (const base::Json rows = ParseData(EncryptUtils::DecryptBytes(std::move(*bytes)))) {
-        Tables::addTable(std::make_shared<XlsxTable>(name, rows));
+std::string XlsxData::LoadFile(const std::string& name) {
+    if (!base::IsSinglePathElement(name)) return "table name is not a plain file name: " + name;
+    const std::string fileName = name + TableFiles::kExtension;
+    std::string failure;
+    const std::optional<std::string> text = ReadScrambled(fileName, failure);
+    if (!text) return failure;
+    const base::Json rows = ParseData(*text, failure);
+    if (!rows) return TableFiles::kFolder + fileName + " cannot be read: " + failure;
+    Tables::addTable(std::make_shared<XlsxTable>(name, rows));
+    return {};
+}
+
+base::Json XlsxData::ReadConfig(std::string& failure) {
+    const std::string fileName = std::string(TableFiles::kConfig) + TableFiles::kExtension;
+    const std::optional<std::string> text = ReadScrambled(fileName, failure);
+    if (!text) return {};
+    base::JsonError error;
+    const std::optional<base::Json> config = base::Json::Parse(*text, error);
+    if (!config) {
+        failure = TableFiles::kFolder + fileName + " cannot be read: " + error.ToString();
+    } else if (!config->IsObject() || (*config)["ver"].Text().empty()) {
+        failure = TableFiles::kFolder + fileName + " holds no version";
     } else {
-        engine::Log::Error("table file holds no rows: " + name + TableFiles::kExtension);
+        return *config;
     }
+    return {};
 }
 
 void XlsxData::LoadData() {
     if (loaded()) return;
     SetLoaded(true);
-    for (const std::string& name : FilesToLoad()) LoadFile(name);
+    for (const std::string& name : FilesToLoad()) {
+        if (const std::string failure = LoadFile(name); !failure.empty()) engine::Log::Error(failure);
+    }
 }
 
 base::Json XlsxData::ParseData(std::string_view text) {
-    const base::Json rows = base::Json::Parse(text).AsArray();
+    std::string ignored;
+    return ParseData(text, ignored);
+}
+
+base::Json XlsxData::ParseData(std::string_view text, std::string& failure) {
+    base::JsonError error;
+    const std::optional<base::Json> parsed = base::Json::Parse(text, error);
+    if (!parsed) {
+        failure = error.ToString();
+        return {};
+    }
+    const base::Json rows = parsed->AsArray();
+    if (!rows) failure = "it holds no list of rows";
     for (base::Json row : rows.Items()) row.Set("nameHash", NameHash(row["name"].AsString()));
     return rows;
 }

@@ -32,21 +32,23 @@ bool TakeLock(int file, const std::string& folder) {
 // are in it; the file "lock" could be. The file is locked as well, for a file system that locks only files.
 LockedFolder::LockedFolder(const std::string& path) : path_(std::filesystem::absolute(path).string()) {
     base::CreateFolders(path_);
-    folder_ = open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    lockFile_ = open(base::JoinPath(path_, "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (folder_ < 0 || lockFile_ < 0) {
-        const int failure = errno;
-        Close();
-        throw std::runtime_error(
-            fmt::format("Cannot use the data folder {}: {}.", path_, std::strerror(failure)));
-    }
     try {
+        folder_ = OpenOrThrow(path_, O_RDONLY | O_DIRECTORY);
+        lockFile_ = OpenOrThrow(base::JoinPath(path_, "lock"), O_RDWR | O_CREAT);
         const bool folderLocked = TakeLock(folder_, path_);
         keepsOthersOut_ = TakeLock(lockFile_, path_) || folderLocked;
     } catch (...) {
         Close();
         throw;
     }
+}
+
+int LockedFolder::OpenOrThrow(const std::string& path, int flags) const {
+    const int file = open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file < 0)
+        throw std::runtime_error(
+            fmt::format("Cannot use the data folder {}: {}.", path_, std::strerror(errno)));
+    return file;
 }
 
 LockedFolder::~LockedFolder() {

@@ -20,6 +20,7 @@ public:
     bool KeepsOthersOut() const { return keepsOthersOut_; }
 
 private:
+    int OpenOrThrow(const std::string& path, int flags) const;
     void Close();
 
     std::string path_;

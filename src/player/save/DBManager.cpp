@@ -1,15 +1,14 @@
 #include "player/save/DBManager.h"
 
 #include "assets/UpdateChecker.h"
-#include "base/Files.h"
 #include "base/FirstUse.h"
 #include "base/Numbers.h"
 #include "core/DebugManager.h"
 #include "data/records/unit/HeroInfo.h"
 #include "data/store/DbData.h"
-#include "data/store/EncryptUtils.h"
 #include "data/store/LocalizationInfo.h"
 #include "data/store/Tables.h"
+#include "data/store/XlsxData.h"
 #include "engine/Log.h"
 #include "engine/platform/Preferences.h"
 #include "player/account/TavrinClientManager.h"
@@ -37,13 +36,16 @@ constexpr StartingDeck kStartingDecks[] = {{ECampType::wei, "UI.CardGroup.Wei.De
                                            {ECampType::shu, "UI.CardGroup.Shu.Default"},
                                            {ECampType::wu, "UI.CardGroup.Wu.Default"}};
 
+// A fault of the game's own files rather than of the save, and told as such.
+struct DamagedGameData : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 base::Json ReadConfigFile() {
-    const std::string path =
-        base::JoinPath(UpdateUtility::UpdateChecker::DataPath(), "HotUpdate/config.tavrin");
-    std::string error;
-    const std::optional<std::string> bytes = base::ReadFile(path, &error);
-    if (!bytes) throw std::runtime_error(error);
-    return base::Json::Parse(EncryptUtils::DecryptBytes(*bytes));
+    std::string failure;
+    const base::Json config = XlsxData::ReadConfig(failure);
+    if (!config) throw DamagedGameData(failure + " (in " + UpdateUtility::UpdateChecker::DataPath() + ")");
+    return config;
 }
 
 // A name listed twice is given, and put in its camp's deck, once: a deck holds a card at most once.
@@ -203,6 +205,10 @@ bool DBManager::OpenOrReport(const std::function<base::Json()>& readConfig) {
     opening_ = true;
     try {
         Open(readConfig());
+    } catch (const DamagedGameData& damage) {
+        // The configuration is read before the save is opened.
+        engine::Log::Exception(damage);
+        MsgBox::show(LocalizationInfo::getTextWithParam("UI.data.damaged", {damage.what()}));
     } catch (const std::exception& failure) {
         CloseDB();
         engine::Log::Exception(failure);

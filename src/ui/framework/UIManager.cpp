@@ -5,9 +5,11 @@
 #include <optional>
 
 #include "base/FirstUse.h"
+#include "base/Text.h"
 #include "core/DebugManager.h"
 #include "core/util/CTools.h"
 #include "data/records/meta/PanelInfo.h"
+#include "data/store/LocalizationInfo.h"
 #include "engine/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
@@ -18,6 +20,7 @@
 #include "kit/widgets/UiRoot.h"
 #include "player/records/SystemLevelInfo.h"
 #include "ui/framework/ClientMessage.h"
+#include "ui/framework/MsgBox.h"
 #include "ui/framework/PanelStack.h"
 #include "ui/framework/PopMsg.h"
 
@@ -255,11 +258,21 @@ UIManager::Object UIManager::loadPanel(const std::string& path) {
     const Object object = engine::Instantiate(engine::Resources::LoadTemplate(path), panelRoot);
     if (!object) {
         DebugManager::LogError("cannot load panel:" + path);
+        TellDamagedScreen(path);
         return nullptr;
     }
     object->SetLocalScale(engine::kOne);
     object->SetLocalRotation({});
     return object;
+}
+
+// A screen of the game's own that cannot be built means a damaged installation. The message box is a screen
+// too, and one that cannot be built is not told of.
+void UIManager::TellDamagedScreen(const std::string& path) {
+    if (std::exchange(tellingDamage_, true)) return;
+    const std::vector<std::string> problems = engine::Resources::InspectTemplate(path).problems;
+    MsgBox::show(LocalizationInfo::getTextWithParam("UI.data.damaged", {base::Join(problems, "; ")}));
+    tellingDamage_ = false;
 }
 
 void UIManager::enableCover(bool enable) {

@@ -113,6 +113,7 @@ private:
     engine::Routine showChrysanthemum();
     void EndDisownedPopMsgs();
     void ShowDuePopMsg();
+    void TellDamagedScreen(const std::string& path);
 
     std::unique_ptr<PanelStack> stack_;
     // One callback for each hide that was asked for while the animation runs, the first for the entry below.
@@ -121,6 +122,7 @@ private:
     std::vector<ShowRequest> showCache_;
     engine::RoutineHandle spinnerDelay_;
     float timerPopMsg_ = 0;
+    bool tellingDamage_ = false;
 };
 
 }  // namespace Tavrin

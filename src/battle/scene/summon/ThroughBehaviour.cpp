@@ -6,7 +6,7 @@
 #include "battle/scene/view/AvatarBehaviour.h"
 #include "battle/units/AvatarBase.h"
 #include "battle/units/AvatarManager.h"
-#include "battle/units/components/MovementAgent.h"
+#include "battle/units/components/ComponentFaction.h"
 #include "core/GameManager.h"
 #include "data/records/skill/SummonObjectInfo.h"
 #include "engine/resources/Fields.h"
@@ -34,11 +34,12 @@ void ThroughBehaviour::PostStartShoot() {
 }
 
 // A socket is mirrored by its x scale, or by its y scale and a half turn; both look the same. A sweep
-// with no socket goes the way its caster faces.
+// with no socket goes the way its caster's side faces: the enemy's to the left.
 void ThroughBehaviour::TakeDirection() {
     const Vec3 scale = Node().WorldScale();
     const bool fromSocket = !Start().info->getStrVal("socketName").empty();
-    moveLeft_ = fromSocket ? scale.x < 0 || scale.y < 0 : pCaster()->Agent()->IsFaceLeft();
+    const bool enemySide = pCaster()->GetFactionComponent()->CurEFunction() == FactionInfo::eFaction::evil;
+    moveLeft_ = fromSocket ? scale.x < 0 || scale.y < 0 : enemySide;
     const Vec3 size(std::abs(Node().LocalScale().x), std::abs(Node().LocalScale().y), Node().LocalScale().z);
     Node().SetLocalScale(moveLeft_ && !noNeedChangeDir ? size * Vec3(-1, 1, 1) : size);
     Node().SetRotation({});

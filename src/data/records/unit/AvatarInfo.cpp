@@ -3,6 +3,7 @@
 #include "data/records/unit/HeroInfo.h"
 #include "data/records/unit/MonsterInfo.h"
 #include "data/records/unit/QualityInfo.h"
+#include "data/store/Tables.h"
 
 namespace Tavrin {
 namespace {
@@ -28,6 +29,8 @@ std::shared_ptr<AvatarInfo> AvatarInfo::GetInfo(std::string_view name, eAvatarTy
 
 std::vector<std::string> AvatarInfo::PersonNames() {
     std::vector<std::string> names;
+    // Text shows before the tables are loaded, and on the notice when the start stops without them.
+    if (!Tables::getTable("Hero") || !Tables::getTable("Monster")) return names;
     const auto addPeople = [&](auto&& units) {
         for (const auto& unit : units) {
             if (unit->sex() != base::EnumName(eGenderType::none)) names.push_back(unit->locNameDone());

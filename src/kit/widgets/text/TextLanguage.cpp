@@ -37,6 +37,8 @@ const LineRules& TextLanguage::Rules() {
         state.namesAsked = true;
         std::vector<std::u32string> names;
         for (const std::string& name : state.names()) names.push_back(base::ToUtf32(name));
+        // None yet: the game's data may not be loaded.
+        if (names.empty()) state.namesAsked = false;
         state.rules.keptWhole = std::move(names);
     }
     return state.rules;

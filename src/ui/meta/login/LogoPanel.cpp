@@ -53,7 +53,7 @@ engine::Routine LogoPanel::OnLogoEnd() {
     log_->SetActive(false);
 
     co_await InstallTables();
-    co_await LoadTables();
+    if (!co_await LoadTables()) co_return;
     LevelInfo::ParaseSourceFromDropTables();
     GameBehaviour::PlatformSetting();
     UIManager::showPanel(PanelDef::Login);
@@ -68,16 +68,30 @@ engine::Task<> LogoPanel::InstallTables() {
     }
 }
 
-// One table a frame, so that the bar moves.
-engine::Task<> LogoPanel::LoadTables() {
+// One table a frame, so that the bar moves. A table that cannot be read stops the start, since a game begun
+// without it would be saved without it; so does a configuration that a new save could not be seeded from.
+engine::Task<bool> LogoPanel::LoadTables() {
     const float startValue = bar_->Value();
     XlsxData::SetLoaded(true);
     const std::vector<std::string> filesToLoad = XlsxData::FilesToLoad();
     for (size_t i = 0; i < filesToLoad.size(); ++i) {
-        XlsxData::LoadFile(filesToLoad[i]);
+        if (const std::string failure = XlsxData::LoadFile(filesToLoad[i]); !failure.empty()) {
+            StopForDamage(failure);
+            co_return false;
+        }
         bar_->SetValue(startValue + (1 - startValue) * i / filesToLoad.size());
         co_await engine::EndOfFrame();
     }
+    std::string failure;
+    if (!XlsxData::ReadConfig(failure)) StopForDamage(failure);
+    co_return failure.empty();
+}
+
+// The copy in the data folder passed its digest, so the package holds the same.
+void LogoPanel::StopForDamage(const std::string& failure) {
+    const std::string package = UpdateUtility::UpdateChecker::AppContentPath();
+    GameBehaviour::GetInstance().Updater()->Fail(UpdateUtility::StartFailure::Damaged,
+                                                 failure + " (shipped in " + package + ")");
 }
 
 }  // namespace Tavrin

@@ -25,7 +25,8 @@ protected:
 private:
     engine::Routine OnLogoEnd();
     engine::Task<> InstallTables();
-    engine::Task<> LoadTables();
+    engine::Task<bool> LoadTables();
+    void StopForDamage(const std::string& failure);
 
     engine::Ref<engine::SceneObject> loading_;
     engine::Ref<engine::SceneObject> log_;
