@@ -224,11 +224,14 @@ class SaveRecoveryTest(PlayedFolder):
         damaged = bytearray(self.save.read_bytes())
         damaged[len(damaged) // 2] ^= 1
         self.save.write_bytes(damaged)
+        # As an older game left it.
+        self.save.chmod(0o644)
 
         self.start(TOLD_AND_BACK.format(told="*damaged*restored*backup*kept*aside*", gold=GOLD))
         self.expect_the_battle_everywhere()
         (kept,) = (self.account / "aside").iterdir()
         self.assertEqual(kept.read_bytes(), damaged)
+        self.assertEqual(kept.stat().st_mode & 0o777, 0o600)
 
     def test_a_stale_journal_beside_a_restored_backup_reaches_no_copy(self):
         # A newer save with five more items crashes while it rewrites their page, but not the index's.

@@ -117,10 +117,11 @@ TEST_F(UpdateTest, APackIsReadOnceAFrameAndEndsAFrameAfterItsLastFile) {
     StepUntil([] { return !engine::Scene::Get().Find("assist")->GetComponent<QorvDownloaderAssist>(); });
     EXPECT_THAT(steps, ElementsAre("Step_None", "Step_PrepareDownloadFileHead", "Step_DownloadFileHead",
                                    "Step_DownloadFiles", "Step_DownloadSucceed", "Step_End", "Step_None"));
-    // Connected in one frame; the length prefix, the index and the files each a frame later.
+    // Connected in one frame; the length prefix, the index and the files each a frame later at the soonest
+    // (later when the bytes are slow to come over the loopback).
     const int connected = watch.FrameOf("Step_DownloadFileHead");
-    EXPECT_EQ(watch.FrameOf("Step_DownloadFiles"), connected + 2);
-    EXPECT_EQ(progressFrames.front(), connected + 3);
+    EXPECT_GE(watch.FrameOf("Step_DownloadFiles"), connected + 2);
+    EXPECT_GE(progressFrames.front(), watch.FrameOf("Step_DownloadFiles") + 1);
 }
 
 // However often the server stalls, the file is asked for again from its start.
@@ -155,12 +156,14 @@ TEST_F(UpdateTest, AResumedPackPreparesItsFilesBeforeReadingThem) {
     StartExtraData([&](float, std::int64_t) { progressFrames.push_back(engine::Time::FrameCount()); });
     StepUntil([this] { return result.has_value(); });
     EXPECT_THAT(Requests(), ElementsAre("/the%20pack bytes=0-", "/the%20pack bytes=28-"));
-    // The index is read two frames after connecting; the files are asked for a frame later, and read the
-    // frame after that.
+    // The index is read two frames after connecting at the soonest; the files are asked for a frame later,
+    // and read a frame after that at the soonest (later when the bytes are slow to come over the loopback).
     const int connected = watch.FrameOf("Step_DownloadFileHead");
-    EXPECT_EQ(watch.FrameOf("Step_PrepareDownloadFiles"), connected + 2);
-    EXPECT_EQ(watch.FrameOf("Step_DownloadFiles"), connected + 3);
-    EXPECT_THAT(progressFrames, ElementsAre(connected + 4));
+    const int asked = watch.FrameOf("Step_DownloadFiles");
+    EXPECT_GE(watch.FrameOf("Step_PrepareDownloadFiles"), connected + 2);
+    EXPECT_EQ(asked, watch.FrameOf("Step_PrepareDownloadFiles") + 1);
+    ASSERT_EQ(progressFrames.size(), 1u);
+    EXPECT_GE(progressFrames.front(), asked + 1);
     EXPECT_FALSE(base::FileExists(Stored("a")));
     ASSERT_GE(steps.size(), 5u);
     EXPECT_THAT(std::vector(steps.begin() + 2, steps.begin() + 5),

@@ -121,10 +121,13 @@ TEST_F(CloudSave, ASpoiledDownloadChangesNothingAndPlayGoesOn) {
         EXPECT_TRUE(ItemInstInfo::AddGold(1));
     }
 
-    AskPeer("/peer/sql", "sql", "DROP TABLE ConfigInst");
-    Download();
-    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("not a save")));
-    EXPECT_FALSE(base::FileExists(DataService::BackupFilePathAfterDownload()));
+    for (const auto& [table, told] :
+         {std::pair("LevelInst", "the table LevelInst is missing"), {"ConfigInst", "not a save"}}) {
+        AskPeer("/peer/sql", "sql", std::string("DROP TABLE ") + table);
+        Download();
+        EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr(told)));
+        EXPECT_FALSE(base::FileExists(DataService::BackupFilePathAfterDownload()));
+    }
 }
 
 // The first WeChat sign-in of a device plays on a new save; the transfer download then brings in the save

@@ -171,6 +171,8 @@ std::string SaveCopies::KeepAside(const std::string& file) const {
     for (int again = 2; base::FileExists(kept); ++again) kept = fmt::format("{}-{}", stem, again);
     base::CreateFolders(base::FolderOf(kept));
     if (std::string error; !base::RenameDurably(file, kept, &error)) throw std::runtime_error(error);
+    // It may be a save of an older game, which was readable by all.
+    if (std::string error; !base::MakePrivate(kept, &error)) engine::Log::Warning(error);
     return kept;
 }
 

@@ -62,6 +62,11 @@ void RequireWholeSave(const std::string& plainPath, size_t length) {
     if (save.ColumnNames(ConfigInst().TableName()).empty()) {
         throw SQLiteException::Damaged("the database is not a save");
     }
+    // Installed, it would be found damaged at the next start, and the copies of the old save would replace
+    // it.
+    if (const std::string missing = DataService::MissingPart(save); !missing.empty()) {
+        throw SQLiteException::Damaged(missing);
+    }
 }
 
 // The first read lets SQLite take back a write that a crash interrupted, which makes the file whole. Gives
