@@ -145,8 +145,10 @@ def add_level(campaign, battle, key, **cells):
 
 
 def add_story(campaign):
-    """Each camp's battles form one chain, from its first on normal to its last on nightmare."""
-    last_of_camp = {}
+    """Each camp's battles form one chain, from its first on normal to its last on nightmare. A battle pays for the
+    highest enemy level met so far in its chain, so a finale with a weaker enemy pays no less than the battle
+    before it, and a chapter drops at most one grade above the chapter before it, so that none is skipped."""
+    last_of_camp, highest, grades, chapters, opened, ceiling = {}, {}, {}, {}, {}, {}
     for difficulty in DIFFICULTIES:
         for number, source in enumerate(campaign["story"]):
             place = re.fullmatch(r"([a-z]+)(\d+)_(\d+)", source.name)
@@ -157,13 +159,21 @@ def add_story(campaign):
                 name=source.name + difficulty.suffix, level=level_on(difficulty, source.number("level")),
                 energy=source.number("energy") * difficulty.energy,
             )
+            highest[camp] = max(highest.get(camp, 0), battle.level)
+            if (chapter, difficulty) != opened.get(camp):
+                opened[camp] = (chapter, difficulty)
+                ceiling[camp] = grades.get(camp, rewards.FIRST_GRADE - 1) + 1
+            grades[camp] = min(rewards.grade_at(highest[camp]), ceiling[camp])
             add_level(
                 campaign, battle, source.name, type="story", camp=camp, chapter=chapter, section=section,
                 diff=difficulty.number, preLevel=last_of_camp.get(camp),
-                **rewards.story_prize(campaign, battle, number, difficulty.number),
+                **rewards.story_prize(campaign, battle, number, difficulty.number, highest[camp], grades[camp]),
             )
             add_army(campaign, battle)
             last_of_camp[camp] = battle.name
+            chapters.setdefault((camp, int(chapter)), {})[difficulty.number] = (highest[camp], grades[camp])
+    for chapter in campaign["chapters"]:
+        rewards.add_chests(campaign, chapter, chapter.camp, chapter.chapter, chapters[chapter.camp, int(chapter.chapter)])
 
 
 def add_unify(campaign, difficulty):

@@ -4,13 +4,15 @@ card onto the busiest lane every 2 seconds, and one that does nothing. Each batt
 driver's `fight` command, once for each seed.
 
 The untrained save is a new game with the earlier battles marked as won. The grown save is made by playing the
-story in order as a player would: each battle won by Auto, then the chapter boxes opened, the cards on sale
-bought and the deck trained with what was earned (the driver's `grow`). Wei's story follows Shu's, its map
-bought in the shop. docs/campaign.md shows the table that it prints.
+story in order as a player would: each battle won by Auto, then the chapter boxes opened and the achievements
+claimed, the cards on sale bought and the deck trained with what was earned (the driver's `grow`). Wei's story
+follows Shu's, its map bought in the shop with buns that the player saves, signing in on the days that follow
+while they fall short. docs/campaign.md shows the table that it prints.
 """
 
 import argparse
 import csv
+import datetime
 import re
 import shutil
 import statistics
@@ -30,8 +32,10 @@ NEW_GAME = f"include {STEPS / 'new-game.play'}\n"
 # What opens a story besides the one that a new player has.
 STORY_BUNDLES = {"wei": "wei_story", "wu": "wu_story", "jin": "jin_story"}
 STORY_MAPS = {"wei": "weimap", "wu": "wumap", "jin": "jinmap"}
-# What the bundle brings, for a player who cannot pay for it yet and waits for the buns of signing in.
-STORY_GIFTS = {"wei": ("weimap", "guojia"), "wu": ("wumap", "ganning"), "jin": ("jinmap", "wenyang", "dengai", "zhangchunhua")}
+# The driver's clock at the start of a game; a player who signs in on later days moves it on.
+FIRST_DAY = datetime.datetime(2026, 1, 3, 12)
+# A player short of buns for a story signs in on this many days at most.
+SIGNIN_DAYS = 14
 
 
 def story_levels(camps):
@@ -49,17 +53,22 @@ class Driver:
     def __init__(self, program, jobs):
         self.program = program
         self.pool = ThreadPoolExecutor(jobs)
+        # Days signed in on, and so days gone since the first.
+        self.days = 0
 
     def run(self, script, seed=1, data=None):
         """Runs a script and gives the lines that `fight` and `grow` printed."""
         with tempfile.NamedTemporaryFile("w", suffix=".play") as file:
             file.write(script)
             file.flush()
-            command = [str(self.program), "--seed", str(seed), *(["--data-dir", str(data)] if data else []), file.name]
+            now = (FIRST_DAY + datetime.timedelta(days=max(self.days - 1, 0))).isoformat(timespec="minutes")
+            data_dir = ["--data-dir", str(data)] if data else []
+            command = [str(self.program), "--seed", str(seed), "--now", now, *data_dir, file.name]
             done = subprocess.run(command, capture_output=True, text=True)
         if done.returncode:
             raise RuntimeError(f"{' '.join(command)} failed:\n{done.stdout}{done.stderr}")
-        return [line.split("\t") for line in done.stdout.splitlines() if line.startswith(("fight\t", "grow\t"))]
+        lines = done.stdout.splitlines()
+        return [line.split("\t") for line in lines if line.startswith(("fight\t", "grow\t", "bundle\t"))]
 
     def fight_from(self, snapshot, script, seed):
         """Fights on a copy of the snapshot, which stays as it was."""
@@ -71,24 +80,36 @@ class Driver:
             return self.run(script, seed, data)
 
 
-def untrained_script(level, levels, player):
+def untrained_script(level, levels, player, speed):
     camp = camp_of(level)
     earlier = [name for name in levels[: levels.index(level)] if camp_of(name) == camp]
     lines = [f"give {STORY_MAPS[camp]}"] if camp in STORY_MAPS else []
-    lines += [f"win {name}" for name in earlier] + [f"fight {level} {player}"]
+    lines += [f"win {name}" for name in earlier] + [f"fight {level} {player} x{speed}"]
     return NEW_GAME + "\n".join(lines) + "\n"
 
 
-def open_story(driver, camp, data, log):
-    """Buys the bundle that opens a story, before the growth of the last battle spends the buns."""
-    try:
-        driver.run(RETURNING + f"buy {STORY_BUNDLES[camp]}\n", data=data)
-    except RuntimeError:
-        log(camp, ["", f"{STORY_BUNDLES[camp]} is given, not bought"])
-        driver.run(RETURNING + "".join(f"give {name}\n" for name in STORY_GIFTS[camp]), data=data)
+def sign_in(driver, data):
+    """Signs in on the next day: the first sign-in is on the day the game began."""
+    driver.days += 1
+    day = f"Item{driver.days - 1:04d}/collider"
+    driver.run(RETURNING + f"click SigninBtn\nclick {day}\nexpect Signed\nclick 40,360\nabsent SigninPanel 2\n", data=data)
 
 
-def grow(driver, levels, folder, log):
+def grow_saving(driver, camp, bundle, data, log):
+    """Grows a deck, buying first the bundle that opens the next story. A player who cannot pay for it yet signs
+    in on the days that follow until the buns are there."""
+    for _ in range(SIGNIN_DAYS):
+        lines = driver.run(RETURNING + f"grow {camp} {bundle}\n", data=data)
+        for line in lines:
+            log(camp, line)
+        if ["bundle", bundle, "bought"] in lines:
+            return
+        sign_in(driver, data)
+        log(camp, ["", f"signed in on day {driver.days} for {bundle}"])
+    raise RuntimeError(f"{SIGNIN_DAYS} days of signing in do not pay for {bundle}")
+
+
+def grow(driver, levels, folder, log, speed):
     """Plays the story from a new game, and keeps the save as it was before each battle."""
     data = folder / "save"
     driver.run(NEW_GAME, data=data)
@@ -98,14 +119,15 @@ def grow(driver, levels, folder, log):
         snapshots[level] = folder / level
         shutil.copytree(data, snapshots[level])
         for attempt in range(1, GROWTH_TRIES + 1):
-            lines = driver.run(RETURNING + f"fight {level} auto\n", seed=attempt, data=data)
+            lines = driver.run(RETURNING + f"fight {level} auto x{speed}\n", seed=attempt, data=data)
             log(level, lines[0])
             if lines[0][3] == "won":
                 break
         if following and camp_of(following) != camp and camp_of(following) in STORY_BUNDLES:
-            open_story(driver, camp_of(following), data, log)
-        for line in driver.run(RETURNING + f"grow {camp}\n", data=data):
-            log(level, line)
+            grow_saving(driver, camp, STORY_BUNDLES[camp_of(following)], data, lambda _, line: log(level, line))
+        else:
+            for line in driver.run(RETURNING + f"grow {camp}\n", data=data):
+                log(level, line)
         if following and camp_of(following) != camp:
             for line in driver.run(RETURNING + f"grow {camp_of(following)}\n", data=data):
                 log(following, line)
@@ -127,6 +149,7 @@ def main():
     parser.add_argument("--levels", nargs="+", help="only these of the story's battles")
     parser.add_argument("--players", nargs="+", choices=PLAYERS, default=list(PLAYERS))
     parser.add_argument("--seeds", type=int, default=10)
+    parser.add_argument("--speed", type=int, choices=(1, 2, 4), default=1, help="the battle's speed button")
     parser.add_argument("--jobs", type=int, default=3, help="driver processes at once")
     parser.add_argument("--keep", type=Path, help="a folder for the grown saves, kept afterwards")
     arguments = parser.parse_args()
@@ -141,18 +164,18 @@ def main():
         snapshots = {}
         if arguments.save == "grown":
             log = lambda level, line: print(f"# {level}: {' '.join(line[1:])}", flush=True)
-            snapshots = grow(driver, levels, folder, log)
+            snapshots = grow(driver, levels, folder, log, arguments.speed)
         runs = {}
         for level in measured:
             for player in arguments.players:
-                script = RETURNING + f"fight {level} {player}\n"
+                script = RETURNING + f"fight {level} {player} x{arguments.speed}\n"
                 if arguments.save == "untrained":
-                    script = untrained_script(level, levels, player)
+                    script = untrained_script(level, levels, player, arguments.speed)
                 for seed in range(1, arguments.seeds + 1):
                     runs[level, player, seed] = driver.pool.submit(
                         driver.fight_from, snapshots.get(level), script, seed
                     )
-        print(f"| level ({arguments.save}) | " + " | ".join(arguments.players) + " |")
+        print(f"| level ({arguments.save}, x{arguments.speed}) | " + " | ".join(arguments.players) + " |")
         print("|---" * (len(arguments.players) + 1) + "|")
         for level in measured:
             cells = []

@@ -10,23 +10,23 @@ DEWS = {2: "shinianzhenlu", 3: "bainianzhenlu", 4: "qiannianzhenlu", 5: "wannian
 # A grade every 6 enemy levels, twice as often as the enemy gains a star, so that a hero can earn its second star
 # in a story's second chapter.
 LEVELS_PER_GRADE = 6
+FIRST_GRADE = 2
 # Rates are out of 10000.
 TREASURE_RATE = 3500
 EXCLUSIVE_RATE = 4000
 CERTAIN_RATE = 10000
 # A story chapter has a chest for each star that its battles can give; the unify mode one for every four stages.
 STORY_CHESTS = 3
+# A chapter's gold chest holds what this many of its best-paid battles pay.
+CHEST_PAYS = 2
 UNIFY_CHESTS = {1: 2, 2: 3, 3: 4}
 UNIFY_OFFERS = 3
-CHEST_GRADES = {1: 2, 2: 4, 3: 5}
 SIGNIN_WEEK = (("jinbi", 500), ("baozi", 10), ("token_{grade}", 3), ("bainianzhenlu", 2), ("xilianshi", 2), ("jinbi", 800), ("baozi", 30))
 SIGNIN_LAST_DAYS = (("qiannianzhenlu", 2), ("baozi", 80), ("wannianzhenlu", 1))
 NUMERALS = ("I", "II", "III", "IV", "V")
 
 
 def derive(campaign):
-    for chapter in campaign["chapters"]:
-        add_chests(campaign, chapter, chapter.camp, chapter.chapter, dict.fromkeys(CHEST_GRADES, STORY_CHESTS))
     for difficulty, chests in UNIFY_CHESTS.items():
         add_unify_chests(campaign, campaign["provinces"][0], difficulty, chests)
     add_signin(campaign)
@@ -41,7 +41,7 @@ def sure(name, least, most=None):
 
 def grade_at(level):
     """The quality of the materials that the next star and rank need, for cards of this level."""
-    return min(2 + level // LEVELS_PER_GRADE, goods.TOP_QUALITY)
+    return min(FIRST_GRADE + level // LEVELS_PER_GRADE, goods.TOP_QUALITY)
 
 
 def pay(level):
@@ -50,39 +50,39 @@ def pay(level):
     return {"money": 190 + 30 * level, "exp": units.experience_to_leave(min(level + 2, units.MAX_LEVEL))}
 
 
-def prize(campaign, battle, turn, extras, **drops):
+def prize(campaign, battle, turn, extras, paid_level, grade, **drops):
     """Adds a battle's drop table, and gives the columns of its prize. Materials take turns from battle to battle."""
-    grade = grade_at(battle.level)
     first, second = (CRAFT_MATERIALS[(turn + step) % len(CRAFT_MATERIALS)] for step in (0, 1))
     entries = [
         sure(f"token_{grade}", 2, 3), sure(f"{first}_{grade}", 3, 5), sure(f"{second}_{grade}", 2, 4),
         sure(f"{('gear', 'scroll')[turn % 2]}_{grade}", 1), sure(DEWS[min(grade, 4)], 1), *extras,
     ]
     campaign.add("DropTable", battle, name=battle.name, items100rate=entries, **drops)
-    return {"normalDrop": battle.name} | pay(battle.level)
+    return {"normalDrop": battle.name} | pay(paid_level)
 
 
-def story_prize(campaign, battle, turn, difficulty):
+def story_prize(campaign, battle, turn, difficulty, paid_level, grade):
     """Above normal, the story's battles share out all the exclusives, so that each has a place to be won."""
     exclusives = [name for hero in goods.heroes(campaign) for name in goods.exclusives_of(hero).values()]
     share = exclusives[turn :: len(campaign["story"])] if difficulty > 1 else []
     treasures = [treasure.name for treasure in campaign["treasures"] if treasure.source == battle.name]
     recruits = [card.name for card in campaign["cards"] if card.source == battle.name and not card.price]
     return prize(
-        campaign, battle, turn, [sure("baozi", 2 + 2 * difficulty)], hero=recruits,
+        campaign, battle, turn, [sure("baozi", 2 + 2 * difficulty)], paid_level, grade, hero=recruits,
         exclusives=[f"{sure(name, 1, difficulty - 1)}-{EXCLUSIVE_RATE}" for name in share],
         treasures=[f"{sure(name, 1)}-{TREASURE_RATE}" for name in treasures],
     )
 
 
 def trial_prize(campaign, battle, turn):
-    return prize(campaign, battle, turn, [sure("baozi", 3 + grade_at(battle.level)), sure("xilianshi", 1)])
+    grade = grade_at(battle.level)
+    return prize(campaign, battle, turn, [sure("baozi", 3 + grade), sure("xilianshi", 1)], battle.level, grade)
 
 
-def chest_contents(difficulty, chest):
-    grade = CHEST_GRADES[difficulty]
+def chest_contents(difficulty, chest, paid_level, grade):
+    """A chapter's chests hold the gold of its best battles and its own grade of draughts and materials."""
     contents = (
-        [sure("jinbi", 600 * difficulty), sure(DEWS[grade], 3 if difficulty == 1 else 1)],
+        [sure("jinbi", CHEST_PAYS * pay(paid_level)["money"]), sure(DEWS[grade], 3 if difficulty == 1 else 1)],
         [sure(f"{material}_{grade}", 4) for material in ("token", *CRAFT_MATERIALS)],
         [sure(f"gear_{grade}", 2), sure(f"scroll_{grade}", 2)],
         [sure("xilianshi", 10)],
@@ -90,13 +90,14 @@ def chest_contents(difficulty, chest):
     return [sure("baozi", 10 * (chest + difficulty)), *contents[chest - 1]]
 
 
-def add_chests(campaign, origin, camp, chapter, chests_by_difficulty):
+def add_chests(campaign, origin, camp, chapter, growth_by_difficulty):
+    """`growth_by_difficulty` holds the level that the chapter's last battle pays for and the grade it drops."""
     cells = {}
-    for difficulty, chests in chests_by_difficulty.items():
-        for chest in range(1, chests + 1):
-            name = cells[f"diff{difficulty}_award{chest}"] = f"chest{difficulty}_{chest}"
-            if not campaign.has("DropTable", name):
-                campaign.add("DropTable", origin, name=name, items100rate=chest_contents(difficulty, chest))
+    for difficulty, (paid_level, grade) in growth_by_difficulty.items():
+        for chest in range(1, STORY_CHESTS + 1):
+            name = cells[f"diff{difficulty}_award{chest}"] = f"{camp}{chapter}_chest{difficulty}_{chest}"
+            contents = chest_contents(difficulty, chest, paid_level, grade)
+            campaign.add("DropTable", origin, name=name, items100rate=contents)
     campaign.add("ChapterAward", origin, name=f"{camp}_chapter{chapter}", camp=camp, chapterId=chapter, **cells)
 
 

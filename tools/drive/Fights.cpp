@@ -25,6 +25,7 @@
 #include "drive/Sight.h"
 #include "drive/VirtualGame.h"
 #include "engine/time/Time.h"
+#include "player/records/AchievementInstInfo.h"
 #include "player/records/AwardInstInfo.h"
 #include "player/records/ConfigInstInfo.h"
 #include "player/records/HeroGroupInstInfo.h"
@@ -32,6 +33,7 @@
 #include "player/records/ItemInstInfo.h"
 #include "player/records/SystemLevelInfo.h"
 #include "player/save/SaveTransaction.h"
+#include "systems/progress/AchievementMgr.h"
 #include "ui/battle/combat/CombatPanel.h"
 #include "ui/battle/hand/AutoCombatBehaviour.h"
 #include "ui/battle/hand/BattleHand.h"
@@ -50,7 +52,6 @@ using namespace Tavrin;
 constexpr float kScreenSeconds = 30;
 // The longest battle, with room for its closing lines.
 constexpr float kBattleSeconds = 600;
-constexpr int kTopSpeed = 4;
 constexpr float kScriptStepSeconds = 2;
 constexpr int kMiddleLane = 2;
 // The experience draughts, weakest first, as the feeding screen lists them.
@@ -168,7 +169,15 @@ void PlayCheapestCard() {
     cheapest->OnCombatPanelClicked(GameManager::LevelSys().getWayPointByRandom(lane, false));
 }
 
-void EnterBattle(VirtualGame& game, const LevelInfo& level) {
+// A speed of the battle's button, as x1, x2 or x4.
+int SpeedNamed(const std::string& name) {
+    for (const int speed : {1, 2, 4}) {
+        if (name == fmt::format("x{}", speed)) return speed;
+    }
+    throw std::runtime_error("a speed is x1, x2 or x4");
+}
+
+void EnterBattle(VirtualGame& game, const LevelInfo& level, int speed) {
     Await(
         game, [] { return IsOnTop(PanelDef::Home); }, kScreenSeconds, "the home screen");
     ChooseLevel(level);
@@ -179,7 +188,7 @@ void EnterBattle(VirtualGame& game, const LevelInfo& level) {
         return IsOnTop(PanelDef::Combat) && !GameManager::LevelSys().bPause && LookFor("CombatReady").empty();
     };
     Await(game, clockRuns, kScreenSeconds, "the battle");
-    while (CombatInstInfo::timeScale() != kTopSpeed) CombatInstInfo::SwitchTimeScale();
+    while (CombatInstInfo::timeScale() != speed) CombatInstInfo::SwitchTimeScale();
 }
 
 void FightToTheEnd(VirtualGame& game, Player player, BattleWatch& watch) {
@@ -226,6 +235,18 @@ void ClaimChapterBoxes(VirtualGame& game) {
                 return false;
             };
             Await(game, claimed, kScreenSeconds, "the box to close");
+        }
+    }
+}
+
+// Takes the award of every finished achievement; a chain's next step may be finished already.
+void ClaimAchievements() {
+    for (bool claimed = true; claimed;) {
+        claimed = false;
+        for (const auto& task : AchievementMgr::inst().ListShownTasks()) {
+            if (task->TaskStatus() != ETaskStatus::Completed) continue;
+            AchievementMgr::inst().GetAchievementAward(task->id());
+            claimed = true;
         }
     }
 }
@@ -311,15 +332,21 @@ void DoFight(VirtualGame& game, Words& words) {
     if (!level) throw std::runtime_error("there is no level " + levelName);
     const std::string playerName = words.Word();
     const Player player = PlayerNamed(playerName);
+    std::string next = words.AtEnd() ? "" : words.Word();
+    int speed = 1;
+    if (next.starts_with('x')) {
+        speed = SpeedNamed(next);
+        next = words.AtEnd() ? "" : words.Word();
+    }
 
     BattleWatch watch;
-    EnterBattle(game, *level);
+    EnterBattle(game, *level, speed);
     FightToTheEnd(game, player, watch);
     LeaveBattle(game);
     const std::string result = watch.Won() ? "won" : "lost";
     fmt::print("fight\t{}\t{}\t{}\t{:.0f} s\t{} stars\t{} units\t{} enemies\n", levelName, playerName, result,
                watch.Seconds(), watch.Stars(), watch.Spawned("player"), watch.Spawned("evil"));
-    if (!words.AtEnd() && words.Word() != result) throw std::runtime_error("the battle was " + result);
+    if (!next.empty() && next != result) throw std::runtime_error("the battle was " + result);
 }
 
 void DoGrow(VirtualGame& game, Words& words) {
@@ -327,15 +354,27 @@ void DoGrow(VirtualGame& game, Words& words) {
     const auto camp = base::ParseEnum<ECampType>(campName);
     const auto deck = camp ? HeroGroupInstInfo::GetDefaultHeroGroup(*camp) : nullptr;
     if (!deck) throw std::runtime_error("the player has no deck for " + campName);
+    const std::string bundleName = words.AtEnd() ? "" : words.Word();
+    const auto saved = ShopItemInfo::panels()[bundleName];
+    if (!bundleName.empty() && !saved) throw std::runtime_error("the shop has no " + bundleName);
     Await(
         game, [] { return IsOnTop(PanelDef::Home); }, kScreenSeconds, "the home screen");
     ClaimChapterBoxes(game);
-    BuyCards();
+    ClaimAchievements();
+    // The player buys no cards while it saves for a bundle.
+    const bool bought = saved && ShopOffers::BuyBundle(*saved);
+    if (saved) fmt::print("bundle\t{}\t{}\n", bundleName, bought ? "bought" : "short");
+    if (!saved || bought) BuyCards();
     FillDeck(*deck);
     const std::vector<HeroInstInfo::Ptr> heroes = DeckHeroes(*deck);
     FeedDraughts(heroes);
     RankUp(heroes);
-    game.Wait(0.1f);
+    // Past the screens of the new cards, back home.
+    const auto home = [&] {
+        ClickIfShown(game, "NewCardPanel/bgCollider");
+        return IsOnTop(PanelDef::Home);
+    };
+    Await(game, home, kScreenSeconds, "the home screen");
     PrintHoldings(campName, *deck);
 }
 

@@ -125,6 +125,37 @@ void CheckAchievement(TableChecker& check, const SourceRow& task) {
     }
 }
 
+// The least gold that a drop table gives.
+int GoldOf(TableChecker& check, const std::string& dropTable) {
+    const SourceRow* drops = check.Find("DropTable", dropTable);
+    if (!drops) return 0;
+    for (const std::string& entry : Entries(*drops, "items100rate")) {
+        if (PartOf(entry, 0) == "jinbi") return std::atoi(PartOf(entry, 1).c_str());
+    }
+    return 0;
+}
+
+// A battle of the story pays no less than the one before it, and a chapter's chests hold no less gold than
+// the chapter's before them, so that a finale with a weaker enemy is still worth its fight.
+void CheckRisingPay(TableChecker& check) {
+    for (const SourceRow& level : check.Rows("Level")) {
+        const SourceRow* before = level["type"] == "story" ? check.Find("Level", level["preLevel"]) : nullptr;
+        check.Expect(!before || level.Number("money") >= before->Number("money"), level,
+                     fmt::format("pays less gold than {}, the battle before it", level["preLevel"]));
+    }
+    for (const SourceRow& chapter : check.Rows("ChapterAward")) {
+        const std::string previous =
+            fmt::format("{}|{}", chapter["camp"], chapter.cells["chapterId"].AsInt() - 1);
+        const SourceRow* before = check.Find("ChapterAward", previous, "camp|chapterId");
+        if (!before) continue;
+        for (const auto& [column, table] : chapter.cells.Members()) {
+            if (!base::Contains(column, "_award")) continue;
+            check.Expect(GoldOf(check, table.AsString()) >= GoldOf(check, (*before)[column]), chapter,
+                         fmt::format("{} holds less gold than the chapter before", table.AsString()));
+        }
+    }
+}
+
 void CheckAwards(TableChecker& check) {
     for (int day = 1; day <= kLongestMonth; ++day)
         check.NeedRow(check.Everything(), "Signin", fmt::format("day{}", day));
@@ -134,6 +165,7 @@ void CheckAwards(TableChecker& check) {
         }
     }
     for (const SourceRow& task : check.Rows("Achievement")) CheckAchievement(check, task);
+    CheckRisingPay(check);
 }
 
 }  // namespace
