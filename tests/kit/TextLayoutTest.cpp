@@ -67,7 +67,7 @@ TEST(TextLayout, BreaksChineseBetweenCharactersAndJapaneseBetweenPhrases) {
 }
 
 // The phrase breaker alone would end these lines at 進んでくだ|, 見てみま|, 敵の本陣を倒|, それを見|,
-// ゲームを渡し|.
+// ゲームを渡し|, 勝ち抜く術をお|.
 TEST(TextLayout, KeepsAJapaneseWordWithItsKanaAndEndings) {
     ExpectLines({
         {"ja", U"進んでください。", 6, "進んで|ください。|"},
@@ -75,6 +75,7 @@ TEST(TextLayout, KeepsAJapaneseWordWithItsKanaAndEndings) {
         {"ja", U"敵の本陣を倒しましょう。", 8, "敵の本陣を|倒しましょう。|"},
         {"ja", U"それを見つけました。", 7, "それを|見つけました。|"},
         {"ja", U"ゲームを渡してくれた人に", 7, "ゲームを|渡してくれた|人に|"},
+        {"ja", U"勝ち抜く術をお教えする", 7, "勝ち抜く|術をお教えする|"},
     });
 }
 

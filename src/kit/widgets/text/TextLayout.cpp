@@ -52,9 +52,11 @@ bool IsKanji(char32_t c) {
 constexpr std::u32string_view kJapaneseEndings[] = {U"ます", U"ませ", U"まし", U"しょう", U"さい", U"て"};
 
 // Japanese phrases do not begin with the kana written after a kanji (its inflection or its particle), nor
-// with an ending of the word before, wherever the phrase breaker misjudges a boundary.
+// with an ending of the word before, nor does a line end on the polite お or ご of the word after, wherever
+// the phrase breaker misjudges a boundary.
 bool SplitsAJapaneseWord(std::u32string_view text, size_t at) {
     const char32_t before = text[at - 1];
+    if ((before == U'お' || before == U'ご') && IsKanji(text[at])) return true;
     if (!IsHiragana(text[at]) || !(IsKanji(before) || IsHiragana(before))) return false;
     if (IsKanji(before)) return true;
     const std::u32string_view rest = text.substr(at);
