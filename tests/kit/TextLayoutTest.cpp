@@ -85,6 +85,8 @@ TEST(TextLayout, EvensOutChineseAndJapaneseLinesRatherThanEndInOneCharacterOrASh
         {"zh-Hant", U"號召天下起兵。", 6, "號召天下|起兵。|"},
         {"zh-Hant", U"號召天下起兵。\n戰利品！", 6, "號召天下|起兵。|戰利品！|"},
         {"zh-Hans", U"一二三四五六七八九十。", 5, "一二三四|五六七八|九十。|"},
+        {"zh-Hans", U"夏侯惇已经可以升星了，请打开这张卡牌。", 17,
+         "夏侯惇已经可以升星了，|请打开这张卡牌。|"},
         {"ja", U"私がお教えできるのはここまでです、殿。", 17, "私がお教えできるのは|ここまでです、殿。|"},
         {"en", U"abcd e", 5, "abcd|e|"},
     });

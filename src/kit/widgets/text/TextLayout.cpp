@@ -47,6 +47,11 @@ bool IsKanji(char32_t c) {
     return (c >= U'\u4e00' && c <= U'\u9fff') || (c >= U'\u3400' && c <= U'\u4dbf') || c == U'\u3005';
 }
 
+// Chinese particles that close the phrase before them, which a line had better not begin with.
+bool IsChineseParticle(char32_t c) {
+    return std::u32string_view(U"了的吗嗎呢吧啊么麼").find(c) != std::u32string_view::npos;
+}
+
 // Endings that belong to the word before them: polite and volitional endings, the imperative of the polite
 // request, and the て that joins a verb to the one helping it.
 constexpr std::u32string_view kJapaneseEndings[] = {U"ます", U"ませ", U"まし", U"しょう", U"さい", U"て"};
@@ -111,6 +116,7 @@ std::vector<size_t> BreakOpportunities(std::u32string_view text, size_t begin, s
         // Korean keeps its words whole, as ICU's rules do not.
         if (IsPrimaryLanguage(language, "ko") && IsHangul(text[at - 1]) && IsHangul(text[at])) continue;
         if (IsPrimaryLanguage(language, "ja") && SplitsAJapaneseWord(text, at)) continue;
+        if (IsPrimaryLanguage(language, "zh") && IsChineseParticle(text[at])) continue;
         opportunities.push_back(at);
     }
     return opportunities;
