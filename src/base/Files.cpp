@@ -57,9 +57,17 @@ private:
     int fd_;
 };
 
+constexpr std::string_view kReasonAfter = ": ";
+constexpr int kNoSpaceCodes[] = {ENOSPC, EDQUOT};
+constexpr int kNoPermissionCodes[] = {EACCES, EPERM, EROFS};
+
+std::string Reason(int code) {
+    return std::generic_category().message(code);
+}
+
 // Records why the last system call failed.
 bool Fail(const std::string& path, std::string* error) {
-    if (error) *error = path + ": " + std::generic_category().message(errno);
+    if (error) *error = path + std::string(kReasonAfter) + Reason(errno);
     return false;
 }
 
@@ -140,6 +148,21 @@ bool RenameDurably(const std::string& from, const std::string& to, std::string* 
 bool AppendToFile(const std::string& path, std::string_view bytes, std::string* error) {
     const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
     return (file.IsOpen() && file.WriteAll(bytes)) || Fail(path, error);
+}
+
+FileFailure FailureOfErrno(int code) {
+    if (std::ranges::find(kNoSpaceCodes, code) != std::end(kNoSpaceCodes)) return FileFailure::noSpace;
+    if (std::ranges::find(kNoPermissionCodes, code) != std::end(kNoPermissionCodes))
+        return FileFailure::noPermission;
+    return FileFailure::other;
+}
+
+// The reason is the system's text for the code, after the path.
+FileFailure FailureIn(std::string_view error) {
+    const auto ends = [&](int code) { return error.ends_with(std::string(kReasonAfter) + Reason(code)); };
+    if (std::ranges::any_of(kNoSpaceCodes, ends)) return FileFailure::noSpace;
+    if (std::ranges::any_of(kNoPermissionCodes, ends)) return FileFailure::noPermission;
+    return FileFailure::other;
 }
 
 bool FileExists(const std::string& path) {

@@ -19,6 +19,7 @@
 #include "engine/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
@@ -78,14 +79,13 @@ void ReadDebugKeys() {
 struct ToldNothingKeepsOthersOut {};
 
 // Another game on the same folder would overwrite this one's save with its own. Told at the first sign-in of
-// a run, and what comes next is told once the player has read it.
-void TellOnceWhenNothingKeepsOthersOut(void (*then)()) {
+// a run.
+std::optional<std::string> NothingKeepsOthersOut() {
     bool& told = base::FirstUse<bool, ToldNothingKeepsOthersOut>();
-    if (told || engine::Application::DataFolderKeepsOthersOut()) return then();
+    if (told || engine::Application::DataFolderKeepsOthersOut()) return std::nullopt;
     told = true;
     engine::Log::Warning("Nothing keeps a second game out of " + engine::Application::DataFolder());
-    MsgBoxOK::show(
-        LocalizationInfo::getTextWithParam("UI.save.unlocked", {engine::Application::DataFolder()}), then);
+    return LocalizationInfo::getTextWithParam("UI.save.unlocked", {engine::Application::DataFolder()});
 }
 
 }  // namespace
@@ -137,9 +137,28 @@ void GameBehaviour::AfterLogin() {
     Node().SetLayer(engine::Layers::Index("AvatarRender"));
 
     UIManager::showPanel(PanelDef::Home);
-    TellOnceWhenNothingKeepsOthersOut(&DBManager::TellRestoration);
+    TellNotices();
     TavrinClientManager::instance()->AfterLogin();
     LoadLocalization();
+}
+
+// One message after another, so that none hides the one before.
+void GameBehaviour::TellNotices() {
+    if (std::optional<std::string> unlocked = NothingKeepsOthersOut())
+        notices_.push_back(std::move(*unlocked));
+    for (std::string& notice : DBManager::TakeNotices()) notices_.push_back(std::move(notice));
+    if (engine::Preferences::WereReset()) {
+        notices_.push_back(LocalizationInfo::getText("UI.settings.reset"));
+        engine::Preferences::ForgetReset();
+    }
+    ShowNextNotice();
+}
+
+void GameBehaviour::ShowNextNotice() {
+    if (notices_.empty()) return;
+    const std::string notice = std::move(notices_.front());
+    notices_.pop_front();
+    MsgBoxOK::show(notice, {this, &GameBehaviour::ShowNextNotice});
 }
 
 void GameBehaviour::PlatformSetting() {

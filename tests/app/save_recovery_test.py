@@ -1,10 +1,12 @@
-"""A lost or damaged save comes back from its copies, and no copy is ever replaced by a lost or damaged save.
+"""A lost or damaged save comes back from its copies, and no copy is ever replaced by a lost or damaged save. What
+the game cannot mend, or must not change, it tells as it is.
 
 Each case starts from a data folder that the first battle and a second start have left: the save, `tavrin.tmp`,
 `backup` and one daily copy. Usage: save_recovery_test.py TAVRIN_DRIVE
 """
 
 import hashlib
+import os
 import shutil
 import signal
 import subprocess
@@ -81,26 +83,35 @@ def held_open(save, sql, leaves):
     assert leaves.stat().st_size > 0, f"sqlcipher left no {leaves.name}"
 
 
-class SaveRecoveryTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.played = Path(cls.enterClassContext(tempfile.TemporaryDirectory()))
-        drive(cls.played, str(FIRST_BATTLE))
+PLAYED = None
+
+
+def setUpModule():
+    global PLAYED
+    PLAYED = Path(unittest.enterModuleContext(tempfile.TemporaryDirectory()))
+    drive(PLAYED, str(FIRST_BATTLE))
+
+
+class PlayedFolder(unittest.TestCase):
+    """A fresh copy of the played folder for each case."""
 
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
-        shutil.copytree(self.played / "data", self.folder / "data")
+        shutil.copytree(PLAYED / "data", self.folder / "data")
         (self.account,) = [path.parent for path in (self.folder / "data").glob("*/tavrin")]
         self.save = self.account / "tavrin"
         self.backup = self.account / "backup"
         (self.daily,) = (self.account / "daily").iterdir()
 
-    def start(self, script, day=None):
-        return drive(self.folder, script, *(["--now", f"{day}T12:00"] if day else []))
+    def start(self, script, day=None, phrase=PHRASE, as_user=()):
+        return drive(self.folder, script, *(["--now", f"{day}T12:00"] if day else []), phrase=phrase,
+                     as_user=as_user)
 
     def set_gold(self, gold):
         query(self.save, f"UPDATE ItemInst SET count = {gold} WHERE name = 'jinbi';")
 
+
+class SaveRecoveryTest(PlayedFolder):
     def expect_the_battle_everywhere(self):
         for copy in [self.save, self.account / "tavrin.tmp", self.backup]:
             self.assertEqual(integrity(copy), ["ok"], copy.name)
@@ -130,9 +141,19 @@ class SaveRecoveryTest(unittest.TestCase):
         self.damage_backups()
         self.daily.write_bytes(b"x" * 4096)
         self.start("allow the save is missing\nuntil ContinueBtn 10\nclick ContinueBtn\n"
-                   "until MsgBoxOK 10 Your save is damaged*\nabsent HomePanel\n")
+                   "until MsgBoxOK 10 Your save cannot be used (the save is missing), and none of its copies is sound*"
+                   "\nabsent HomePanel\n")
         self.assertFalse(self.save.exists())
         self.assertEqual(self.backup.read_bytes(), b"x" * 4096)
+
+    def test_a_key_phrase_that_opens_no_copy_is_named_and_nothing_is_changed(self):
+        before = files_in(self.account)
+        self.start("allow file is encrypted or is not a database\nallow opens with the key\n"
+                   "until ContinueBtn 10\nclick ContinueBtn\n"
+                   "until MsgBoxOK 10 *saveKeyPhrase*not the one*\nabsent HomePanel\n", phrase="another phrase")
+        self.assertEqual(files_in(self.account), before)
+        self.start(QUIETLY_BACK)
+        self.expect_the_battle_everywhere()
 
     def test_a_restore_that_cannot_finish_changes_no_copy_and_says_what_failed(self):
         # A later start leaves gold in the copies of that start, but not in the day's copy made before it.
@@ -248,10 +269,66 @@ class SaveRecoveryTest(unittest.TestCase):
         self.assertEqual([path.read_bytes() for path in kept], [log])
 
 
-def drive(folder, script, *arguments):
+# A newer version of the game wrote the save: its content version is higher, a setting of its own differs, and
+# its sign-in table keeps a rule that this version breaks when a day is claimed.
+NEWER_SAVE = """UPDATE ConfigInst SET val = '2' WHERE name = 'ver';
+UPDATE ConfigInst SET val = '60' WHERE name = 'maxLevel';
+ALTER TABLE SigninInst RENAME TO older;
+CREATE TABLE "SigninInst" ("name" varchar(140) primary key not null, "day" integer, "resign" integer,
+    "signed" integer, "resetMonth" integer, CHECK ("signed" = 0));
+INSERT INTO SigninInst SELECT * FROM older;
+DROP TABLE older;
+"""
+NOBODY = 65534
+
+
+class SaveNoticesTest(PlayedFolder):
+    def test_a_newer_save_is_told_once_and_kept_as_it_is(self):
+        query(self.save, NEWER_SAVE)
+        self.start(TOLD_AND_BACK.format(told="Your save comes from a newer version of the game (content version 2;*",
+                                        gold=GOLD))
+        settings = "SELECT val FROM ConfigInst WHERE name IN ('maxLevel', 'ver') ORDER BY name;"
+        self.assertEqual(query(self.save, settings), ["60", "2"])
+
+    def test_a_rule_of_a_newer_save_that_refuses_a_change_is_named(self):
+        query(self.save, NEWER_SAVE)
+        self.start("allow CHECK constraint failed\nuntil ContinueBtn 10\nclick ContinueBtn\n"
+                   "until MsgBoxOK 10 *newer version*\nclick MsgBoxOK/btnOK\n"
+                   "click SigninBtn\nclick Item0000/collider\n"
+                   "until MsgBoxOK 5 *(CHECK constraint failed: SigninInst). Your save comes from a newer version*\n")
+
+    def test_a_folder_that_the_game_may_not_write_to_is_named(self):
+        data = self.folder / "data"
+        as_user = []
+        if os.geteuid() == 0:
+            # The superuser may write anywhere.
+            as_user = ["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups"]
+            for path in [self.folder, *self.folder.rglob("*")]:
+                os.chown(path, NOBODY, NOBODY)
+        data.chmod(0o555)
+        try:
+            self.start("allow Permission denied\n"
+                       "until MsgBoxOK 10 *account.json: Permission denied). The game is not allowed to write there*\n",
+                       as_user=as_user)
+        finally:
+            data.chmod(0o755)
+
+    def test_unreadable_settings_are_told_once(self):
+        settings = self.folder / "data/preferences.json"
+        settings.write_text('{"audioVolume": {"float": 0.5')
+        told = TOLD_AND_BACK.format(told="Your settings could not be read*", gold=GOLD)
+        self.start("allow preferences.json\n" + told)
+        self.assertEqual((self.folder / "data/preferences.json.damaged").read_text(), '{"audioVolume": {"float": 0.5')
+
+
+def files_in(folder):
+    return {path: path.read_bytes() for path in folder.rglob("*") if path.is_file()}
+
+
+def drive(folder, script, *arguments, phrase=PHRASE, as_user=()):
     """Plays a script, given as text or as the path of its file."""
     from_file = script.endswith(".play")
-    result = subprocess.run([DRIVE, "--data-dir", "data", "--set", f"saveKeyPhrase={PHRASE}", *arguments,
+    result = subprocess.run([*as_user, DRIVE, "--data-dir", "data", "--set", f"saveKeyPhrase={phrase}", *arguments,
                              script if from_file else "-"], input=None if from_file else script, text=True,
                             cwd=folder, capture_output=True, timeout=300)
     if result.returncode != 0:

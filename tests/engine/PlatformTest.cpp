@@ -56,8 +56,12 @@ TEST_F(PlatformTest, DamagedPreferencesAreReportedOnceAndSetAside) {
     EXPECT_EQ(Preferences::GetInt("a", 5), 5);
     EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("preferences.json"), HasSubstr("line 2"))));
     EXPECT_TRUE(base::FileExists(InDataFolder("preferences.json.damaged")));
+    EXPECT_TRUE(Preferences::WereReset());
+    Preferences::ForgetReset();
+    EXPECT_FALSE(Preferences::WereReset());
     Restart();
     EXPECT_EQ(Preferences::GetInt("a", 5), 5);
+    EXPECT_FALSE(Preferences::WereReset());
 }
 
 TEST_F(PlatformTest, TheDeviceIdSurvivesRestartsAndIsNeverAPath) {

@@ -66,14 +66,28 @@ TEST(TextLayout, BreaksChineseBetweenCharactersAndJapaneseBetweenPhrases) {
     });
 }
 
+// The phrase breaker alone would end these lines at 進んでくだ|, 見てみま|, 敵の本陣を倒|, それを見|,
+// ゲームを渡し|, 勝ち抜く術をお|.
+TEST(TextLayout, KeepsAJapaneseWordWithItsKanaAndEndings) {
+    ExpectLines({
+        {"ja", U"進んでください。", 6, "進んで|ください。|"},
+        {"ja", U"何が必要か見てみましょう。", 10, "何が必要か|見てみましょう。|"},
+        {"ja", U"敵の本陣を倒しましょう。", 8, "敵の本陣を|倒しましょう。|"},
+        {"ja", U"それを見つけました。", 7, "それを|見つけました。|"},
+        {"ja", U"ゲームを渡してくれた人に", 7, "ゲームを|渡してくれた|人に|"},
+        {"ja", U"勝ち抜く術をお教えする", 7, "勝ち抜く|術をお教えする|"},
+    });
+}
+
 TEST(TextLayout, EvensOutChineseAndJapaneseLinesRatherThanEndInOneCharacterOrAShortLine) {
     ExpectLines({
         {"zh-Hans", U"请打开故事模式。", 7, "请打开故|事模式。|"},
         {"zh-Hant", U"號召天下起兵。", 6, "號召天下|起兵。|"},
         {"zh-Hant", U"號召天下起兵。\n戰利品！", 6, "號召天下|起兵。|戰利品！|"},
         {"zh-Hans", U"一二三四五六七八九十。", 5, "一二三四|五六七八|九十。|"},
-        {"ja", U"英雄の物語はすべてここから始まります。ストーリーを開いてください。", 17,
-         "英雄の物語はすべてここから|始まります。ストーリーを|開いてください。|"},
+        {"zh-Hans", U"夏侯惇已经可以升星了，请打开这张卡牌。", 17,
+         "夏侯惇已经可以升星了，|请打开这张卡牌。|"},
+        {"ja", U"私がお教えできるのはここまでです、殿。", 17, "私がお教えできるのは|ここまでです、殿。|"},
         {"en", U"abcd e", 5, "abcd|e|"},
     });
 }

@@ -29,6 +29,12 @@ TEST(ByteBufferTest, HoldsLittleEndianValuesWithinItsCapacity) {
     EXPECT_THROW(buffer.R<bool>(), ProtocolError);
 }
 
+// Keeps the opcode of the last packet a socket handed over.
+struct LastPacket : Net::Handler {
+    void onPacket(Net::Packet::WorldPack& pack) override { last = pack.opcode(); }
+    Opcodes last = Opcodes::MSG_NONE;
+};
+
 class RpcTest : public NetTest {
 protected:
     void Connect() {
@@ -130,10 +136,7 @@ TEST_F(RpcTest, AHostilePeerOnlyLosesItsConnection) {
 }
 
 TEST_F(RpcTest, TheSocketPingsAndReportsAFailedAttempt) {
-    struct : Net::Handler {
-        void onPacket(Net::Packet::WorldPack& pack) override { last = pack.opcode(); }
-        Opcodes last = Opcodes::MSG_NONE;
-    } handler;
+    LastPacket handler;
     const auto socket = std::make_shared<Net::Socket>();
     socket->setHandler(&handler);
     socket->TryToConnect(kLoopback, 1, 2000);
@@ -151,10 +154,7 @@ TEST_F(RpcTest, TheSocketPingsAndReportsAFailedAttempt) {
 }
 
 TEST_F(RpcTest, APongBeforeAnyPingIsTimedFromTheSocketsMaking) {
-    struct : Net::Handler {
-        void onPacket(Net::Packet::WorldPack& pack) override { last = pack.opcode(); }
-        Opcodes last = Opcodes::MSG_NONE;
-    } handler;
+    LastPacket handler;
     const auto socket = std::make_shared<Net::Socket>();
     socket->setHandler(&handler);
     socket->Connect("localhost", server.Port());
@@ -196,11 +196,6 @@ private:
     int listener_ = socket(AF_INET, SOCK_STREAM, 0);
     int filler_ = socket(AF_INET, SOCK_STREAM, 0);
     int port_ = 0;
-};
-
-struct LastPacket : Net::Handler {
-    void onPacket(Net::Packet::WorldPack& pack) override { last = pack.opcode(); }
-    Opcodes last = Opcodes::MSG_NONE;
 };
 
 TEST_F(RpcTest, AnAttemptThatTimesOutMayBeFollowedByOneThatConnects) {

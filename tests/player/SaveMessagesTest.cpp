@@ -22,8 +22,11 @@ protected:
     void SetUp() override {
         OpenGame::SetUp();
         AddRow("UIPanels", {{"Index", 2}, {"Name", "MsgBoxOK"}, {"Path", "UI/Panels/MsgBoxOK"}});
-        AddText("UI.save.damaged", "damaged; backups in {1}");
+        AddText("UI.save.damaged", "no sound copy; files in {1}");
         AddText("UI.save.writeFailed", "not saved: {0}");
+        AddText("UI.save.writeFailedNoSpace", "no space: {0}");
+        AddText("UI.save.writeFailedNoPermission", "no permission: {0}");
+        AddText("UI.save.writeFailedNewerSave", "newer save: {0}");
         AddText("UI.error.501", "needs a server");
         AddText("UI.error.saveloadCooldown", "too soon");
         AddText("UI.data.damaged", "game data damaged: {0}");
@@ -38,12 +41,36 @@ protected:
     }
 };
 
-TEST_F(SaveMessages, ADamagedSavePointsToTheBackups) {
+TEST_F(SaveMessages, ADamagedSaveWithoutASoundCopyNamesItsFolder) {
     DBManager::CloseDB();
     std::ofstream(DataService::DBFilePath()) << std::string(4096, 'x');
     EXPECT_FALSE(OpenSave());
     EXPECT_EQ(TakeErrors().size(), 1u);
-    EXPECT_EQ(Message(), "damaged; backups in " + DataService::DBFileDir());
+    EXPECT_EQ(Message(), "no sound copy; files in " + DataService::DBFileDir());
+}
+
+// Each case refuses the next new row in its own way. The rule stays in the save for the cases after it.
+TEST_F(SaveMessages, AFailedWriteAdvisesWhatItsCauseNeeds) {
+    const char* rule =
+        "CREATE TRIGGER refuse BEFORE INSERT ON ItemInst BEGIN SELECT RAISE(ABORT, 'refused'); END";
+    const struct {
+        const char* refusal;
+        const char* gameVersion;
+        const char* told;
+    } cases[] = {
+        {"PRAGMA max_page_count = 1", "1", "no space: database or disk is full"},
+        {"PRAGMA query_only = 1", "1", "no permission: attempt to write a readonly database"},
+        {rule, "1", "not saved: refused"},
+        {"SELECT 1", "0", "newer save: refused"},
+    };
+    for (const auto& [refusal, gameVersion, told] : cases) {
+        SCOPED_TRACE(told);
+        config.Set("ver", gameVersion);
+        ASSERT_TRUE(OpenSave());
+        DBManager::Connection().Execute(refusal);
+        EXPECT_THROW(ItemInstInfo::SetCount(std::string(9000, 'x'), 1), SQLiteException);
+        EXPECT_EQ(Message(), told);
+    }
 }
 
 // What a new save is seeded from belongs to the game, and the save is not to blame.
@@ -55,12 +82,6 @@ TEST_F(SaveMessages, ADamagedConfigurationIsToldAsTheGamesData) {
     EXPECT_THAT(Message(),
                 testing::StartsWith("game data damaged: HotUpdate/config.tavrin cannot be read: line 1"));
     EXPECT_THAT(Message(), testing::EndsWith(" (in " + UpdateUtility::UpdateChecker::DataPath() + ")"));
-}
-
-TEST_F(SaveMessages, AFullDiskIsNamed) {
-    DBManager::Connection().Execute("PRAGMA max_page_count = 1");
-    EXPECT_THROW(ItemInstInfo::SetCount(std::string(9000, 'x'), 1), SQLiteException);
-    EXPECT_EQ(Message(), "not saved: database or disk is full");
 }
 
 TEST_F(SaveMessages, ARefusedTransferShowsTheServersReason) {

@@ -38,6 +38,8 @@ public:
         Save();
     }
 
+    bool& WereReset() { return reset_; }
+
 private:
     void Load() {
         const std::optional<std::string> text = base::ReadFile(path_);
@@ -49,6 +51,7 @@ private:
             return;
         }
         // Moved aside, it is reported once, and what can be rescued from it is not overwritten.
+        reset_ = true;
         const bool kept = base::RenameDurably(path_, path_ + ".damaged");
         Log::Error(fmt::format("{}: {}; using the default preferences{}", path_, error.ToString(),
                                kept ? " and keeping the file as .damaged" : ""));
@@ -63,6 +66,7 @@ private:
 
     std::string path_;
     base::Json values_ = base::Json::Object();
+    bool reset_ = false;
 };
 
 Store& TheStore() {
@@ -109,6 +113,14 @@ void Preferences::DeleteKey(std::string_view key) {
 
 void Preferences::DeleteAll() {
     TheStore().Clear();
+}
+
+bool Preferences::WereReset() {
+    return TheStore().WereReset();
+}
+
+void Preferences::ForgetReset() {
+    TheStore().WereReset() = false;
 }
 
 }  // namespace engine

@@ -21,6 +21,10 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
+
+    // True once the file was found unreadable and the defaults took its place, until the player is told.
+    static bool WereReset();
+    static void ForgetReset();
 };
 
 }  // namespace engine

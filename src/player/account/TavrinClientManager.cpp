@@ -19,6 +19,7 @@
 #include "engine/time/Time.h"
 #include "engine/web/WebRequest.h"
 #include "player/account/ErrorCode.h"
+#include "player/save/DBManager.h"
 #include "player/save/DataService.h"
 #include "ui/framework/MsgBox.h"
 #include "ui/framework/UIManager.h"
@@ -185,7 +186,7 @@ bool TavrinClientManager::SaveAccount() {
         return true;
     } catch (const std::exception& failure) {
         DebugManager::LogException(failure);
-        MsgBox::show(LocalizationInfo::getTextWithParam("UI.save.writeFailed", {failure.what()}));
+        MsgBox::show(DBManager::DescribeWriteFailure(failure));
         return false;
     }
 }

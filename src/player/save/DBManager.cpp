@@ -2,6 +2,7 @@
 
 #include "assets/UpdateChecker.h"
 #include "base/FirstUse.h"
+#include "base/Numbers.h"
 #include "core/DebugManager.h"
 #include "data/records/unit/HeroInfo.h"
 #include "data/store/DbData.h"
@@ -9,6 +10,7 @@
 #include "data/store/Tables.h"
 #include "data/store/XlsxData.h"
 #include "engine/Log.h"
+#include "engine/platform/Preferences.h"
 #include "player/account/TavrinClientManager.h"
 #include "player/records/ConfigInstInfo.h"
 #include "player/records/HeroGroupInstInfo.h"
@@ -24,6 +26,7 @@ namespace {
 using Heroes = std::vector<HeroInstInfo::Ptr>;
 
 constexpr const char* kFirstTreasureBearer = "machao";
+constexpr const char* kNewerSaveTold = "newerSaveTold";
 
 struct StartingDeck {
     ECampType camp;
@@ -91,10 +94,26 @@ void MakeStartingDecks(const std::vector<std::string>& heroNames) {
 
 void TellOpenFailure(const std::exception& failure) {
     const auto* database = dynamic_cast<const SQLiteException*>(&failure);
-    const char* key = database && database->IsDamage() ? "UI.save.damaged" : "UI.save.openFailed";
     std::string folder;
     engine::Guard([&] { folder = DataService::DBFileDir(); });
+    if (dynamic_cast<const WrongSaveKey*>(&failure)) {
+        MsgBox::show(LocalizationInfo::getTextWithParam("UI.save.wrongKey", {folder}));
+        return;
+    }
+    const char* key = database && database->IsDamage() ? "UI.save.damaged" : "UI.save.openFailed";
     MsgBox::show(LocalizationInfo::getTextWithParam(key, {failure.what(), folder}));
+}
+
+// Content versions are whole numbers; one that is not cannot be called newer.
+bool IsNewerVersion(const std::string& version, const std::string& than) {
+    const std::optional<int> number = base::ParseInt(version);
+    const std::optional<int> other = base::ParseInt(than);
+    return number && other && *number > *other;
+}
+
+// The notice of a newer save is given once for each account and version.
+std::string NewerSaveMark(const std::string& version) {
+    return TavrinClientManager::instance()->GetAccountKey() + " " + version;
 }
 
 }  // namespace
@@ -126,20 +145,46 @@ void DBManager::CloseDB() {
 void DBManager::ReportWriteFailure(const std::exception& failure) {
     // A failed open has a message of its own.
     if (GetInstance().opening_) return;
-    MsgBox::show(LocalizationInfo::getTextWithParam("UI.save.writeFailed", {failure.what()}));
+    MsgBox::show(DescribeWriteFailure(failure));
 }
 
-void DBManager::TellRestoration() {
+std::string DBManager::DescribeWriteFailure(const std::exception& failure) {
+    const auto* database = dynamic_cast<const SQLiteException*>(&failure);
+    const char* key = "UI.save.writeFailed";
+    if (database && database->IsConstraint()) {
+        // This version's own rows keep its own rules; a newer version's tables may have more.
+        if (!GetInstance().newerSave_.empty()) key = "UI.save.writeFailedNewerSave";
+    } else {
+        switch (database ? database->DiskFailure() : base::FailureIn(failure.what())) {
+            case base::FileFailure::noSpace: key = "UI.save.writeFailedNoSpace"; break;
+            case base::FileFailure::noPermission: key = "UI.save.writeFailedNoPermission"; break;
+            case base::FileFailure::other: break;
+        }
+    }
+    return LocalizationInfo::getTextWithParam(key, {failure.what()});
+}
+
+std::vector<std::string> DBManager::TakeNotices() {
+    std::vector<std::string> notices;
     DataService* service = GetDataService();
-    if (!service || !service->Restored()) return;
-    const Restoration& restoration = *service->Restored();
+    if (!service) return notices;
     const std::string folder = DataService::DBFileDir();
-    MsgBox::show(restoration.damage.empty()
-                     ? LocalizationInfo::getTextWithParam("UI.save.restored", {restoration.copy, folder})
-                     : LocalizationInfo::getTextWithParam(
-                           "UI.save.restoredDamaged",
-                           {restoration.damage, restoration.copy, restoration.keptAs, folder}));
-    service->ForgetRestoration();
+    if (const auto& restored = service->Restored()) {
+        notices.push_back(
+            restored->damage.empty()
+                ? LocalizationInfo::getTextWithParam("UI.save.restored", {restored->copy, folder})
+                : LocalizationInfo::getTextWithParam(
+                      "UI.save.restoredDamaged",
+                      {restored->damage, restored->copy, restored->keptAs, folder}));
+        service->ForgetRestoration();
+    }
+    const std::string& newer = GetInstance().newerSave_;
+    if (!newer.empty() && engine::Preferences::GetString(kNewerSaveTold) != NewerSaveMark(newer)) {
+        notices.push_back(
+            LocalizationInfo::getTextWithParam("UI.save.newerVersion", {newer, GetInstance().gameVersion_}));
+        engine::Preferences::SetString(kNewerSaveTold, NewerSaveMark(newer));
+    }
+    return notices;
 }
 
 bool DBManager::InitDataService() {
@@ -187,12 +232,17 @@ void DBManager::Open(const base::Json& config) {
 
 void DBManager::CheckDB(DataService& ds, const base::Json& config) {
     const std::string oldVersion = ds.GetDBVer();
+    const std::string version = config["ver"].Text();
     ds.CreateUpdateDB();
     if (oldVersion.empty()) {
         DbData::LoadData();
         UpdateDefault(config);
     }
-    if (oldVersion != config["ver"].Text()) UpdateConfig(config);
+    // A newer game's settings stay as they are: this one does not turn the save back to its own.
+    DBManager& manager = GetInstance();
+    manager.gameVersion_ = version;
+    manager.newerSave_ = IsNewerVersion(oldVersion, version) ? oldVersion : "";
+    if (manager.newerSave_.empty() && oldVersion != version) UpdateConfig(config);
 }
 
 void DBManager::UpdateDefault(const base::Json& config) {

@@ -3,6 +3,8 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "base/Json.h"
 
@@ -26,8 +28,11 @@ public:
     static void CloseDB();
     // Tells the player that a change was not saved.
     static void ReportWriteFailure(const std::exception& failure);
-    // Tells the player, once, that the save was missing or damaged and which copy took its place.
-    static void TellRestoration();
+    // That a change was not saved, why, and what the player can do about it.
+    static std::string DescribeWriteFailure(const std::exception& failure);
+    // What the player is to be told about the save that was opened, each once: that it was missing or
+    // damaged and which copy took its place; that it comes from a newer version of the game.
+    static std::vector<std::string> TakeNotices();
 
     // Opens the account's save in place of any other, with the content's configuration file or the one
     // given. On failure the player is told why and where the backups are, and the result is false.
@@ -43,6 +48,9 @@ private:
 
     std::unique_ptr<DataService> ds_;
     bool opening_ = false;
+    // The content version of this game, and that of the open save when it is newer; empty when it is not.
+    std::string gameVersion_;
+    std::string newerSave_;
 };
 
 }  // namespace Tavrin

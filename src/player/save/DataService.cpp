@@ -152,6 +152,7 @@ DataService::DataService(const std::string& path, const std::string& key)
         if (!failure.IsDamage()) throw;
         CloseDB();
         restoration_ = copies_.Restore(base::FileExists(path) ? failure.what() : "");
+        if (!restoration_ && copies_.KeyOpensNone()) throw WrongSaveKey();
         if (!restoration_) throw;
         OpenWhole(key);
     }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,12 @@
 namespace Tavrin {
 
 class SQLiteConnection;
+
+// No file of the save opens with its key, though each looks whole: the key phrase has changed.
+class WrongSaveKey : public std::runtime_error {
+public:
+    WrongSaveKey() : std::runtime_error("neither the save nor any copy of it opens with the key") {}
+};
 
 // The encrypted database of one account, the files of its folder and its backups.
 // Failures of the database throw SQLiteException, and failures of a copy std::runtime_error.
@@ -41,7 +48,8 @@ public:
     // Opens a save, or creates it where no copy of one is there. A save is sound when every page and every
     // index is whole, and a game in it has all its tables and columns; damaged indexes are rebuilt. A sound
     // save is copied aside for the backups. One that is missing or damaged is replaced by its newest sound
-    // copy and kept aside, or, with no sound copy, throws and is left as it is.
+    // copy and kept aside, or, with no sound copy, throws and is left as it is: WrongSaveKey when the key
+    // opens none of the files.
     DataService(const std::string& path, const std::string& key);
     // Opens or creates a plain database.
     explicit DataService(const std::string& path);

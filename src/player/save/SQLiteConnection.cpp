@@ -15,6 +15,8 @@ using Column = SQLiteData::Column;
 // How long to wait for another process that is reading the file, such as a backup tool.
 constexpr int kBusyTimeoutMs = 2000;
 constexpr int kAllPages = -1;
+// An extended result code keeps the primary one in its low byte.
+constexpr int kPrimaryResult = 0xff;
 
 const char* SqlType(const int*) {
     return "integer";
@@ -64,6 +66,21 @@ SQLiteException SQLiteException::Misuse(const std::string& message) {
 }
 bool SQLiteException::IsDamage() const {
     return result_ == SQLITE_CORRUPT || result_ == SQLITE_NOTADB;
+}
+bool SQLiteException::IsUnreadable() const {
+    return result_ == SQLITE_NOTADB;
+}
+bool SQLiteException::IsConstraint() const {
+    return (result_ & kPrimaryResult) == SQLITE_CONSTRAINT;
+}
+
+base::FileFailure SQLiteException::DiskFailure() const {
+    switch (result_ & kPrimaryResult) {
+        case SQLITE_FULL: return base::FileFailure::noSpace;
+        case SQLITE_READONLY:
+        case SQLITE_PERM: return base::FileFailure::noPermission;
+        default: return base::FailureOfErrno(systemError_);
+    }
 }
 
 // A prepared statement. Parameters are numbered from 1 and result columns from 0.
@@ -144,7 +161,8 @@ SQLiteConnection::SQLiteConnection(const std::filesystem::path& path, const std:
 }
 
 void SQLiteConnection::Check(int result) const {
-    if (result != SQLITE_OK) throw SQLiteException(result, sqlite3_errmsg(db_.get()));
+    if (result == SQLITE_OK) return;
+    throw SQLiteException(result, sqlite3_errmsg(db_.get()), db_ ? sqlite3_system_errno(db_.get()) : 0);
 }
 
 void SQLiteConnection::Execute(const std::string& sql, std::initializer_list<Value> values) {

@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "base/Files.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -20,7 +22,9 @@ class SQLiteData;
 // A failure of the database layer, with SQLite's result code.
 class SQLiteException : public std::runtime_error {
 public:
-    SQLiteException(int result, const std::string& message) : std::runtime_error(message), result_(result) {}
+    // `systemError` is the errno of the file operation that failed, or 0.
+    SQLiteException(int result, const std::string& message, int systemError = 0)
+        : std::runtime_error(message), result_(result), systemError_(systemError) {}
 
     static SQLiteException Damaged(const std::string& message);
     static SQLiteException Misuse(const std::string& message);
@@ -28,9 +32,16 @@ public:
     int Result() const { return result_; }
     // The file is no database, is torn, or does not open with the key.
     bool IsDamage() const;
+    // Its first page does not open with the key: another key, or no database at all.
+    bool IsUnreadable() const;
+    // A rule of the tables refused the change.
+    bool IsConstraint() const;
+    // Why a write failed, as far as the disk is the cause.
+    base::FileFailure DiskFailure() const;
 
 private:
     int result_;
+    int systemError_;
 };
 
 // One open database file, plain or encrypted, and the mapping between its tables and the row structs.

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <bitset>
 #include <functional>
 #include <ranges>
 #include <stdexcept>
@@ -24,6 +25,30 @@ constexpr size_t kDateNameLength = 8;
 bool IsDateName(const std::string& name) {
     return name.size() == kDateNameLength &&
            std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// An encrypted save is whole pages of at least 512 bytes, and its first kilobyte reads as random bytes, in
+// which nearly every byte value shows. A file of zeros, of text or of one repeated byte does not.
+constexpr size_t kSmallestPage = 512;
+constexpr size_t kSample = 1024;
+constexpr size_t kLeastDistinctBytes = 200;
+constexpr size_t kByteValues = 256;
+
+bool LooksEncrypted(const std::string& file) {
+    const std::optional<std::string> bytes = base::ReadFile(file);
+    if (!bytes || bytes->size() < kSample || bytes->size() % kSmallestPage != 0) return false;
+    std::bitset<kByteValues> seen;
+    for (const unsigned char byte : std::string_view(*bytes).substr(0, kSample)) seen.set(byte);
+    return seen.count() >= kLeastDistinctBytes;
+}
+
+bool RefusesKey(const std::string& file, const std::string& key) {
+    try {
+        SQLiteConnection(file, key, SQLiteConnection::Access::ReadOnly).UserVersion();
+        return false;
+    } catch (const SQLiteException& failure) {
+        return failure.IsUnreadable();
+    }
 }
 
 }  // namespace
@@ -127,6 +152,15 @@ void SaveCopies::PutInPlace(const std::string& copy, Restoration& restoration) c
         for (const auto& [from, to] : moved | std::views::reverse) (void)base::RenameDurably(to, from);
         throw;
     }
+}
+
+bool SaveCopies::KeyOpensNone() const {
+    std::vector<std::string> files = Candidates();
+    files.push_back(save_);
+    std::erase_if(files, [](const std::string& file) { return !base::FileExists(file); });
+    return !files.empty() && std::ranges::all_of(files, [&](const std::string& file) {
+        return LooksEncrypted(file) && RefusesKey(file, key_);
+    });
 }
 
 std::string SaveCopies::KeepAside(const std::string& file) const {

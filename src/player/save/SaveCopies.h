@@ -30,6 +30,9 @@ public:
     // there. Nothing is moved when no copy is sound. When the copy cannot be put in place, throws
     // std::runtime_error naming the copy, with every file as it was.
     std::optional<Restoration> Restore(const std::string& damage) const;
+    // Whether the save and its copies are all files of whole pages that the key does not open, as when the
+    // key phrase is not the one they were written with. False when there is no file.
+    bool KeyOpensNone() const;
 
     // The daily copies, whose names are dates, the latest date first.
     std::vector<std::string> DailyCopies() const;

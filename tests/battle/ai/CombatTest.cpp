@@ -29,6 +29,14 @@ protected:
         turner_ = engine::SceneObject::Create("turner")->AddComponent<Turner>();
     }
 
+    // Counts the lines logged from now on that begin with `prefix`.
+    const int& CountLogged(std::string prefix) {
+        engine::Log::Listen({this, [this, prefix = std::move(prefix)](const engine::LogEntry& entry) {
+                                 logged_ += entry.message.starts_with(prefix);
+                             }});
+        return logged_;
+    }
+
     struct Turner : engine::Behaviour {
         void OnUpdate() override {
             for (const AvatarPtr& unit : Units().GetAvatarList()) {
@@ -71,6 +79,7 @@ protected:
 
     static constexpr const char* kSeesEnemy = "t=0_EnemyFoundDist<9999";
     engine::Ref<Turner> turner_;
+    int logged_ = 0;
 
 private:
     int rows_ = 0;
@@ -316,11 +325,7 @@ TEST_F(Combat, APveFighterDodgesOutOfAWarningArea) {
 TEST_F(Combat, ACautiousFighterReadsItsDataAgainOnceItsTargetIsFixed) {
     Monster({.x = 1});
     DebugManager::switches().enableLogWarning = true;
-    int warnings = 0;
-    engine::Log::Listen({this, [&](const engine::LogEntry& entry) {
-                             warnings +=
-                                 entry.message.starts_with("there is no normal or zero cd Time skill");
-                         }});
+    const int& warnings = CountLogged("there is no normal or zero cd Time skill");
     const auto unit = Fighter("cautiousCombat", kSeesEnemy, "cautiousDis|3,moveDis|4", {});
     ASSERT_TRUE(Until([&] { return Active(unit) == Type::cautiousCombat; }, 2));
     EXPECT_EQ(warnings, 2);
@@ -329,11 +334,7 @@ TEST_F(Combat, ACautiousFighterReadsItsDataAgainOnceItsTargetIsFixed) {
 TEST_F(Combat, ATotemReadsItsDataAgainAsItStartsToRun) {
     Monster({.x = 1});
     DebugManager::switches().enableLogWarning = true;
-    int warnings = 0;
-    engine::Log::Listen({this, [&](const engine::LogEntry& entry) {
-                             warnings +=
-                                 entry.message.starts_with("there is no normal or zero cd Time skill");
-                         }});
+    const int& warnings = CountLogged("there is no normal or zero cd Time skill");
     const auto totem = Fighter("totem", kSeesEnemy, "WoodenTime|2", {});
     totem->IsSummonAvatar = true;
     totem->masterAvatar = Hero({.x = -1});

@@ -39,6 +39,36 @@ bool IsPunctuation(char32_t c) {
     return u_ispunct(static_cast<UChar32>(c));
 }
 
+bool IsHiragana(char32_t c) {
+    return c >= U'\u3041' && c <= U'\u309f';
+}
+
+bool IsKanji(char32_t c) {
+    return (c >= U'\u4e00' && c <= U'\u9fff') || (c >= U'\u3400' && c <= U'\u4dbf') || c == U'\u3005';
+}
+
+// Chinese particles that close the phrase before them, which a line had better not begin with.
+bool IsChineseParticle(char32_t c) {
+    return std::u32string_view(U"了的吗嗎呢吧啊么麼").find(c) != std::u32string_view::npos;
+}
+
+// Endings that belong to the word before them: polite and volitional endings, the imperative of the polite
+// request, and the て that joins a verb to the one helping it.
+constexpr std::u32string_view kJapaneseEndings[] = {U"ます", U"ませ", U"まし", U"しょう", U"さい", U"て"};
+
+// Japanese phrases do not begin with the kana written after a kanji (its inflection or its particle), nor
+// with an ending of the word before, nor does a line end on the polite お or ご of the word after, wherever
+// the phrase breaker misjudges a boundary.
+bool SplitsAJapaneseWord(std::u32string_view text, size_t at) {
+    const char32_t before = text[at - 1];
+    if ((before == U'お' || before == U'ご') && IsKanji(text[at])) return true;
+    if (!IsHiragana(text[at]) || !(IsKanji(before) || IsHiragana(before))) return false;
+    if (IsKanji(before)) return true;
+    const std::u32string_view rest = text.substr(at);
+    return std::ranges::any_of(kJapaneseEndings,
+                               [&](std::u32string_view ending) { return rest.starts_with(ending); });
+}
+
 // One line breaker per language, made at its first use. Japanese breaks between phrases, not between any two
 // characters.
 class LineBreakers {
@@ -85,6 +115,8 @@ std::vector<size_t> BreakOpportunities(std::u32string_view text, size_t begin, s
         const size_t at = characterAt[unit];
         // Korean keeps its words whole, as ICU's rules do not.
         if (IsPrimaryLanguage(language, "ko") && IsHangul(text[at - 1]) && IsHangul(text[at])) continue;
+        if (IsPrimaryLanguage(language, "ja") && SplitsAJapaneseWord(text, at)) continue;
+        if (IsPrimaryLanguage(language, "zh") && IsChineseParticle(text[at])) continue;
         opportunities.push_back(at);
     }
     return opportunities;

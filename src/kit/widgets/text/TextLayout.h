@@ -27,10 +27,11 @@ struct LineRules {
 using CharacterWidth = std::function<float(size_t index)>;
 
 // Breaks a text at its line feeds and wherever a line would grow past `maxWidth`, only where the language
-// lets a line break: Latin and Korean between words, Chinese between characters, Japanese between phrases,
-// never before closing punctuation or after opening punctuation. A word longer than a line is cut. In Chinese
-// and Japanese, a paragraph whose last line would hold one character and its punctuation is set in lines of
-// even length. Every text has at least one line.
+// lets a line break: Latin and Korean between words, Chinese between characters (not before a particle such
+// as 了), Japanese between phrases (never between a kanji and its kana, after a polite お or ご, nor before a
+// polite ending or a joining て), never before closing punctuation or after opening punctuation. A word
+// longer than a line is cut. In Chinese and Japanese, a paragraph whose last line would hold one character
+// and its punctuation is set in lines of even length. Every text has at least one line.
 std::vector<TextLine> BreakLines(std::u32string_view text, float maxWidth, const CharacterWidth& widthOf,
                                  const LineRules& rules);
 

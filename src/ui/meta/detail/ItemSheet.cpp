@@ -25,6 +25,8 @@ constexpr char kUnitCellTemplate[] = "Prefab/UI/MonsterItem";
 constexpr char kFromShop[] = "item.hd.sc";
 constexpr char kFromAchievements[] = "item.hd.cj";
 constexpr char kNone[] = "-";
+// The sheet is wider than a tile of the bag, and the item's name under it takes that room.
+constexpr engine::Vec2 kNameSize{156, 38};
 
 std::string BearerKey(const TreasureInfo& treasure) {
     if (!treasure.reqHeroType().empty()) return "UI.heroType." + treasure.reqHeroType();
@@ -49,7 +51,10 @@ void ItemSheet::Describe(engine::Fields& fields) {
 void ItemSheet::OnWake() {
     kit::BindClick(sourceLab_, this, &ItemSheet::onClickSourceBtn);
     cgi_ = std::make_shared<CommonItemGridItem>();
-    cgi_->init(CTools::loadPrefab(CommonItemGridItem::kTemplate, detailItem_));
+    const engine::Ref<engine::SceneObject> cell =
+        CTools::loadPrefab(CommonItemGridItem::kTemplate, detailItem_);
+    cgi_->init(cell);
+    GridItem::findComponent<kit::Label>("lblName", cell)->SetSize(kNameSize);
     unitCell_ = CTools::loadPrefab(kUnitCellTemplate, detailItem_);
 }
 
