@@ -121,7 +121,7 @@ TEST_F(CampaignTest, AStoryLevelCanBeReplayedInTheFreeMode) {
 class CardTest : public CampaignFixture {
 protected:
     static constexpr size_t kHandSize = 6;
-    static constexpr int kMostBattles = 4;
+    static constexpr int kMostBattles = 6;
     static constexpr float kSparringSeconds = 50;
     static constexpr float kSparringHealth = 0.55f;
     static constexpr float kFrayDistance = 900;
@@ -140,7 +140,8 @@ protected:
         Bring(hand);
         for (int battle = 0; battle < kMostBattles && !awaited.empty(); ++battle) {
             Grow(1, 0);
-            Begin(kProvingGround, kTopSpeed);
+            // At the speed that lets the watch below see every frame, so that the briefest effect is seen.
+            Begin(kProvingGround, kNormalSpeed);
             for (SystemLevel& level = GameManager::LevelSys(); !level.bIsEnding; Step()) {
                 PlayWhatIsInHand();
                 // Some skills need a long fight, some a wound, and some are cast only by the fallen.
