@@ -1,8 +1,11 @@
 #include "player/save/DBManager.h"
 
+#include <fmt/core.h>
+
 #include "assets/UpdateChecker.h"
 #include "base/FirstUse.h"
 #include "base/Numbers.h"
+#include "base/Text.h"
 #include "core/DebugManager.h"
 #include "data/records/unit/HeroInfo.h"
 #include "data/store/DbData.h"
@@ -178,6 +181,10 @@ std::vector<std::string> DBManager::TakeNotices() {
                       {restored->damage, restored->copy, restored->keptAs, folder}));
         service->ForgetRestoration();
     }
+    if (std::string& failure = GetInstance().dailyCopyFailure_; !failure.empty()) {
+        notices.push_back(LocalizationInfo::getTextWithParam(
+            "UI.save.dailyCopyFailed", {base::Replace(std::exchange(failure, {}), folder + "/", "")}));
+    }
     const std::string& newer = GetInstance().newerSave_;
     if (!newer.empty() && engine::Preferences::GetString(kNewerSaveTold) != NewerSaveMark(newer)) {
         notices.push_back(
@@ -227,7 +234,15 @@ void DBManager::Open(const base::Json& config) {
     ds_ = std::make_unique<DataService>(DataService::DBFilePath(), DataService::GenerateDBKey(accountKey));
     SaveTransaction::Run([&] { CheckDB(*ds_, config); });
     ds_->BackupDB();
-    ds_->DailyBackupDB();
+    // The save and its other copies are sound without the day's copy, so the game goes on without it.
+    dailyCopyFailure_.clear();
+    try {
+        ds_->DailyBackupDB();
+    } catch (const std::runtime_error& failure) {
+        engine::Log::Warning(
+            fmt::format("The day's copy of the save could not be written: {}", failure.what()));
+        dailyCopyFailure_ = failure.what();
+    }
 }
 
 void DBManager::CheckDB(DataService& ds, const base::Json& config) {

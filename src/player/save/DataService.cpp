@@ -58,6 +58,8 @@ void CreateKeyedFile(const std::string& path, const std::string& key) {
 
 // SQLite takes a file of under two bytes for a sound, empty database, which would be seeded anew.
 void RequireFile(const std::string& path) {
+    // Whatever the link leads to is not the game's to change, nor to replace.
+    SaveFiles::RequireNoLink(path);
     if (!base::FileExists(path)) throw SQLiteException::Damaged("the save is missing");
     if (std::filesystem::file_size(path) < 2) throw SQLiteException::Damaged("the file is empty");
 }
@@ -242,10 +244,11 @@ void DataService::BackupDB() {
 void DataService::DailyBackupDB() {
     if (!copiedAtOpen_) return;
     const std::string folder = DailyFolderOf(dbFilePath_);
+    SaveFiles::RequireNoLink(folder);
     const std::string today = base::JoinPath(folder, engine::Clock::Now().ToString("yyyyMMdd"));
-    // The names are the dates of a clock that may have been wrong, so the copy written first makes room.
-    if (const std::vector<std::string> copies = copies_.DailyCopies(); copies.size() > kMostDailyCopies) {
-        base::RemoveFile(copies_.NewestFirst(copies).back());
+    // Every file counts, but only one that the game wrote may go.
+    if (base::ListFiles(folder).size() > kMostDailyCopies) {
+        if (const std::optional<std::string> spare = copies_.SpareDailyFile()) base::RemoveFile(*spare);
     }
     if (!base::FileExists(today)) SaveFiles::Copy(TempFileOf(dbFilePath_), today);
 }

@@ -20,6 +20,8 @@ namespace {
 
 constexpr const char* kWriteAheadEndings[] = {"-wal", "-shm"};
 constexpr size_t kDateNameLength = 8;
+// Of a copy that is being written.
+constexpr std::string_view kTemporaryEnding = ".tmp";
 
 // "yyyyMMdd"
 bool IsDateName(const std::string& name) {
@@ -51,6 +53,11 @@ bool RefusesKey(const std::string& file, const std::string& key) {
     }
 }
 
+// "yyyyMMdd.tmp", which a copy that was cut off leaves.
+bool IsLeftoverTemporary(const std::string& file) {
+    return base::FileExtension(file) == kTemporaryEnding && IsDateName(base::FileStem(file));
+}
+
 }  // namespace
 
 SaveCopies::SaveCopies(std::string save, std::string key) : save_(std::move(save)), key_(std::move(key)) {}
@@ -63,12 +70,29 @@ std::vector<std::string> SaveCopies::Candidates() const {
     return candidates;
 }
 
+std::string SaveCopies::DailyFolder() const {
+    return base::JoinPath(base::FolderOf(save_), "daily");
+}
+
 std::vector<std::string> SaveCopies::DailyCopies() const {
-    std::vector<std::string> copies = base::ListFiles(base::JoinPath(base::FolderOf(save_), "daily"));
+    std::vector<std::string> copies = base::ListFiles(DailyFolder());
     // A write that was cut off leaves its temporary beside the copies.
     std::erase_if(copies, [](const std::string& copy) { return !IsDateName(base::FileName(copy)); });
     std::ranges::reverse(copies);
     return copies;
+}
+
+std::optional<std::string> SaveCopies::SpareDailyFile() const {
+    // A link there may lead to anyone's file: it never goes.
+    std::vector<std::string> files = base::ListFiles(DailyFolder());
+    std::erase_if(files, base::IsLink);
+    if (const auto leftover = std::ranges::find_if(files, IsLeftoverTemporary); leftover != files.end())
+        return *leftover;
+
+    std::vector<std::string> copies = DailyCopies();
+    std::erase_if(copies, [&](const std::string& copy) { return base::IsLink(copy) || !StartsIn(copy); });
+    if (copies.empty()) return std::nullopt;
+    return NewestFirst(copies).back();
 }
 
 std::vector<std::string> SaveCopies::NewestFirst(const std::vector<std::string>& copies) const {
@@ -164,9 +188,10 @@ bool SaveCopies::KeyOpensNone() const {
 }
 
 std::string SaveCopies::KeepAside(const std::string& file) const {
+    const std::string aside = base::JoinPath(base::FolderOf(save_), "aside");
+    SaveFiles::RequireNoLink(aside);
     const std::string stem =
-        base::JoinPath(base::JoinPath(base::FolderOf(save_), "aside"),
-                       base::FileName(file) + engine::Clock::Now().ToString("-yyyyMMdd-HHmmss"));
+        base::JoinPath(aside, base::FileName(file) + engine::Clock::Now().ToString("-yyyyMMdd-HHmmss"));
     std::string kept = stem;
     for (int again = 2; base::FileExists(kept); ++again) kept = fmt::format("{}-{}", stem, again);
     base::CreateFolders(base::FolderOf(kept));

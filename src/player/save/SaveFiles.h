@@ -29,6 +29,9 @@ public:
     // Where SQLite keeps what a write replaced until the write is whole.
     static std::string JournalOf(const std::string& database);
     static void Copy(const std::string& from, const std::string& to);
+    // A link where a file or folder of the save belongs may lead anywhere, so the game neither follows nor
+    // replaces it. Throws std::runtime_error when the path is one.
+    static void RequireNoLink(const std::string& path);
 
     // Turns an encrypted database into a plain one and returns its user version.
     static int ProcessBeforeEncrypt(const std::string& dbFilePath, const std::string& key);
