@@ -26,8 +26,8 @@ namespace {
 
 constexpr size_t kMostDailyCopies = 20;
 constexpr const char* kVersionEntry = "ver";
-// Well within what file systems allow for a name, and for the paths of the files inside the folder.
-constexpr size_t kMostKeyBytes = 128;
+// The longest name that the common file systems take.
+constexpr size_t kMostKeyBytes = 255;
 // What the game keeps in the data folder besides the accounts' folders, whether or not it is there yet.
 constexpr auto kGameEntries = std::to_array<std::string_view>(
     {"account.json", "AssetBundle", "BundleCache", "device-id", "device.key", "gameInfoData.save",
@@ -88,7 +88,6 @@ void CheckWhole(SQLiteConnection& save, bool rolledBack) {
 
 bool DataService::CanNameFolder(const std::string& accountKey) {
     if (!base::IsSinglePathElement(accountKey) || accountKey.size() > kMostKeyBytes) return false;
-    if (accountKey.starts_with('.')) return false;
     // Some file systems ignore case.
     const auto isTaken = [&](std::string_view name) { return base::EqualsIgnoreCase(name, accountKey); };
     return !std::ranges::any_of(kGameEntries, isTaken) &&
