@@ -151,6 +151,10 @@ void GameBehaviour::TellNotices() {
         notices.push_back(LocalizationInfo::getText("UI.settings.reset"));
         engine::Preferences::ForgetReset();
     }
+    if (const std::string unsaved = engine::Preferences::TakeWriteFailure(); !unsaved.empty()) {
+        const std::string inDataFolder = base::Replace(unsaved, engine::Application::DataFolder() + "/", "");
+        notices.push_back(LocalizationInfo::getTextWithParam("UI.settings.unsaved", {inDataFolder}));
+    }
     MsgBoxOK::showInTurn(std::move(notices));
 }
 

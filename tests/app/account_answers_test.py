@@ -1,6 +1,7 @@
 """What the player is told when the account server answers, but badly: too slowly, with an error, with what is no
 reply, with a user id that cannot name a save folder, or by sending the game to another host. A new player is
-told why and offered what still works; a returning guest goes on with the save.
+told why, in words of the game's own that quote nothing the server may hide, and offered what still works; a
+returning guest goes on with the save.
 Usage: account_answers_test.py TAVRIN_DRIVE"""
 
 import fnmatch
@@ -33,6 +34,13 @@ NO_WAY_IN = """click MsgBoxOK/btnOK
 absent GuestBtn 2
 expect GoogleLoginBtn
 """
+# A new player past the notice that Google sign-in is not there, signing in as a guest.
+AS_GUEST = """until MsgBoxOK 10
+click MsgBoxOK/btnOK
+click GuestBtn
+"""
+SIGN_IN_REFUSED = NO_WAY_IN.replace("GuestBtn", "ContinueBtn")
+LOCALES = ("en_US", "zh_CN", "zh_TW", "ja_JP", "es_ES", "ko_KR")
 
 
 def unusable(reason):
@@ -88,13 +96,20 @@ class AccountAnswersTest(unittest.TestCase):
             "http500": "HTTP error 500",
             "http503": "HTTP error 503",
             "empty": "the reply is empty",
-            "html": "the reply is not JSON: *",
+            "html": "the reply is not JSON at line 1, column 1",
             "array": "the reply has no code",
             "nocode": "the reply has no code",
             "cut": "the reply was cut short",
             "huge": "the reply is over 512 MB",
+            "longheader": "its headers are over 64 KB",
             "loop": "it redirected more than 5 times",
             "tohttp": "it redirected to http://127.0.0.1:*/version, which is not https",
+            '/version={"code": 4294967496}': 'its code "4294967496" is not a whole number in range',
+            '/version={"code": 200.7}': 'its code "200.7" is not a whole number in range',
+            '/version={"code": 1e400}': "a number in the reply is too large, at line 1, column 14",
+            '/version={"code": 200}': "the reply has no data",
+            '/version={"code": 200, "data": {}}': "it gives no version",
+            '/version={"code": 200, "data": {"version": ["0", "0"]}}': "its version is not text",
         }
         cases = {
             "slow": (unreachable("Operation timed out after *"), None),
@@ -119,16 +134,60 @@ class AccountAnswersTest(unittest.TestCase):
                                   f"until MsgBoxOK/label {TOLD_WITHIN_SECONDS} {notice}\n" + COME_BACK,
                                   self.serve(kind))
 
-    def test_a_user_id_that_cannot_name_a_save_folder_is_refused(self):
-        for user_id, shown in {"account.json": "account.json", "a" * 300: "a" * 39 + "…", "": "",
-                               "HotUpdate": "HotUpdate"}.items():
-            with self.subTest(shown):
+    def test_a_code_written_as_text_is_read_as_its_number(self):
+        self.assert_plays(self.new_player(), AS_GUEST + "until ContinueBtn 5 New Game\nabsent MsgBoxOK\n",
+                          self.serve('/version={"code": "200", "data": {"version": "0.0"}}'))
+
+    def test_a_sign_in_without_a_user_id_for_a_save_folder_is_refused(self):
+        unnamed = {"account.json": "account.json", "a" * 300: "a" * 39 + "…", "": "", "HotUpdate": "HotUpdate",
+                   "hotupdate": "hotupdate"}
+        no_user = ('{"code": 200, "data": [1, 2, 3]}', '{"code": 200, "data": {"userID": ["u1"]}}',
+                   '{"code": 200, "data": "hello"}')
+        cases = {**{f"id={user_id}": f'the user id "{shown}" cannot name a save folder'
+                    for user_id, shown in unnamed.items()},
+                 **{"/auth/verify=" + reply: "it gives no user id" for reply in no_user},
+                 '/auth/verify={"code": 200}': "the reply has no data"}
+        for kind, reason in cases.items():
+            with self.subTest(kind):
                 data = self.new_player()
-                notice = unusable(f'the user id "{shown}" cannot name a save folder')
-                self.assert_plays(data, "until MsgBoxOK 10\nclick MsgBoxOK/btnOK\nclick GuestBtn\n"
-                                  f"until MsgBoxOK/label 5 {notice}\n" + NO_WAY_IN.replace("GuestBtn", "ContinueBtn"),
-                                  self.serve("id=" + user_id))
+                self.assert_plays(data, f"{AS_GUEST}until MsgBoxOK/label 5 {unusable(reason)}\n{SIGN_IN_REFUSED}",
+                                  self.serve(kind))
                 self.assertFalse((data / "account.json").exists())
+
+    def test_a_user_id_that_names_a_folder_keeps_its_save(self):
+        for user_id in (".u1", "b" * 200):
+            with self.subTest(user_id[:8]):
+                data = self.new_player()
+                self.assert_plays(data, AS_GUEST + "until ContinueBtn 5 New Game\nclick ContinueBtn\n"
+                                  "until HomePanel 5\n", self.serve("id=" + user_id))
+                self.assertTrue((data / user_id / "tavrin").exists())
+                notice = unusable("HTTP error 503")
+                self.assert_plays(data, f"until MsgBoxOK/label {TOLD_WITHIN_SECONDS} {notice}\n{COME_BACK}",
+                                  self.serve("http503"))
+
+    def test_a_sign_in_reply_cut_short_is_never_quoted(self):
+        token = "tok-4f9c2e7a-never-shown"
+        settings = self.serve('/auth/verify={"code": 200, "data": {"userID": "u1", "serverToken": "' + token)
+        data = self.new_player()
+        notice = unusable("the reply is not JSON at line 1, column 80")
+        result = self.assert_plays(data, f"{AS_GUEST}until MsgBoxOK/label 5 {notice}\n{SIGN_IN_REFUSED}", settings)
+        self.assertIn("/auth/verify cannot be used", result.stderr)
+        for told in (result.stdout, result.stderr, (data / "outLog.txt").read_text()):
+            self.assertNotIn(token[:12], told)
+
+    def test_a_notice_of_a_long_reply_cut_short_fits_in_every_language(self):
+        settings = self.serve('/auth/verify={"code": 200, "data": {"accountName": "' + "n" * 10_000)
+        for locale in LOCALES:
+            with self.subTest(locale):
+                self.assert_plays(self.new_player(), f"set locale {locale}\n{AS_GUEST}until MsgBoxOK/label 5 *JSON*\n"
+                                  f"wait 1\nfits\n{SIGN_IN_REFUSED}", settings)
+
+    def test_a_clock_that_cannot_be_used_is_told_at_an_upload(self):
+        notice = unusable("its time zone, -2147483648 minutes from UTC, is more than a day away")
+        self.assert_plays(self.returning_guest(), COME_BACK.removeprefix("click MsgBoxOK/btnOK\n")
+                          + "click goBtnGuide\nclick SettingBtn\nclick accountBtn\nclick transferSaveBtn\n"
+                          f"until MsgBoxOK/label 5 {notice}\n",
+                          self.serve('/epoch={"code": 200, "data": {"utcOffset": -2147483648}}'))
 
     def test_the_sign_in_is_not_sent_to_another_host(self):
         settings = self.serve("elsewhere")

@@ -173,7 +173,7 @@ class SaveRecoveryTest(PlayedFolder):
 
         self.start("allow could not be put in the save's place\nuntil ContinueBtn 10\nclick ContinueBtn\n"
                    "until MsgBoxOK 10 *(the file is missing)*\"tavrin.tmp\" could not be put in its place "
-                   "(a file or folder is in the way). Nothing has been changed.\n"
+                   "(a file, folder or link is in the way). Nothing has been changed.\n"
                    "absent HomePanel\n")
         self.assertEqual({copy: copy.read_bytes() for copy in copies}, copies)
         self.assertEqual(self.backup.read_bytes(), b"x" * 4096)
@@ -198,6 +198,28 @@ class SaveRecoveryTest(PlayedFolder):
             self.start(COME_BACK.format(gold=GOLD), day)
         self.assertEqual(sorted(path.name for path in self.daily.parent.iterdir()),
                          ["20251201", "20251202", *(f"202601{day}" for day in range(11, 30))])
+
+    def test_only_the_games_own_copies_make_room_in_the_daily_folder(self):
+        # Twenty files of the player's named like dates, or copies beside a temporary that a stopped write left.
+        players = [f"202602{day}" for day in range(10, 30)]
+        copies = [f"202602{day}" for day in range(10, 29)]
+        cases = {
+            "files of the player's": (players, b"mine", [], players),
+            "a leftover temporary": (copies, None, ["20260301.tmp"], [self.daily.name, *copies]),
+        }
+        for name, (others, content, leftovers, kept) in cases.items():
+            with self.subTest(name):
+                self.setUp()
+                for other in others:
+                    target = self.daily.parent / other
+                    target.write_bytes(content) if content else shutil.copy(self.daily, target)
+                for leftover in leftovers:
+                    (self.daily.parent / leftover).write_bytes(self.daily.read_bytes()[:4096])
+                before = {other: (self.daily.parent / other).read_bytes() for other in others}
+
+                self.start(COME_BACK.format(gold=GOLD), "2026-03-05")
+                self.assertEqual(sorted(path.name for path in self.daily.parent.iterdir()), sorted([*kept, "20260305"]))
+                self.assertEqual({other: (self.daily.parent / other).read_bytes() for other in others}, before)
 
     def test_a_save_that_lost_a_table_or_a_column_is_damaged_and_restored(self):
         without_star = ("CREATE TABLE kept AS SELECT name, mode, stage, nextPlayTime FROM LevelInst;\n"
@@ -289,6 +311,69 @@ DROP TABLE older;
 NOBODY = 65534
 
 
+class LinksTest(PlayedFolder):
+    """A link where a file or folder of the save belongs leads to the player's own files, which the game
+    neither changes, moves nor deletes: it tells what the link keeps it from doing."""
+
+    def setUp(self):
+        super().setUp()
+        self.mine = self.folder / "mine"
+        self.mine.mkdir()
+
+    def files_of_mine(self):
+        return {path.name: (path.read_bytes(), path.stat().st_mode & 0o777) for path in self.mine.iterdir()}
+
+    def test_a_save_that_is_a_link_is_left_alone(self):
+        cases = {"to a text": b"my notes", "to a copy of the save": self.save.read_bytes()}
+        for name, content in cases.items():
+            with self.subTest(name):
+                self.setUp()
+                (self.mine / "file").write_bytes(content)
+                (self.mine / "file").chmod(0o644)
+                self.save.unlink()
+                self.save.symlink_to(self.mine / "file")
+                before = self.files_of_mine()
+
+                self.start("allow a link\nuntil ContinueBtn 10\nclick ContinueBtn\n"
+                           "until MsgBoxOK 10 Your save could not be opened (a file, folder or link is in the way).*"
+                           "\nabsent HomePanel\n")
+                self.assertEqual(self.files_of_mine(), before)
+                self.assertEqual(os.readlink(self.save), str(self.mine / "file"))
+                self.assertFalse((self.account / "aside").exists())
+
+    def test_an_aside_link_keeps_a_damaged_save_in_its_place(self):
+        self.account.joinpath("aside").symlink_to(self.mine)
+        self.save.write_bytes(b"x" * 4096)
+
+        self.start("allow a link\nuntil ContinueBtn 10\nclick ContinueBtn\n"
+                   "until MsgBoxOK 10 *could not be put in its place (a file, folder or link is in the way)*"
+                   "\nabsent HomePanel\n")
+        self.assertEqual(self.files_of_mine(), {})
+        self.assertEqual(self.save.read_bytes(), b"x" * 4096)
+
+    def test_a_daily_link_costs_the_days_copy_only(self):
+        for day in range(10, 31):
+            (self.mine / f"202601{day}").write_text(f"my day {day}")
+        before = self.files_of_mine()
+        shutil.rmtree(self.daily.parent)
+        self.daily.parent.symlink_to(self.mine)
+
+        for day in ["2026-02-01", "2026-02-02"]:
+            self.start(DAY_NOT_COPIED.format(reason="a file, folder or link is in the way"), day)
+        self.assertEqual(self.files_of_mine(), before)
+
+
+# The day's copy fails, and so does nothing else: told once, and the game goes on.
+DAY_NOT_COPIED = """until ContinueBtn 10
+click ContinueBtn
+until MsgBoxOK 10 "Today's copy of your save could not be written ({reason}). Your save itself is unharmed*"
+click MsgBoxOK/btnOK
+until HomePanel/Corner/Gold 5 1020
+wait 1
+absent MsgBoxOK
+"""
+
+
 class SaveNoticesTest(PlayedFolder):
     def test_a_newer_save_is_told_once_and_kept_as_it_is(self):
         query(self.save, NEWER_SAVE)
@@ -319,6 +404,47 @@ class SaveNoticesTest(PlayedFolder):
                        as_user=as_user)
         finally:
             data.chmod(0o755)
+
+    def test_a_daily_file_costs_the_days_copy_only(self):
+        cases = {
+            "a file": (lambda daily: daily.write_text("mine"), "a file, folder or link is in the way"),
+            "a link to a file": (lambda daily: daily.symlink_to(self.folder / "mine"),
+                                 "a file, folder or link is in the way"),
+        }
+        for name, (make, reason) in cases.items():
+            with self.subTest(name):
+                self.setUp()
+                daily = self.account / "daily"
+                shutil.rmtree(daily)
+                (self.folder / "mine").write_text("mine")
+                make(daily)
+                self.start(DAY_NOT_COPIED.format(reason=reason), "2026-02-01")
+                self.assertEqual(daily.read_text(), "mine")
+                self.assertEqual(query(self.account / "tavrin.tmp", "SELECT name, star FROM LevelInst;"), WON)
+
+    def test_a_home_folder_that_the_game_may_not_write_to_is_named_with_the_reason(self):
+        home = self.folder / "home"
+        home.mkdir()
+        as_user = []
+        if os.geteuid() == 0:
+            as_user = ["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups"]
+            os.chown(self.folder, NOBODY, NOBODY)
+            os.chown(home, NOBODY, NOBODY)
+        home.chmod(0o555)
+        data = home / ".local/share/tavrin"
+        result = subprocess.run([*as_user, DRIVE, "--data-dir", str(data), "-"], input="until LoginPanel 10\n",
+                                text=True, capture_output=True, timeout=60)
+        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertIn(f"Cannot use the data folder {data}: Permission denied.", result.stderr)
+
+    def test_settings_that_cannot_be_kept_are_told_once(self):
+        settings = self.folder / "data/preferences.json"
+        settings.unlink()
+        settings.mkdir()
+        # Every change of a setting fails, and the first is told.
+        self.start("allow preferences.json\nuntil ContinueBtn 10\nclick ContinueBtn\n"
+                   "until MsgBoxOK 10 Your settings cannot be saved (preferences.json: Is a directory)*\n"
+                   "click MsgBoxOK/btnOK\nuntil HomePanel/Corner/Gold 5 1020\nwait 2\nabsent MsgBoxOK\n")
 
     def test_unreadable_settings_are_told_once(self):
         settings = self.folder / "data/preferences.json"

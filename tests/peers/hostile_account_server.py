@@ -11,10 +11,12 @@ answers as KIND says:
     empty, html, array    a reply that is empty, a page of text, a JSON array
     nocode, code9999      an object without a code, a code that the game has no text for
     cut, huge             fewer bytes than the head promised, a head that promises 600 MB
+    longheader            a head with a header line of 1 MB
     loop, tohttp          a redirect to itself, to the same address in the clear
     elsewhere             a 307 to a second account server on another host, whose address is printed second
     version=TEXT          only /version is bad: the version it gives is TEXT
     id=TEXT               only /auth/verify is bad: the user id it gives is TEXT
+    /ROUTE=BODY           only /ROUTE is bad: it answers BODY, whole, with status 200
 """
 
 import json
@@ -26,6 +28,7 @@ from account_server import AccountService, Handler, reply, serve_https, success
 
 TRICKLE_BYTES, TRICKLE_SECONDS = 2, 1
 HUGE_BYTES = 600 << 20
+LONG_HEADER_BYTES = 1 << 20
 PAGE = b"<!DOCTYPE html><html><body><h1>Something went wrong</h1></body></html>"
 
 
@@ -45,11 +48,15 @@ class HostileService(AccountService):
 
 class HostileHandler(Handler):
     def do_POST(self):
-        kind = self.server.service.kind
-        if self.path.startswith("/peer/") or kind in ("version", "id"):
+        service = self.server.service
+        kind = service.kind
+        only_another_bad = kind.startswith("/") and self.path != kind
+        if self.path.startswith("/peer/") or kind in ("version", "id") or only_another_bad:
             return super().do_POST()
         self.rfile.read(int(self.headers.get("Content-Length", 0)))
-        self.server.service.requests.append({"route": self.path, "fields": {}})
+        service.requests.append({"route": self.path, "fields": {}})
+        if kind.startswith("/"):
+            return self.whole(200, service.value.encode())
         getattr(self, "answer_" + kind)()
 
     do_GET = do_POST
@@ -107,6 +114,10 @@ class HostileHandler(Handler):
     def answer_huge(self):
         self.head(200, HUGE_BYTES)
         self.wfile.write(b"{")
+
+    def answer_longheader(self):
+        self.head(200, 2, Padding="x" * LONG_HEADER_BYTES)
+        self.wfile.write(b"{}")
 
     def answer_loop(self):
         self.redirect(302, self.path)

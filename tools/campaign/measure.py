@@ -49,6 +49,33 @@ def camp_of(level):
     return re.match(r"[a-z]+", level).group()
 
 
+def seed_range(text):
+    """A seed, or a range of them written FIRST-LAST."""
+    first, _, last = text.partition("-")
+    try:
+        seeds = range(int(first), int(last or first) + 1)
+    except ValueError:
+        raise argparse.ArgumentTypeError(f"{text!r} is neither a seed nor FIRST-LAST") from None
+    if not seeds or seeds.start < 1:
+        raise argparse.ArgumentTypeError(f"{text!r} holds no seeds (they count from 1)")
+    return seeds
+
+
+def seeds_of(ranges):
+    """The seeds of the ranges, each once, in the order given."""
+    return list(dict.fromkeys(seed for seeds in ranges for seed in seeds))
+
+
+def written(ranges):
+    return " ".join(f"{seeds.start}" if len(seeds) == 1 else f"{seeds.start}-{seeds.stop - 1}" for seeds in ranges)
+
+
+def growth_seeds(seeds):
+    """The tries of the grown save take the set's first seeds, and the seeds after its last when it has too few."""
+    following = range(seeds[-1] + 1, seeds[-1] + GROWTH_TRIES)
+    return list(dict.fromkeys([*seeds, *following]))[:GROWTH_TRIES]
+
+
 class Driver:
     def __init__(self, program, jobs):
         self.program = program
@@ -109,8 +136,9 @@ def grow_saving(driver, camp, bundle, data, log):
     raise RuntimeError(f"{SIGNIN_DAYS} days of signing in do not pay for {bundle}")
 
 
-def grow(driver, levels, folder, log, speed):
-    """Plays the story from a new game, and keeps the save as it was before each battle."""
+def grow(driver, levels, folder, log, speed, seeds):
+    """Plays the story from a new game, and keeps the save as it was before each battle. The tries at a battle take
+    their seeds from the measured set, so that a set the tuning never saw grows its own save."""
     data = folder / "save"
     driver.run(NEW_GAME, data=data)
     snapshots = {}
@@ -118,8 +146,8 @@ def grow(driver, levels, folder, log, speed):
         camp = camp_of(level)
         snapshots[level] = folder / level
         shutil.copytree(data, snapshots[level])
-        for attempt in range(1, GROWTH_TRIES + 1):
-            lines = driver.run(RETURNING + f"fight {level} auto x{speed}\n", seed=attempt, data=data)
+        for seed in growth_seeds(seeds):
+            lines = driver.run(RETURNING + f"fight {level} auto x{speed}\n", seed=seed, data=data)
             log(level, lines[0])
             if lines[0][3] == "won":
                 break
@@ -148,7 +176,10 @@ def main():
     parser.add_argument("--camps", nargs="+", default=["shu", "wei"])
     parser.add_argument("--levels", nargs="+", help="only these of the story's battles")
     parser.add_argument("--players", nargs="+", choices=PLAYERS, default=list(PLAYERS))
-    parser.add_argument("--seeds", type=int, default=10)
+    parser.add_argument(
+        "--seeds", nargs="+", type=seed_range, default=[range(1, 11)], metavar="SEED|FIRST-LAST",
+        help="the seeds each battle is fought with (1-10 unless told)",
+    )
     parser.add_argument("--speed", type=int, choices=(1, 2, 4), default=1, help="the battle's speed button")
     parser.add_argument("--jobs", type=int, default=3, help="driver processes at once")
     parser.add_argument("--keep", type=Path, help="a folder for the grown saves, kept afterwards")
@@ -157,6 +188,7 @@ def main():
     if arguments.keep and arguments.keep.exists() and any(arguments.keep.iterdir()):
         parser.error(f"{arguments.keep} is not empty")
     driver = Driver(arguments.drive, arguments.jobs)
+    seeds = seeds_of(arguments.seeds)
     levels = story_levels(arguments.camps)
     measured = [level for level in levels if not arguments.levels or level in arguments.levels]
     with tempfile.TemporaryDirectory() as scratch:
@@ -164,23 +196,24 @@ def main():
         snapshots = {}
         if arguments.save == "grown":
             log = lambda level, line: print(f"# {level}: {' '.join(line[1:])}", flush=True)
-            snapshots = grow(driver, levels, folder, log, arguments.speed)
+            snapshots = grow(driver, levels, folder, log, arguments.speed, seeds)
         runs = {}
         for level in measured:
             for player in arguments.players:
                 script = RETURNING + f"fight {level} {player} x{arguments.speed}\n"
                 if arguments.save == "untrained":
                     script = untrained_script(level, levels, player, arguments.speed)
-                for seed in range(1, arguments.seeds + 1):
+                for seed in seeds:
                     runs[level, player, seed] = driver.pool.submit(
                         driver.fight_from, snapshots.get(level), script, seed
                     )
-        print(f"| level ({arguments.save}, x{arguments.speed}) | " + " | ".join(arguments.players) + " |")
+        heading = f"{arguments.save}, x{arguments.speed}, seeds {written(arguments.seeds)}"
+        print(f"| level ({heading}) | " + " | ".join(arguments.players) + " |")
         print("|---" * (len(arguments.players) + 1) + "|")
         for level in measured:
             cells = []
             for player in arguments.players:
-                results = [runs[level, player, seed].result()[0] for seed in range(1, arguments.seeds + 1)]
+                results = [runs[level, player, seed].result()[0] for seed in seeds]
                 cells.append(summary(results))
             print(f"| {level} | " + " | ".join(cells) + " |", flush=True)
 

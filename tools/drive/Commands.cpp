@@ -442,6 +442,7 @@ constexpr Command kCommands[] = {
     {"card", "NAME level|star|Hand|Head|Body|Foot VALUE", DoCard},
     {"win", "LEVEL [STARS]", DoWin},
     {"saved", "TABLE [COLUMN=VALUE]...", DoSaved},
+    {"fill", "FILE [KILOBYTES]", DoFill},
     {"fight", "LEVEL auto|cheapest|idle [won|lost]", DoFight},
     {"grow", "CAMP", DoGrow},
     {"buy", "BUNDLE", DoBuy},

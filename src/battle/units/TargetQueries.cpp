@@ -226,14 +226,15 @@ void AvatarManager::GetEnemyRefInWaySide(int wayId, float x, bool isLeft, const 
 }
 
 // A building beyond the wanted point counts too. Arriving with a blocker recorded marks a unit as blocked,
-// so stopping short of such a building would stall it.
+// so stopping short of such a building would stall it. A fallen building blocks no one while it fades: its
+// death has already freed the units it held, and one recorded after it would stand at its remains for good.
 engine::Vec3 AvatarManager::getNearestBuildingPos(AvatarBase* mover, engine::Vec3 wanted) const {
     if (!mover) return wanted;
     const float x = mover->position().x;
     AvatarBase* blocker = laneIndex_.Nearest(
         mover->wayId(), mover->position(), kAnyDistance,
         [](std::uint32_t mark) { return (mark & kBuildingMark) != 0; },
-        [mover](AvatarBase& unit) { return unit.CanBlock(mover); },
+        [mover](AvatarBase& unit) { return unit.IsAlive() && unit.CanBlock(mover); },
         [&](AvatarBase& unit) { return (x - wanted.x) * (x - unit.position().x) > 0; });
 
     AIUserData& blackboard = mover->GetAIComponent()->UserData();

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/EnumNames.h"
 #include "engine/web/WebForm.h"
 
 namespace engine {
@@ -21,6 +22,11 @@ struct HttpRequest {
     bool staysOnServer = false;
 };
 
+// What is wrong with an answer that came but cannot be used, for a caller that tells it in its own words.
+// The detail is the status, the limit that was passed or where a redirect led.
+BASE_ENUM(HttpFault, none, status, cutShort, tooLarge, headTooLarge, redirectLoop, redirectNotSecure,
+          redirectNotWeb, redirectElsewhere, other);
+
 // A status of 0 means that the server was never reached, or did not answer in time. An error with another
 // status is a server that answered, but with something that cannot be used.
 struct HttpReply {
@@ -29,6 +35,8 @@ struct HttpReply {
     int status = kOk;
     std::string body;
     std::string error;  // Why there is no usable answer.
+    HttpFault fault = HttpFault::none;
+    std::string faultDetail;
 
     static HttpReply Ok(std::string body) { return {kOk, std::move(body), {}}; }
     static HttpReply Failure(std::string error) { return {0, {}, std::move(error)}; }

@@ -6,6 +6,7 @@
 
 #include "base/Files.h"
 #include "base/FirstUse.h"
+#include "base/Numbers.h"
 #include "base/Text.h"
 #include "base/Utf8.h"
 #include "core/DebugManager.h"
@@ -32,6 +33,8 @@ constexpr const char* kSupportLink = "quilletg://support";
 constexpr const char* kBackupName = "backup";
 constexpr int kLastUnsyncedYear = 2023;
 constexpr int kMinutesPerHour = 60;
+// Every time zone lies within a day of UTC.
+constexpr int64_t kMinutesPerDay = 24 * kMinutesPerHour;
 constexpr float kSecondsAfterFailedClock = 5;
 constexpr float kSecondsAfterFailedVersion = 1;
 // Long enough for a save to come over a slow phone connection; a sign-in waits no longer than this.
@@ -82,29 +85,88 @@ bool WasUnanswered(const engine::WebRequest& request) {
     return request.Failed() && request.Status() == 0;
 }
 
-// Why the server's answer cannot be used; empty when it can, or when there was none. The reply is set when
-// it can.
-std::string FaultOfAnswer(const engine::WebRequest& request, base::Json& reply) {
-    if (request.Failed()) return WasUnanswered(request) ? "" : request.Error();
-    if (request.Body().empty()) return "the reply is empty";
-    base::JsonError error;
-    const std::optional<base::Json> parsed = base::Json::Parse(request.Body(), error);
-    if (!parsed) return "the reply is not JSON: " + error.ToString();
-    if (!(*parsed)["code"].IsNumber()) return "the reply has no code";
-    reply = *parsed;
-    return "";
-}
-
-void LogUnusableAnswer(const engine::WebRequest& request, const std::string& reason) {
-    DebugManager::LogError(base::Format("The answer of {0} cannot be used: {1}", request.Url(), reason));
-}
-
 // A code without a text of its own is shown by its number.
 void ShowRefusal(int code) {
     const std::string key = "UI.error." + base::EnumName(static_cast<ErrorCode>(code));
     MsgBox::show(LocalizationInfo::hasText(key)
                      ? LocalizationInfo::getText(key)
                      : LocalizationInfo::getTextWithParam("UI.error.code", {std::to_string(code)}));
+}
+
+std::string Reason(std::string_view kind, const std::vector<std::string>& values = {}) {
+    return TavrinClientManager::AnswerReason(kind, values);
+}
+
+// A code is a whole number in range, written as a number or as text.
+std::string FaultOfCode(const base::Json& code) {
+    if (!code.IsNumber() && !code.IsString()) return Reason("noCode");
+    if (!base::ParseInt(code.Text())) return Reason("badCode", {TavrinClientManager::Quoted(code.Text())});
+    return "";
+}
+
+// Why the server's answer cannot be used, in the player's words; empty when it can, or when there was none.
+// The reply is set when it can. Nothing of the reply's text is given: it may hold a token.
+std::string FaultOfAnswer(const engine::WebRequest& request, base::Json& reply) {
+    if (request.Failed()) {
+        if (WasUnanswered(request)) return "";
+        return Reason(base::EnumName(request.Fault()), {request.FaultDetail()});
+    }
+    if (request.Body().empty()) return Reason("empty");
+    base::JsonError error;
+    const std::optional<base::Json> parsed = base::Json::Parse(request.Body(), error);
+    if (!parsed) {
+        const bool tooLarge = error.kind == base::JsonError::Kind::numberTooLarge;
+        return Reason(tooLarge ? "numberTooLarge" : "notJson",
+                      {std::to_string(error.line), std::to_string(error.column)});
+    }
+    if (std::string fault = FaultOfCode((*parsed)["code"]); !fault.empty()) return fault;
+    reply = *parsed;
+    return "";
+}
+
+// The transport's own words go to the log with the reason, for whoever looks into it.
+void LogUnusableAnswer(const engine::WebRequest& request, const std::string& reason) {
+    const bool toldByTransport = request.Fault() == engine::HttpFault::other;
+    DebugManager::LogError(base::Format("The answer of {0} cannot be used: {1}", request.Url(),
+                                        toldByTransport ? reason + ": " + request.Error() : reason));
+}
+
+// The whole reply when its code is "ok". Otherwise a refusal is shown, and an answer that cannot be used
+// logged.
+std::optional<base::Json> AcceptedReply(const engine::WebRequest& request) {
+    base::Json reply;
+    if (const std::string fault = FaultOfAnswer(request, reply); !fault.empty())
+        LogUnusableAnswer(request, fault);
+    if (!reply) return std::nullopt;
+    const int code = base::ParseInt(reply["code"].Text()).value();
+    if (code == static_cast<int>(ErrorCode::ok)) return reply;
+    ShowRefusal(code);
+    return std::nullopt;
+}
+
+// Whether the reply was accepted but holds no data.
+bool LacksData(const engine::WebRequest& request) {
+    base::Json reply;
+    return FaultOfAnswer(request, reply).empty() && reply && !reply["data"] &&
+           base::ParseInt(reply["code"].Text()) == static_cast<int>(ErrorCode::ok);
+}
+
+// Why the clock's answer cannot be used; empty when it can, or when there was none or a refusal.
+std::string FaultOfClock(const engine::WebRequest& request, const base::Json& data) {
+    base::Json reply;
+    if (std::string fault = FaultOfAnswer(request, reply); !fault.empty()) return fault;
+    if (!data) return LacksData(request) ? Reason("noData") : "";
+    const std::optional<int64_t> minutes = base::ParseInt64(data["utcOffset"].Text());
+    if (!minutes || std::abs(*minutes) < kMinutesPerDay) return "";
+    std::string fault = Reason("utcOffset", {std::to_string(*minutes)});
+    LogUnusableAnswer(request, fault);
+    return fault;
+}
+
+// A WeChat account without a user id goes by its open id.
+bool NamesUser(const base::Json& data, EAccountType type) {
+    const auto isId = [](const base::Json& id) { return id.IsString() || id.IsNumber(); };
+    return isId(data["userID"]) || (type == EAccountType::wechat && isId(data["openid"]));
 }
 
 }  // namespace
@@ -156,7 +218,11 @@ void TavrinClientManager::LoadAccount() {
 AccountInfo TavrinClientManager::StoredAccount() {
     const auto stored =
         AccountInfo::FromJson(base::Json::Parse(Utility::ReadEncryptedJSONFromFile(accountFilePath())));
-    if (!stored.HasValidKey()) throw std::runtime_error("account.json holds no usable account");
+    // An account that opened before keeps its folder, whatever a sign-in would refuse now.
+    const bool openedBefore = base::IsSinglePathElement(stored.Key()) &&
+                              base::FolderExists(DataService::FolderOfAccount(stored.Key()));
+    if (!openedBefore && !stored.HasValidKey())
+        throw std::runtime_error("account.json holds no usable account");
     return stored;
 }
 
@@ -220,16 +286,15 @@ engine::Task<> TavrinClientManager::Login(EAccountType type, std::string openid)
     const engine::WebRequest request = co_await Post(RouteURL("/auth/verify"), form);
     TellIfNoAnswer(request);
     const std::optional<base::Json> data = OpenEnvelope(request);
-    if (!data) co_return;
+    if (!data) {
+        if (LacksData(request)) TellAndLog(request, Reason("noData"));
+        co_return;
+    }
 
     AccountInfo account = AccountInfo::CreateFromServer(*data, type);
     if (account.locked) co_return MsgBox::show(LocalizationInfo::getText("UI.error.locked"));
-    if (!account.HasValidKey()) {
-        const std::string reason =
-            base::Format("the user id {0} cannot name a save folder", Quoted(account.Key()));
-        LogUnusableAnswer(request, reason);
-        co_return TellUnusableAnswer(reason);
-    }
+    if (!NamesUser(*data, type)) co_return TellAndLog(request, Reason("noUserId"));
+    if (!account.HasValidKey()) co_return TellAndLog(request, Reason("badUserId", {Quoted(account.Key())}));
 
     if (account_) account.language = account_->language;
     // A save on this device may be newer than the cloud's, so only an account without one is sent the copy.
@@ -259,7 +324,7 @@ engine::Task<bool> TavrinClientManager::DeleteAccount() {
     form.AddField("deviceUniqueIdentifier", engine::Device::UniqueId());
     const engine::WebRequest request = co_await Post(RouteURL("/auth/delete"), form);
     if (request.Failed()) MsgBox::show(LocalizationInfo::getText("UI.error.unreachable"));
-    co_return OpenEnvelope(request).has_value();
+    co_return AcceptedReply(request).has_value();
 }
 
 void TavrinClientManager::OnOpenWithUrl(const std::string& url) {
@@ -283,8 +348,10 @@ base::DateTime TavrinClientManager::UnixTimeStampToDateTime(int64_t milliseconds
 }
 
 engine::Routine TavrinClientManager::getTimeFromServerCoroutine() {
-    const base::Json data = co_await SendDataToServerUseGet(RouteURL("/epoch"));
-    if (!data) co_return co_await engine::RealSeconds(kSecondsAfterFailedClock);
+    const engine::WebRequest request = co_await Get(RouteURL("/epoch"));
+    const base::Json data = HandleServerWebData(request);
+    clockFault_ = FaultOfClock(request, data);
+    if (!data || !clockFault_.empty()) co_return co_await engine::RealSeconds(kSecondsAfterFailedClock);
     const int serverHours = data["utcOffset"].AsInt() / kMinutesPerHour;
     const int deviceHours = engine::Clock::StandardUtcOffset().Hours();
     srvTimeAtStartup_ =
@@ -295,11 +362,13 @@ engine::Task<std::optional<std::string>> TavrinClientManager::getServerVersion()
     const engine::WebRequest request = co_await Get(RouteURL("/version"));
     TellIfNoAnswer(request);
     const std::optional<base::Json> data = OpenEnvelope(request);
-    if (!data) {
-        co_await engine::RealSeconds(kSecondsAfterFailedVersion);
-        co_return std::nullopt;
-    }
-    co_return (*data)["version"].AsString();
+    const base::Json version = data ? (*data)["version"] : base::Json();
+    // A number is read as its text.
+    if (version.IsString() || version.IsNumber()) co_return version.AsString();
+    if (data) TellAndLog(request, Reason(version ? "versionNotText" : "noVersion"));
+    if (LacksData(request)) TellAndLog(request, Reason("noData"));
+    co_await engine::RealSeconds(kSecondsAfterFailedVersion);
+    co_return std::nullopt;
 }
 
 std::string TavrinClientManager::serverURL() {
@@ -374,16 +443,25 @@ void TavrinClientManager::TellUnusableAnswer(const std::string& reason) {
     MsgBox::show(LocalizationInfo::getTextWithParam("UI.error.unusableAt", {serverURL(), reason}));
 }
 
-std::optional<base::Json> TavrinClientManager::OpenEnvelope(const engine::WebRequest& request) {
-    base::Json reply;
-    if (const std::string fault = FaultOfAnswer(request, reply); !fault.empty())
-        LogUnusableAnswer(request, fault);
-    if (!reply) return std::nullopt;
+void TavrinClientManager::TellAndLog(const engine::WebRequest& request, const std::string& reason) {
+    LogUnusableAnswer(request, reason);
+    TellUnusableAnswer(reason);
+}
 
-    const int code = reply["code"].AsInt();
-    if (code == static_cast<int>(ErrorCode::ok)) return reply["data"];
-    ShowRefusal(code);
-    return std::nullopt;
+std::string TavrinClientManager::AnswerReason(std::string_view kind, const std::vector<std::string>& values) {
+    return LocalizationInfo::getTextWithParam("UI.error.answer." + std::string(kind), values);
+}
+
+void TavrinClientManager::TellWhyClockUnsynced() const {
+    if (clockFault_.empty()) return MsgBox::show(LocalizationInfo::getText("UI.pay.error.neterror"));
+    TellUnusableAnswer(clockFault_);
+}
+
+// A missing "data" is none, for every caller.
+std::optional<base::Json> TavrinClientManager::OpenEnvelope(const engine::WebRequest& request) {
+    const std::optional<base::Json> reply = AcceptedReply(request);
+    if (!reply || !(*reply)["data"]) return std::nullopt;
+    return (*reply)["data"];
 }
 
 base::Json TavrinClientManager::HandleServerWebData(const engine::WebRequest& request) {

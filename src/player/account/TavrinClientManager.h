@@ -68,6 +68,8 @@ public:
 
     // The server's clock and version
     bool ServerTimeSynced() const;
+    // Tells the player why the clock is not synchronised: an answer that cannot be used, or no answer.
+    void TellWhyClockUnsynced() const;
     // The device's clock, moved by whole hours into the server's zone. Nothing until it is synchronised.
     std::optional<base::DateTime> GetServerLocalTime() const;
     static base::DateTime UnixTimeStampToDateTime(int64_t milliseconds);
@@ -83,6 +85,8 @@ public:
     static base::Json HandleServerWebData(const engine::WebRequest& request);
     // Tells the player, with the server's address and the reason, that its answer cannot be used.
     static void TellUnusableAnswer(const std::string& reason);
+    // Why an answer cannot be used, in the player's words: the text "UI.error.answer.<kind>" with the values.
+    static std::string AnswerReason(std::string_view kind, const std::vector<std::string>& values = {});
     // A piece of an answer for the reason: in quotes, and cut short when it is long.
     static std::string Quoted(std::string_view text);
 
@@ -148,8 +152,9 @@ private:
     // For what the player waits on: tells, with the server's address and the reason, when a request got no
     // answer at all or one that cannot be used. A refusal's code is shown by the envelope.
     static void TellIfNoAnswer(const engine::WebRequest& request);
+    static void TellAndLog(const engine::WebRequest& request, const std::string& reason);
     static void AddDeviceFields(engine::WebForm& form);
-    // Nothing unless the reply's code is "ok"; its data may still be absent. An answer that cannot be used
+    // The reply's data. Nothing unless the code is "ok" and the data is there; an answer that cannot be used
     // is logged.
     static std::optional<base::Json> OpenEnvelope(const engine::WebRequest& request);
     static void StartOnMainThread(std::function<engine::Routine(TavrinClientManager&)> makeRoutine);
@@ -180,6 +185,7 @@ private:
     std::optional<AccountInfo> account_;
     SaveFileStatus status_;
     base::DateTime srvTimeAtStartup_;
+    std::string clockFault_;  // Why the last answer of the clock could not be used.
     bool inProgress_ = false;
     bool downloadingFile_ = false;
     int activities_ = 0;

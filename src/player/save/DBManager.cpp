@@ -1,8 +1,11 @@
 #include "player/save/DBManager.h"
 
+#include <fmt/core.h>
+
 #include "assets/UpdateChecker.h"
 #include "base/FirstUse.h"
 #include "base/Numbers.h"
+#include "base/Text.h"
 #include "core/DebugManager.h"
 #include "data/records/unit/HeroInfo.h"
 #include "data/store/DbData.h"
@@ -197,6 +200,11 @@ std::vector<std::string> DBManager::TakeNotices() {
         notices.push_back(TellRestoration(*restored));
         service->ForgetRestoration();
     }
+    if (std::optional<SaveFault>& failure = GetInstance().dailyCopyFailure_) {
+        notices.push_back(
+            LocalizationInfo::getTextWithParam("UI.save.dailyCopyFailed", {TellFault(*failure)}));
+        failure.reset();
+    }
     const std::string& newer = GetInstance().newerSave_;
     if (!newer.empty() && engine::Preferences::GetString(kNewerSaveTold) != NewerSaveMark(newer)) {
         notices.push_back(
@@ -246,7 +254,15 @@ void DBManager::Open(const base::Json& config) {
     ds_ = std::make_unique<DataService>(DataService::DBFilePath(), DataService::GenerateDBKey(accountKey));
     SaveTransaction::Run([&] { CheckDB(*ds_, config); });
     ds_->BackupDB();
-    ds_->DailyBackupDB();
+    // The save and its other copies are sound without the day's copy, so the game goes on without it.
+    dailyCopyFailure_.reset();
+    try {
+        ds_->DailyBackupDB();
+    } catch (const std::runtime_error& failure) {
+        engine::Log::Warning(
+            fmt::format("The day's copy of the save could not be written: {}", failure.what()));
+        dailyCopyFailure_ = FaultOf(failure);
+    }
 }
 
 void DBManager::CheckDB(DataService& ds, const base::Json& config) {

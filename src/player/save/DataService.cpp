@@ -26,8 +26,8 @@ namespace {
 
 constexpr size_t kMostDailyCopies = 20;
 constexpr const char* kVersionEntry = "ver";
-// Well within what file systems allow for a name, and for the paths of the files inside the folder.
-constexpr size_t kMostKeyBytes = 128;
+// The longest name that the common file systems take.
+constexpr size_t kMostKeyBytes = 255;
 // What the game keeps in the data folder besides the accounts' folders, whether or not it is there yet.
 constexpr auto kGameEntries = std::to_array<std::string_view>(
     {"account.json", "AssetBundle", "BundleCache", "device-id", "device.key", "gameInfoData.save",
@@ -58,6 +58,8 @@ void CreateKeyedFile(const std::string& path, const std::string& key) {
 
 // SQLite takes a file of under two bytes for a sound, empty database, which would be seeded anew.
 void RequireFile(const std::string& path) {
+    // Whatever the link leads to is not the game's to change, nor to replace.
+    SaveFiles::RequireNoLink(path);
     if (!base::FileExists(path)) throw SQLiteException::Damaged("the save is missing", SaveFault::missing);
     if (std::filesystem::file_size(path) < 2)
         throw SQLiteException::Damaged("the file is empty", SaveFault::empty);
@@ -107,7 +109,6 @@ void CheckWhole(SQLiteConnection& save, bool rolledBack) {
 
 bool DataService::CanNameFolder(const std::string& accountKey) {
     if (!base::IsSinglePathElement(accountKey) || accountKey.size() > kMostKeyBytes) return false;
-    if (accountKey.starts_with('.')) return false;
     // Some file systems ignore case.
     const auto isTaken = [&](std::string_view name) { return base::EqualsIgnoreCase(name, accountKey); };
     return !std::ranges::any_of(kGameEntries, isTaken) &&
@@ -264,10 +265,11 @@ void DataService::BackupDB() {
 void DataService::DailyBackupDB() {
     if (!copiedAtOpen_) return;
     const std::string folder = DailyFolderOf(dbFilePath_);
+    SaveFiles::RequireNoLink(folder);
     const std::string today = base::JoinPath(folder, engine::Clock::Now().ToString("yyyyMMdd"));
-    // The names are the dates of a clock that may have been wrong, so the copy written first makes room.
-    if (const std::vector<std::string> copies = copies_.DailyCopies(); copies.size() > kMostDailyCopies) {
-        base::RemoveFile(copies_.NewestFirst(copies).back());
+    // Every file counts, but only one that the game wrote may go.
+    if (base::ListFiles(folder).size() > kMostDailyCopies) {
+        if (const std::optional<std::string> spare = copies_.SpareDailyFile()) base::RemoveFile(*spare);
     }
     if (!base::FileExists(today)) SaveFiles::Copy(TempFileOf(dbFilePath_), today);
 }

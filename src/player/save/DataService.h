@@ -24,8 +24,8 @@ class DataService {
 public:
     static constexpr std::string_view DatabaseName = "tavrin";
 
-    // Whether the key can name the account's folder: a plain name, not too long, that nothing of the game's
-    // own in the data folder goes by.
+    // Whether the key can name the account's folder: a plain name that the file system takes, that nothing of
+    // the game's own in the data folder goes by, in any case, and that no file there has.
     static bool CanNameFolder(const std::string& accountKey);
     // Throws std::invalid_argument unless the key is one plain path element.
     static std::string FolderOfAccount(const std::string& accountKey);

@@ -21,6 +21,8 @@ namespace {
 
 constexpr const char* kWriteAheadEndings[] = {"-wal", "-shm"};
 constexpr size_t kDateNameLength = 8;
+// Of a copy that is being written.
+constexpr std::string_view kTemporaryEnding = ".tmp";
 
 // "yyyyMMdd"
 bool IsDateName(const std::string& name) {
@@ -52,6 +54,11 @@ bool RefusesKey(const std::string& file, const std::string& key) {
     }
 }
 
+// "yyyyMMdd.tmp", which a copy that was cut off leaves.
+bool IsLeftoverTemporary(const std::string& file) {
+    return base::FileExtension(file) == kTemporaryEnding && IsDateName(base::FileStem(file));
+}
+
 }  // namespace
 
 SaveCopies::SaveCopies(std::string save, std::string key) : save_(std::move(save)), key_(std::move(key)) {}
@@ -64,12 +71,29 @@ std::vector<std::string> SaveCopies::Candidates() const {
     return candidates;
 }
 
+std::string SaveCopies::DailyFolder() const {
+    return base::JoinPath(base::FolderOf(save_), "daily");
+}
+
 std::vector<std::string> SaveCopies::DailyCopies() const {
-    std::vector<std::string> copies = base::ListFiles(base::JoinPath(base::FolderOf(save_), "daily"));
+    std::vector<std::string> copies = base::ListFiles(DailyFolder());
     // A write that was cut off leaves its temporary beside the copies.
     std::erase_if(copies, [](const std::string& copy) { return !IsDateName(base::FileName(copy)); });
     std::ranges::reverse(copies);
     return copies;
+}
+
+std::optional<std::string> SaveCopies::SpareDailyFile() const {
+    // A link there may lead to anyone's file: it never goes.
+    std::vector<std::string> files = base::ListFiles(DailyFolder());
+    std::erase_if(files, base::IsLink);
+    if (const auto leftover = std::ranges::find_if(files, IsLeftoverTemporary); leftover != files.end())
+        return *leftover;
+
+    std::vector<std::string> copies = DailyCopies();
+    std::erase_if(copies, [&](const std::string& copy) { return base::IsLink(copy) || !StartsIn(copy); });
+    if (copies.empty()) return std::nullopt;
+    return NewestFirst(copies).back();
 }
 
 std::vector<std::string> SaveCopies::NewestFirst(const std::vector<std::string>& copies) const {
@@ -179,9 +203,10 @@ bool SaveCopies::KeyOpensNone() const {
 }
 
 std::string SaveCopies::AsidePath(const std::string& file) const {
+    const std::string aside = base::JoinPath(base::FolderOf(save_), "aside");
+    SaveFiles::RequireNoLink(aside);
     const std::string stem =
-        base::JoinPath(base::JoinPath(base::FolderOf(save_), "aside"),
-                       base::FileName(file) + engine::Clock::Now().ToString("-yyyyMMdd-HHmmss"));
+        base::JoinPath(aside, base::FileName(file) + engine::Clock::Now().ToString("-yyyyMMdd-HHmmss"));
     std::string kept = stem;
     for (int again = 2; base::FileExists(kept); ++again) kept = fmt::format("{}-{}", stem, again);
     return kept;
@@ -214,6 +239,10 @@ void SaveCopies::Note(const std::optional<Restoration>& restoration) const {
 }
 
 std::optional<Restoration> SaveCopies::Untold() const {
+    if (base::IsLink(NotePath())) {
+        engine::Log::Warning(NotePath() + " is a link, which the game does not follow");
+        return std::nullopt;
+    }
     const std::optional<std::string> text = base::ReadFile(NotePath());
     if (!text) return std::nullopt;
     const base::Json note = base::Json::Parse(*text);

@@ -60,10 +60,14 @@ public:
     // starts of the save it was taken from, which the clock cannot set back or forward. A copy that does
     // not open comes last; copies with the same count keep their order.
     std::vector<std::string> NewestFirst(const std::vector<std::string>& copies) const;
+    // The file of the daily folder that may go to make room: a temporary of a copy that was cut off, or else
+    // the copy written first among those that open as this account's saves. Nothing else there is the game's.
+    std::optional<std::string> SpareDailyFile() const;
 
 private:
     // The backup, the copy made at the last start, then the daily copies.
     std::vector<std::string> Candidates() const;
+    std::string DailyFolder() const;
     std::optional<int> StartsIn(const std::string& copy) const;
     // It opens with the key, every page and index is whole, and it holds a whole game.
     bool IsSound(const std::string& copy) const;

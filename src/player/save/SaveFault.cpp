@@ -2,11 +2,13 @@
 
 #include "data/store/LocalizationInfo.h"
 #include "player/save/SQLiteConnection.h"
+#include "player/save/SaveFiles.h"
 
 namespace Tavrin {
 
 SaveFault FaultOf(const std::exception& failure) {
     if (const auto* database = dynamic_cast<const SQLiteException*>(&failure)) return database->Fault();
+    if (dynamic_cast<const LinkInTheWay*>(&failure)) return SaveFault::inTheWay;
     return FaultOf(base::FailureIn(failure.what()));
 }
 

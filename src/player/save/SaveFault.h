@@ -10,6 +10,7 @@ namespace Tavrin {
 
 // What went wrong with a file of the save, or with a write to it, in the kinds that the game tells apart
 // and tells the player. The words of the database library and of the system go to the log only.
+// In the way: a file, folder or link stands where the game keeps a file or folder of the save.
 BASE_ENUM(SaveFault, missing, empty, cutShort, damagedPages, notASave, noGame, lacksTables, inTheWay, noSpace,
           noPermission, refused, other);
 

@@ -113,6 +113,7 @@ ScratchDatabase::~ScratchDatabase() {
 }
 
 void ScratchDatabase::MoveTo(const std::string& destination) const {
+    SaveFiles::RequireNoLink(destination);
     base::CreateFolders(base::FolderOf(destination));
     // SQLite would play the old file's journal into the new one.
     if (!base::RemoveFile(SaveFiles::JournalOf(destination)))
@@ -125,7 +126,12 @@ std::string SaveFiles::JournalOf(const std::string& database) {
 }
 
 void SaveFiles::Copy(const std::string& from, const std::string& to) {
+    RequireNoLink(to);
     if (std::string error; !base::CopyPrivateFileAtomic(from, to, &error)) throw std::runtime_error(error);
+}
+
+void SaveFiles::RequireNoLink(const std::string& path) {
+    if (base::IsLink(path)) throw LinkInTheWay(path);
 }
 
 // A file that cannot be made plain is an error, not a result: sent as it is, it would come back from the

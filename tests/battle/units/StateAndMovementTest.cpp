@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/ai/ComponentAI.h"
 #include "battle/units/components/ComponentAction.h"
 #include "battle/units/components/ComponentController.h"
@@ -136,6 +138,20 @@ TEST_F(Movement, ArrivingAtABuildingBlocksUntilItDies) {
     EXPECT_TRUE(blackboard.InBlock());
     SetHp(tower, 0);
     EXPECT_FALSE(blackboard.InBlock() || blackboard.BlockAvatar());
+}
+
+// A fallen building stays on the field while it fades; a unit sent on meanwhile must not stop at its remains,
+// for nothing would let it walk on once they are gone.
+TEST_F(Movement, AFallenBuildingBlocksNoOneWhileItFades) {
+    const auto unit = Hero();
+    const auto tower = Building({.x = 1});
+    const AIUserData& blackboard = unit->GetAIComponent()->UserData();
+    SetHp(tower, 0);
+    ASSERT_TRUE(std::ranges::count(Units().GetAvatarList(), tower));
+    unit->Agent()->MoveTo(Units().getNearestBuildingPos(unit.get(), {3, 0, 0}), 20);
+    Pass(4);
+    EXPECT_NEAR(unit->position().x, 3, 20 / 425.5f);
+    EXPECT_FALSE(blackboard.InBlock());
 }
 
 TEST_F(Movement, EvilUnitsStartMirroredAndHomesAreMirroredWhole) {

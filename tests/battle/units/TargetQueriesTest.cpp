@@ -133,7 +133,7 @@ TEST_F(TargetQueries, LaneQueriesFollowUnitsThatMoveDieAndChangeSides) {
         float limit = 9999999;
         const float x = mover.position().x;
         for (const AvatarPtr& unit : Units().GetAvatarList()) {
-            if (unit->wayId() != mover.wayId() || !unit->CanBlock(&mover) ||
+            if (unit->wayId() != mover.wayId() || unit->IsDead() || !unit->CanBlock(&mover) ||
                 (x - wanted) * (x - unit->position().x) <= 0)
                 continue;
             const float distance = Utility::Distance(mover.position(), unit->position());

@@ -1,10 +1,15 @@
+#include <gmock/gmock.h>
+
 #include "battle/units/components/ComponentAttribute.h"
+#include "engine/audio/Mixer.h"
 #include "systems/progress/GameEventMgr.h"
 #include "ui/battle/BattleScreenFixture.h"
 #include "ui/battle/hand/AutoCombatBehaviour.h"
 
 namespace Tavrin::test {
 namespace {
+
+using testing::IsEmpty;
 
 class HandTest : public BattleScreenFixture {
 protected:
@@ -84,7 +89,11 @@ TEST_F(HandTest, ADragThatEndsAnywhereElseSpendsNothingAndReturnsTheCard) {
 TEST_F(HandTest, ATappedCardStaysSelectedUntilItCanBePlayed) {
     Bring(8);
     Fight();
+    std::vector<std::string> heard;
+    engine::Mixer::Get().onPlay +=
+        [&](const engine::AudioClip& clip, float) { heard.push_back(clip.Path()); };
     Click(OnSlot(0));
+    EXPECT_THAT(heard, IsEmpty()) << "a card is picked in silence";
     Click(OnLane(2, kEnemyHalf));
     EXPECT_TRUE(Shows("RedWarn"));
     Pass(0.4f);
@@ -102,6 +111,7 @@ TEST_F(HandTest, ACardThatCostsTooMuchSaysSoAndShowsWhatIsMissing) {
     Fight();
     SetEnergy(1);
     EXPECT_NEAR(Card(0)->findComponent<kit::Sprite>("IconMask")->FillAmount(), 0.75f, 0.02f);
+    EXPECT_FALSE(Card(0)->findComponent<kit::Sprite>("Icon")->Gray()) << "the mask alone shows the lack";
     Drag(OnSlot(0), OnLane(2, kOwnHalf));
     EXPECT_TRUE(Shows("feiNotEnough"));
     EXPECT_EQ(Played(), 0);

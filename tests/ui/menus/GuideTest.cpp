@@ -81,6 +81,15 @@ TEST_F(GuideTest, ATriggeredStepWaitsForItsOwnCardAndSlot) {
     EXPECT_TRUE(GuideCover::isShowing());
 }
 
+// A screen's name is text; anything else names no screen, not even the empty name of a step without one.
+TEST_F(GuideTest, AScreenShownWithoutATextNameMatchesNoStep) {
+    Begin(R"([{"GuideID": 1}])");
+    Raise(EGameEvent::PanelShow, {42});
+    EXPECT_FALSE(GuideCover::isShowing());
+    Raise(EGameEvent::PanelShow, {std::string()});
+    EXPECT_TRUE(GuideCover::isShowing());
+}
+
 TEST_F(GuideTest, AForcedStepWithNothingToTapCanStillBeEnded) {
     Begin(R"([{"GuideID": 1, "PanelName": "BasePanel", "Force": 1},
               {"GuideID": 2, "LastGuideID": 1, "PanelName": "BasePanel", "GuidePointName": "Wide", "GuidePointType": "Drag", "Force": 1}])");

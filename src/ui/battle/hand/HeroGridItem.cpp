@@ -8,7 +8,6 @@
 #include "battle/units/AvatarManager.h"
 #include "battle/units/CombatHeroInfo.h"
 #include "battle/units/CombatInstInfo.h"
-#include "core/AudioMgr.h"
 #include "core/CoroutionBehaviour.h"
 #include "core/DebugManager.h"
 #include "core/GameManager.h"
@@ -160,7 +159,6 @@ void HeroGridItem::updateUI() {
             SendCardCanUseEvent(root->GetComponent<GuidePoint>(), row_->name()));
     }
     if (enableEffect_) enableEffect_->SetActive(affordable);
-    icon_->SetGray(!affordable);
     mask_->SetFillAmount(affordable ? 0 : 1 - CombatInstInfo::self()->fei() / static_cast<float>(Cost()));
     if (draging_ && IsTactic() && PlacementOf(*row_) == eZSType::way1) {
         WarnLane(GetWayId(FieldView::PointerPoint()));
@@ -170,7 +168,6 @@ void HeroGridItem::updateUI() {
 void HeroGridItem::SetNext(bool next) {
     next_ = next;
     mask_->Node().SetActive(!next);
-    icon_->SetGray(false);
     if (enableEffect_) enableEffect_->SetActive(!next);
 }
 
@@ -205,7 +202,6 @@ void HeroGridItem::SetClickItem() {
     Cards().clickedItem = this;
     if (!IsTactic()) ShowLaneGuides(true);
     Lift(kSelectedLift);
-    AudioMgr::playSound("UI/card_pick");
 }
 
 void HeroGridItem::OnUnClick(bool cancel) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,8 @@ private:
     std::vector<int> listUnCompletedGuideIDs_;
     std::map<std::string, std::vector<int>> dicTriggerType2listGuideID_;
 
-    std::string curPanelName_;
+    // None after a screen whose name was no text, which matches no step.
+    std::optional<std::string> curPanelName_ = "";
     bool bCardCanLevelUp_ = false;
     bool bCombatStart_ = false;
     std::map<std::string, bool> dicCardCanRankUp_;

@@ -178,8 +178,8 @@ engine::Routine LoginPanel::ShowPlatformButton() {
         DebugManager::LogError(
             base::Format("Cannot compare the versions {0} and {1}.", ownText, *serverText));
         if (!server)
-            TavrinClientManager::TellUnusableAnswer(
-                base::Format("its version {0} cannot be read", TavrinClientManager::Quoted(*serverText)));
+            TavrinClientManager::TellUnusableAnswer(TavrinClientManager::AnswerReason(
+                "versionUnreadable", {TavrinClientManager::Quoted(*serverText)}));
         co_return;
     }
     // The player may have signed in while the server was being asked.
