@@ -1,7 +1,8 @@
 """What the player is told when the account server answers, but badly: too slowly, with an error, with what is no
-reply, with a user id that cannot name a save folder, or by sending the game to another host. A new player is
-told why, in words of the game's own that quote nothing the server may hide, and offered what still works; a
-returning guest goes on with the save.
+reply, with a user id that cannot name a save folder or that is not the one of before, with a version that lets
+no guest in, by sending the game to another host, or not at all to a transfer of the save. A new player is told
+why, in words of the game's own that quote nothing the server may hide, and offered what still works; a returning
+guest goes on with the save.
 Usage: account_answers_test.py TAVRIN_DRIVE"""
 
 import fnmatch
@@ -21,6 +22,10 @@ HOSTILE_SERVER = Path(__file__).parents[1] / "peers/hostile_account_server.py"
 PATIENCE_SECONDS = 120
 # More than the time that a request to the account server is given.
 TOLD_WITHIN_SECONDS = 40
+# The time that a request, or a whole sign-in, is given where a test sets it: loopback answers far sooner.
+LIMIT_SECONDS = 3
+SHORT_LIMIT = f"accountAnswerSeconds={LIMIT_SECONDS}"
+TIMED_OUT = "Operation timed out after *"
 
 # Errors that the game logs about such a server.
 EXPECTED = "allow cannot be used\nallow Cannot compare the versions\n"
@@ -41,6 +46,19 @@ click GuestBtn
 """
 SIGN_IN_REFUSED = NO_WAY_IN.replace("GuestBtn", "ContinueBtn")
 LOCALES = ("en_US", "zh_CN", "zh_TW", "ja_JP", "es_ES", "ko_KR")
+TO_SETTINGS = """until ContinueBtn 10 Continue
+click ContinueBtn
+until HomePanel 5
+click goBtnGuide
+click SettingBtn
+"""
+# Told after the reason, and before a new game can be begun.
+CLOUD_SAVE_MISSED = """click MsgBoxOK/btnOK
+until MsgBoxOK/label 2 Your save in the cloud could not be fetched, so this device has no save yet.*
+absent ContinueBtn
+click MsgBoxOK/btnOK
+until ContinueBtn 2 New Game
+"""
 
 
 def unusable(reason):
@@ -75,8 +93,14 @@ class AccountAnswersTest(unittest.TestCase):
                                 stdin=subprocess.PIPE, stdout=subprocess.PIPE)
         self.addCleanup(peer.wait)
         self.addCleanup(peer.stdin.close)
-        address, self.elsewhere = peer.stdout.readline().strip(), peer.stdout.readline().strip()
-        return [f"accountServer={address}", f"caFile={self.peer_folder / 'peer.pem'}"]
+        self.address, self.elsewhere = peer.stdout.readline().strip(), peer.stdout.readline().strip()
+        return [f"accountServer={self.address}", f"caFile={self.peer_folder / 'peer.pem'}"]
+
+    def routes_asked(self, address):
+        context = ssl.create_default_context(cafile=self.peer_folder / "peer.pem")
+        asked = urllib.request.urlopen(urllib.request.Request(address + "/peer/requests", data=b""),
+                                       context=context)
+        return [request["route"] for request in json.load(asked)["data"]]
 
     def new_player(self):
         return Path(self.enterContext(tempfile.TemporaryDirectory())) / "data"
@@ -194,11 +218,59 @@ class AccountAnswersTest(unittest.TestCase):
         notice = unusable("it redirected to https://localhost:*/*, which is another server")
         self.assert_plays(self.new_player(), f"until MsgBoxOK/label 10 {notice}\n" + NO_WAY_IN, settings)
         self.assert_plays(self.returning_guest(), f"until MsgBoxOK/label 10 {notice}\n" + COME_BACK, settings)
+        self.assertEqual(self.routes_asked(self.elsewhere), [])
 
-        context = ssl.create_default_context(cafile=self.peer_folder / "peer.pem")
-        asked = urllib.request.urlopen(urllib.request.Request(self.elsewhere + "/peer/requests", data=b""),
-                                       context=context)
-        self.assertEqual(json.load(asked)["data"], [])
+    def test_a_transfer_that_fails_is_told_with_its_reason(self):
+        cases = {"gone": (unreachable("*"), ""),
+                 "mute@/save/": (unreachable(TIMED_OUT), "until panelChrysanthemumCover/Spinner 2\n")}
+        for kind, (notice, busy) in cases.items():
+            with self.subTest(kind):
+                script = TO_SETTINGS + "".join(
+                    f"click {button}\nclick MsgBoxOkCancel/btnOK\n{busy}until MsgBoxOK/label 10 {notice}\n"
+                    "click MsgBoxOK/btnOK\nabsent panelChrysanthemumCover\n"
+                    for button in ("transferSaveBtn", "transferLoadBtn"))
+                result = self.assert_plays(self.returning_guest(), script, self.serve(kind) + [SHORT_LIMIT])
+                for route in ("/save/upload", "/save/download"):
+                    self.assertIn(f"{route} did not go through", result.stderr)
+
+    def test_a_new_device_is_told_when_its_cloud_save_cannot_be_fetched(self):
+        for kind, reason in {"http500@/save/download": unusable("HTTP error 500"),
+                             "mute@/save/download": unreachable(TIMED_OUT)}.items():
+            with self.subTest(kind):
+                told = f"until MsgBoxOK/label 10 {reason}\n" + CLOUD_SAVE_MISSED
+                # The next start, with no save on the device still, tries again.
+                self.assert_plays(self.new_player(), AS_GUEST + told + "restart\n" + told,
+                                  self.serve(kind) + [SHORT_LIMIT])
+                self.assertEqual(self.routes_asked(self.address).count("/save/download"), 2)
+
+    def test_a_whole_sign_in_takes_no_longer_than_one_request(self):
+        # Each answer comes well within the limit, but the sign-in and its download together would not.
+        script = ("until MsgBoxOK 10\nclick MsgBoxOK/btnOK\nuntil GuestBtn 5\nclick GuestBtn\nexpect loading/Spinner\n"
+                  f"until MsgBoxOK/label {LIMIT_SECONDS + 1} {unreachable(TIMED_OUT)}\n" + CLOUD_SAVE_MISSED)
+        self.assert_plays(self.new_player(), script, self.serve(f"late={LIMIT_SECONDS * 2 / 3}") + [SHORT_LIMIT])
+
+    def test_another_user_id_for_this_device_is_told_once_and_the_save_kept(self):
+        for kind, shown in {"id=someone-else": "someone-else", "idnumber=12345": "12345", "id=-1": "-1",
+                            "id=\u202eevil": "\u202eevil"}.items():
+            with self.subTest(kind):
+                data = self.returning_guest()
+                (save,) = [folder for folder in data.iterdir() if (folder / "tavrin").exists()]
+                notice = (f'The account server now names another account for this device (user id "{shown}"; '
+                          f'before, "{save.name}"). The earlier account\'s save is kept, and nothing has been '
+                          f"deleted: it is in *{save.name}")
+                self.assert_plays(data, f"until MsgBoxOK/label 10 {notice}\nclick MsgBoxOK/btnOK\n"
+                                  "until ContinueBtn 5 New Game\nrestart\nuntil ContinueBtn 10 New Game\n"
+                                  "absent MsgBoxOK\n", self.serve(kind))
+                self.assertTrue((save / "tavrin").exists())
+
+    def test_a_server_that_lets_no_guest_in_says_so(self):
+        for version in ("99.0", "1.0.0"):
+            with self.subTest(version):
+                notice = (f"There is no way to sign in on this machine: * lets guests in only from a game newer "
+                          f"than its version {version}. This game is version 1.0.0: please update it.")
+                self.assert_plays(self.new_player(), f"until MsgBoxOK/label 10 {notice}\nabsent GuestBtn\n"
+                                  f"click MsgBoxOK/btnOK\nclick GoogleLoginBtn\nexpect MsgBoxOK/label {notice}\n",
+                                  self.serve("version=" + version))
 
 
 if __name__ == "__main__":

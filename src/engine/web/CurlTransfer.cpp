@@ -3,7 +3,9 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "base/FirstUse.h"
 #include "base/Text.h"
@@ -15,6 +17,7 @@ namespace {
 
 constexpr long kConnectSeconds = 15;
 constexpr long kStallSeconds = 30;
+constexpr double kMillisecondsPerSecond = 1000;
 constexpr long kMaxRedirects = 5;
 constexpr size_t kMaxBodyBytes = size_t{512} << 20;
 // Far beyond what a server sends with a reply, and within what curl holds of one header line.
@@ -218,7 +221,8 @@ private:
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_MAXREDIRS, kMaxRedirects);
         Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
-        Set(CURLOPT_TIMEOUT, static_cast<long>(request.timeLimitSeconds));
+        // Never 0, which would be no limit at all.
+        Set(CURLOPT_TIMEOUT_MS, std::max(1L, std::lround(request.timeLimitSeconds * kMillisecondsPerSecond)));
         Set(CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
         Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
         Set(CURLOPT_LOW_SPEED_TIME, kStallSeconds);

@@ -17,7 +17,7 @@ struct HttpRequest {
     std::optional<WebForm> form;  // A post when set, otherwise a GET.
     std::vector<std::pair<std::string, std::string>> headers;
     // The whole exchange, redirects included, fails as unanswered when it takes longer.
-    int timeLimitSeconds = kDefaultSeconds;
+    double timeLimitSeconds = kDefaultSeconds;
     // Follows redirects only within the scheme, host and port of the address.
     bool staysOnServer = false;
 };

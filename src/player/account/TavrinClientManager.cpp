@@ -37,8 +37,9 @@ constexpr int kMinutesPerHour = 60;
 constexpr int64_t kMinutesPerDay = 24 * kMinutesPerHour;
 constexpr float kSecondsAfterFailedClock = 5;
 constexpr float kSecondsAfterFailedVersion = 1;
-// Long enough for a save to come over a slow phone connection; a sign-in waits no longer than this.
-constexpr int kAnswerSeconds = 20;
+// Long enough for a save to come over a slow phone connection; a sign-in, download and all, waits no longer
+// than this.
+constexpr double kAnswerSeconds = 20;
 constexpr int kMostQuotedCharacters = 40;
 
 // The single client, and the work that other threads leave for it.
@@ -75,6 +76,11 @@ double WholeSecondsSinceStart() {
 bool HoldsASave(const std::string& folder) {
     return base::FileExists(base::JoinPath(folder, DataService::DatabaseName)) ||
            base::FileExists(base::JoinPath(folder, kBackupName));
+}
+
+double AnswerSeconds() {
+    const std::optional<double> set = base::ParseDouble(engine::Settings::Get("accountAnswerSeconds"));
+    return set && *set > 0 ? *set : kAnswerSeconds;
 }
 
 engine::Routine IgnoreResult(engine::Task<base::Json> request) {
@@ -277,13 +283,16 @@ bool TavrinClientManager::DBFileExist() const {
     return account_ && base::FolderExists(DataService::FolderOfAccount(GetAccountKey()));
 }
 
+// The whole sign-in, with the download of a cloud save, has the time of one request.
 engine::Task<> TavrinClientManager::Login(EAccountType type, std::string openid) {
+    const Deadline ends = AnswerDeadline();
+    missedCloudSave_ = false;
     engine::WebForm form;
     form.AddField("openid", openid);
     AddDeviceFields(form);
     form.AddField("type", base::EnumName(type));
     form.AddField("language", base::EnumName(LocalizationInfo::language()));
-    const engine::WebRequest request = co_await Post(RouteURL("/auth/verify"), form);
+    const engine::WebRequest request = co_await Post(RouteURL("/auth/verify"), form, ends);
     TellIfNoAnswer(request);
     const std::optional<base::Json> data = OpenEnvelope(request);
     if (!data) {
@@ -297,10 +306,29 @@ engine::Task<> TavrinClientManager::Login(EAccountType type, std::string openid)
     if (!account.HasValidKey()) co_return TellAndLog(request, Reason("badUserId", {Quoted(account.Key())}));
 
     if (account_) account.language = account_->language;
-    // A save on this device may be newer than the cloud's, so only an account without one is sent the copy.
-    const bool wantsCloudSave = !account_ && !account.lastFileName.empty() &&
-                                !base::FileExists(DataService::DBFilePathOfAccount(account.Key()));
-    if (SwitchAccount(account) && wantsCloudSave) DownloadDBFileImpl();
+    // A save on this device may be newer than the cloud's, so only a device without one is sent the copy: a
+    // new one, or one whose first download did not arrive.
+    const std::string key = account.Key();
+    const bool wantsCloudSave =
+        !account.lastFileName.empty() &&
+        (account_ ? account_->Key() == key && !base::FolderExists(DataService::FolderOfAccount(key))
+                  : !base::FileExists(DataService::DBFilePathOfAccount(key)));
+    const std::optional<AccountInfo> previous = account_;
+    if (!SwitchAccount(account)) co_return;
+    TellIfSaveLeftBehind(previous, account);
+    if (wantsCloudSave) StartRoutine(DownloadFileCoroutine(ends));
+}
+
+// The save stays where it is, under the id it was made with, so that nothing is lost.
+void TavrinClientManager::TellIfSaveLeftBehind(const std::optional<AccountInfo>& previous,
+                                               const AccountInfo& account) {
+    if (!previous || previous->Key() == account.Key()) return;
+    const std::string folder = DataService::FolderOfAccount(previous->Key());
+    if (!HoldsASave(folder)) return;
+    engine::Log::Warning(base::Format("The account server now names the user id {0} for this device, not {1}",
+                                      Quoted(account.Key()), Quoted(previous->Key())));
+    MsgBox::show(LocalizationInfo::getTextWithParam(
+        "UI.login.otherAccount", {Quoted(account.Key()), Quoted(previous->Key()), folder}));
 }
 
 void TavrinClientManager::AfterLogin() {
@@ -397,15 +425,23 @@ engine::WebForm TavrinClientManager::GetWebForm() const {
     return form;
 }
 
-engine::HttpRequest TavrinClientManager::ToServer(std::string url, std::optional<engine::WebForm> form) {
+TavrinClientManager::Deadline TavrinClientManager::AnswerDeadline() {
+    return std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                  std::chrono::duration<double>(AnswerSeconds()));
+}
+
+engine::HttpRequest TavrinClientManager::ToServer(std::string url, std::optional<engine::WebForm> form,
+                                                  Deadline ends) {
+    const std::chrono::duration<double> left = ends - std::chrono::steady_clock::now();
     return {.url = std::move(url),
             .form = std::move(form),
-            .timeLimitSeconds = kAnswerSeconds,
+            .timeLimitSeconds = left.count(),
             .staysOnServer = true};
 }
 
-engine::Task<engine::WebRequest> TavrinClientManager::Post(std::string url, engine::WebForm form) {
-    engine::WebRequest request(ToServer(std::move(url), std::move(form)));
+engine::Task<engine::WebRequest> TavrinClientManager::Post(std::string url, engine::WebForm form,
+                                                           Deadline ends) {
+    engine::WebRequest request(ToServer(std::move(url), std::move(form), ends));
     while (!request.IsDone()) co_await engine::NextFrame();
     co_return request;
 }

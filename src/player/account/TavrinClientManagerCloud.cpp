@@ -48,6 +48,12 @@ bool IsErrorEnvelope(const std::string& body) {
     return code && code.AsInt() != static_cast<int>(ErrorCode::ok);
 }
 
+// The player has been told why, as at sign-in.
+void LogFailedTransfer(const engine::WebRequest& request) {
+    engine::Log::Warning(base::Format("The transfer at {0} did not go through: {1}", request.Url(),
+                                      request.Failed() ? request.Error() : "the server did not take it"));
+}
+
 }  // namespace
 
 // Nothing, after logging why, when the file is no database of this account.
@@ -71,8 +77,9 @@ engine::Routine TavrinClientManager::UploadFileCoroutine(std::string fileURL, bo
     if (!form) co_return;
     engine::WebRequest request(ToServer(RouteURL("/save/upload"), std::move(*form)));
     while (!request.IsDone()) co_await engine::RealSeconds(kUploadPollSeconds);
+    TellIfNoAnswer(request);
     const base::Json data = HandleServerWebData(request);
-    if (!data) co_return;
+    if (!data) co_return LogFailedTransfer(request);
 
     engine::Log::Info("成功上传文件到服务器：" + fileURL);
     if (manualOp) MsgBoxOK::show(LocalizationInfo::getText("UI.guide.uploadSave"));
@@ -151,15 +158,23 @@ engine::Routine TavrinClientManager::UploadDBFileDirCoroutine(engine::Ref<kit::L
                                       request.UploadProgress(), files.size()));
             co_await engine::NextFrame();
         }
-        HandleServerWebData(request);
+        TellIfNoAnswer(request);
+        if (!HandleServerWebData(request)) LogFailedTransfer(request);
     }
     ShowProgress(progressLabel, "");
 }
 
 // False, with the save untouched and still open, unless the reply was a whole save.
 bool TavrinClientManager::InstallDownload(const engine::WebRequest& request, const std::string& accountKey) {
-    if (request.Failed()) return false;
-    if (IsErrorEnvelope(request.Body())) return OpenEnvelope(request).has_value();
+    if (request.Failed()) {
+        LogFailedTransfer(request);
+        TellIfNoAnswer(request);
+        return false;
+    }
+    if (IsErrorEnvelope(request.Body())) {
+        LogFailedTransfer(request);
+        return OpenEnvelope(request).has_value();
+    }
     try {
         SaveFiles::InstallDownload(request.Body(), accountKey);
     } catch (const std::exception& failure) {
@@ -171,8 +186,9 @@ bool TavrinClientManager::InstallDownload(const engine::WebRequest& request, con
     return true;
 }
 
-engine::Task<bool> TavrinClientManager::DownloadSave(engine::WebForm form, std::string accountKey) {
-    engine::WebRequest request(ToServer(RouteURL("/save/download"), std::move(form)));
+engine::Task<bool> TavrinClientManager::DownloadSave(engine::WebForm form, std::string accountKey,
+                                                     Deadline ends) {
+    engine::WebRequest request(ToServer(RouteURL("/save/download"), std::move(form), ends));
     while (!request.IsDone()) {
         DebugManager::Log(base::ToString(request.DownloadProgress()));
         co_await engine::NextFrame();
@@ -187,13 +203,15 @@ void TavrinClientManager::DownloadLastDBFile() {
 }
 
 void TavrinClientManager::DownloadDBFileImpl() {
-    StartOnMainThread(&TavrinClientManager::DownloadFileCoroutine);
+    StartOnMainThread(
+        [](TavrinClientManager& client) { return client.DownloadFileCoroutine(AnswerDeadline()); });
 }
 
-engine::Routine TavrinClientManager::DownloadFileCoroutine() {
+engine::Routine TavrinClientManager::DownloadFileCoroutine(Deadline ends) {
     if (downloadingFile_) co_return;
     const Activity downloading(*this, &TavrinClientManager::downloadingFile_);
-    const bool installed = co_await DownloadSave(GetWebForm(), GetAccountKey());
+    const bool installed = co_await DownloadSave(GetWebForm(), GetAccountKey(), ends);
+    missedCloudSave_ = !installed;
     // The login screen has yet to open the save; anywhere else the game must start again to see it.
     if (installed && !IsLoginScreenShowing()) {
         MsgBoxOK::show(LocalizationInfo::getText("UI.guide.downloadRead"), &engine::Application::Quit);
