@@ -351,8 +351,8 @@ class LinksTest(PlayedFolder):
                 copy.symlink_to(self.mine / "file")
 
                 self.start("allow a link\nuntil ContinueBtn 10\nclick ContinueBtn\n"
-                           f"until MsgBoxOK 10 Your save could not be opened (*{name}: a link, which the game does "
-                           "not follow)*\nabsent HomePanel\n")
+                           "until MsgBoxOK 10 Your save could not be opened (a file, folder or link is in the way).*"
+                           "\nabsent HomePanel\n")
                 self.assertEqual(os.readlink(copy), str(self.mine / "file"))
                 self.assertEqual(self.files_of_mine(), {"file": (b"my notes", 0o644)})
 
