@@ -341,6 +341,21 @@ class LinksTest(PlayedFolder):
                 self.assertEqual(os.readlink(self.save), str(self.mine / "file"))
                 self.assertFalse((self.account / "aside").exists())
 
+    def test_a_copy_that_is_a_link_is_left_alone(self):
+        for name in ["tavrin.tmp", "backup"]:
+            with self.subTest(name):
+                self.setUp()
+                (self.mine / "file").write_bytes(b"my notes")
+                copy = self.account / name
+                copy.unlink()
+                copy.symlink_to(self.mine / "file")
+
+                self.start("allow a link\nuntil ContinueBtn 10\nclick ContinueBtn\n"
+                           "until MsgBoxOK 10 Your save could not be opened (a file, folder or link is in the way).*"
+                           "\nabsent HomePanel\n")
+                self.assertEqual(os.readlink(copy), str(self.mine / "file"))
+                self.assertEqual(self.files_of_mine(), {"file": (b"my notes", 0o644)})
+
     def test_an_aside_link_keeps_a_damaged_save_in_its_place(self):
         self.account.joinpath("aside").symlink_to(self.mine)
         self.save.write_bytes(b"x" * 4096)
