@@ -557,8 +557,9 @@ class FullDiskTest(PlayedFolder):
         self.fill_disk(leaving=32 * 1024)
         self.start("allow No space left on device\nuntil ContinueBtn 10\nclick ContinueBtn\n"
                    "until MsgBoxOK 10 Your save was damaged (the file is cut short), so the game restored it from "
-                   "its copy \"backup\"*\nclick MsgBoxOK/btnOK\n"
-                   "until MsgBoxOK 5 Your save could not be opened (the disk is full)*\nclick MsgBoxOK/btnOK\n"
+                   "its copy \"backup\"*\nwait 1\nfits\nclick MsgBoxOK/btnOK\n"
+                   "until MsgBoxOK 5 Your save could not be opened (the disk is full)*\nwait 1\nfits\n"
+                   "click MsgBoxOK/btnOK\n"
                    "absent HomePanel 2\n")
         self.filler.unlink()
         self.start(QUIETLY_BACK)
