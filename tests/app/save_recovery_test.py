@@ -458,8 +458,8 @@ class SaveNoticesTest(PlayedFolder):
         settings.mkdir()
         # Every change of a setting fails, and the first is told.
         self.start("allow preferences.json\nuntil ContinueBtn 10\nclick ContinueBtn\n"
-                   "until MsgBoxOK 10 Your settings cannot be saved (preferences.json: Is a directory)*\n"
-                   "click MsgBoxOK/btnOK\nuntil HomePanel/Corner/Gold 5 1020\nwait 2\nabsent MsgBoxOK\n")
+                   "until MsgBoxOK 10 Your settings cannot be saved in preferences.json (a file, folder or link is "
+                   "in the way)*\nclick MsgBoxOK/btnOK\nuntil HomePanel/Corner/Gold 5 1020\nwait 2\nabsent MsgBoxOK\n")
 
     def test_unreadable_settings_are_told_once(self):
         settings = self.folder / "data/preferences.json"
