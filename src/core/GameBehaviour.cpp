@@ -30,6 +30,7 @@
 #include "net/platform/PlatformManager.h"
 #include "player/account/TavrinClientManager.h"
 #include "player/save/DBManager.h"
+#include "player/save/SaveFault.h"
 #include "systems/progress/AchievementMgr.h"
 #include "systems/progress/GameEventMgr.h"
 #include "systems/progress/StatisticsMgr.h"
@@ -152,8 +153,8 @@ void GameBehaviour::TellNotices() {
         engine::Preferences::ForgetReset();
     }
     if (const std::string unsaved = engine::Preferences::TakeWriteFailure(); !unsaved.empty()) {
-        const std::string inDataFolder = base::Replace(unsaved, engine::Application::DataFolder() + "/", "");
-        notices.push_back(LocalizationInfo::getTextWithParam("UI.settings.unsaved", {inDataFolder}));
+        const std::string cause = TellFault(FaultOf(base::FailureIn(unsaved)));
+        notices.push_back(LocalizationInfo::getTextWithParam("UI.settings.unsaved", {cause}));
     }
     MsgBoxOK::showInTurn(std::move(notices));
 }

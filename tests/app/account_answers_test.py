@@ -25,7 +25,9 @@ TOLD_WITHIN_SECONDS = 40
 # The time that a request, or a whole sign-in, is given where a test sets it: loopback answers far sooner.
 LIMIT_SECONDS = 3
 SHORT_LIMIT = f"accountAnswerSeconds={LIMIT_SECONDS}"
-TIMED_OUT = "Operation timed out after *"
+# In the game's words: the transport's go to the log.
+TIMED_OUT = "no answer came in time"
+REFUSED = "the address was not found, or the connection was refused"
 
 # Errors that the game logs about such a server.
 EXPECTED = "allow cannot be used\nallow Cannot compare the versions\n"
@@ -136,7 +138,7 @@ class AccountAnswersTest(unittest.TestCase):
             '/version={"code": 200, "data": {"version": ["0", "0"]}}': "its version is not text",
         }
         cases = {
-            "slow": (unreachable("Operation timed out after *"), None),
+            "slow": (unreachable(TIMED_OUT), None),
             **{kind: (unusable(reason), reason) for kind, reason in logged_reasons.items()},
             "version=soon": (unusable('its version "soon" cannot be read'), None),
             "code9999": ("The account server reported a problem (code 9999). Please try again later.", None),
@@ -151,7 +153,7 @@ class AccountAnswersTest(unittest.TestCase):
                                     result.stderr)
 
     def test_a_returning_guest_goes_on_with_the_save(self):
-        for kind, notice in {"slow": unreachable("Operation timed out after *"),
+        for kind, notice in {"slow": unreachable(TIMED_OUT),
                              "http503": unusable("HTTP error 503")}.items():
             with self.subTest(kind):
                 self.assert_plays(self.returning_guest(),
@@ -221,7 +223,7 @@ class AccountAnswersTest(unittest.TestCase):
         self.assertEqual(self.routes_asked(self.elsewhere), [])
 
     def test_a_transfer_that_fails_is_told_with_its_reason(self):
-        cases = {"gone": (unreachable("*"), ""),
+        cases = {"gone": (unreachable(REFUSED), ""),
                  "mute@/save/": (unreachable(TIMED_OUT), "until panelChrysanthemumCover/Spinner 2\n")}
         for kind, (notice, busy) in cases.items():
             with self.subTest(kind):
@@ -255,10 +257,11 @@ class AccountAnswersTest(unittest.TestCase):
             with self.subTest(kind):
                 data = self.returning_guest()
                 (save,) = [folder for folder in data.iterdir() if (folder / "tavrin").exists()]
-                notice = (f'The account server now names another account for this device (user id "{shown}"; '
-                          f'before, "{save.name}"). The earlier account\'s save is kept, and nothing has been '
-                          f"deleted: it is in *{save.name}")
-                self.assert_plays(data, f"until MsgBoxOK/label 10 {notice}\nclick MsgBoxOK/btnOK\n"
+                # Named by its place in the data folder, whose own path would crowd the notice.
+                notice = (f'The account server now names another account for this device (user id "{shown}"). '
+                          f'The save of the earlier account "{save.name}" is kept, and nothing has been deleted: '
+                          "it is in the folder of that name in the game's data folder.")
+                self.assert_plays(data, f"until MsgBoxOK/label 10 {notice}\nwait 1\nfits\nclick MsgBoxOK/btnOK\n"
                                   "until ContinueBtn 5 New Game\nrestart\nuntil ContinueBtn 10 New Game\n"
                                   "absent MsgBoxOK\n", self.serve(kind))
                 self.assertTrue((save / "tavrin").exists())
@@ -266,7 +269,7 @@ class AccountAnswersTest(unittest.TestCase):
     def test_a_server_that_lets_no_guest_in_says_so(self):
         for version in ("99.0", "1.0.0"):
             with self.subTest(version):
-                notice = (f"There is no way to sign in on this machine: * lets guests in only from a game newer "
+                notice = (f"There is no way to sign in on this device: * lets guests in only from a game newer "
                           f"than its version {version}. This game is version 1.0.0: please update it.")
                 self.assert_plays(self.new_player(), f"until MsgBoxOK/label 10 {notice}\nabsent GuestBtn\n"
                                   f"click MsgBoxOK/btnOK\nclick GoogleLoginBtn\nexpect MsgBoxOK/label {notice}\n",

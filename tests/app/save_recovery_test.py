@@ -458,8 +458,8 @@ class SaveNoticesTest(PlayedFolder):
         settings.mkdir()
         # Every change of a setting fails, and the first is told.
         self.start("allow preferences.json\nuntil ContinueBtn 10\nclick ContinueBtn\n"
-                   "until MsgBoxOK 10 Your settings cannot be saved (preferences.json: Is a directory)*\n"
-                   "click MsgBoxOK/btnOK\nuntil HomePanel/Corner/Gold 5 1020\nwait 2\nabsent MsgBoxOK\n")
+                   "until MsgBoxOK 10 Your settings cannot be saved in preferences.json (a file, folder or link is "
+                   "in the way)*\nclick MsgBoxOK/btnOK\nuntil HomePanel/Corner/Gold 5 1020\nwait 2\nabsent MsgBoxOK\n")
 
     def test_unreadable_settings_are_told_once(self):
         settings = self.folder / "data/preferences.json"
@@ -557,8 +557,9 @@ class FullDiskTest(PlayedFolder):
         self.fill_disk(leaving=32 * 1024)
         self.start("allow No space left on device\nuntil ContinueBtn 10\nclick ContinueBtn\n"
                    "until MsgBoxOK 10 Your save was damaged (the file is cut short), so the game restored it from "
-                   "its copy \"backup\"*\nclick MsgBoxOK/btnOK\n"
-                   "until MsgBoxOK 5 Your save could not be opened (the disk is full)*\nclick MsgBoxOK/btnOK\n"
+                   "its copy \"backup\"*\nwait 1\nfits\nclick MsgBoxOK/btnOK\n"
+                   "until MsgBoxOK 5 Your save could not be opened (the disk is full)*\nwait 1\nfits\n"
+                   "click MsgBoxOK/btnOK\n"
                    "absent HomePanel 2\n")
         self.filler.unlink()
         self.start(QUIETLY_BACK)

@@ -34,6 +34,7 @@ protected:
         AddText("UI.error.501", "needs a server");
         AddText("UI.error.saveloadCooldown", "too soon");
         AddText("UI.data.damaged", "game data damaged: {0}");
+        AddText("UI.save.downloadFailed", "download unusable: {0}");
         engine::Instantiate(engine::Resources::LoadTemplate("parts/UIRoot"));
         Step();
     }
@@ -96,6 +97,14 @@ TEST_F(SaveMessages, ARefusedTransferShowsTheServersReason) {
                               [](const auto&) { return engine::HttpReply::Ok(R"({"code": 218})"); });
     Client().DownloadDBFileImpl();
     EXPECT_EQ(Message(), "too soon");
+}
+
+TEST_F(SaveMessages, AnUnusableDownloadTellsItsKindOfFault) {
+    engine::WebRequest::Serve("/save/download",
+                              [](const auto&) { return engine::HttpReply::Ok("no database at all"); });
+    Client().DownloadDBFileImpl();
+    EXPECT_EQ(Message(), "download unusable: not a save");
+    TakeErrors();
 }
 
 }  // namespace

@@ -164,8 +164,23 @@ private:
         const auto status = static_cast<int>(Get<long>(CURLINFO_RESPONSE_CODE));
         Fault fault = Reason(failure);
         if (status == 0 || failure == CURLE_OPERATION_TIMEDOUT)
-            return HttpReply::Failure(std::move(fault.text));
+            return HttpReply::Failure(std::move(fault.text), NoAnswer(failure));
         return {status, {}, std::move(fault.text), fault.kind, std::move(fault.detail)};
+    }
+
+    // Why no answer came, for a caller that tells it in its own words.
+    static HttpFault NoAnswer(CURLcode failure) {
+        switch (failure) {
+            case CURLE_OPERATION_TIMEDOUT: return HttpFault::timedOut;
+            case CURLE_COULDNT_RESOLVE_HOST:
+            case CURLE_COULDNT_RESOLVE_PROXY:
+            case CURLE_COULDNT_CONNECT: return HttpFault::noConnection;
+            case CURLE_PEER_FAILED_VERIFICATION:
+            case CURLE_SSL_CONNECT_ERROR:
+            case CURLE_SSL_CERTPROBLEM:
+            case CURLE_SSL_CACERT_BADFILE: return HttpFault::notTrusted;
+            default: return HttpFault::connectionLost;
+        }
     }
 
     Fault Reason(CURLcode failure) const {

@@ -23,9 +23,10 @@ struct HttpRequest {
 };
 
 // What is wrong with an answer that came but cannot be used, for a caller that tells it in its own words.
-// The detail is the status, the limit that was passed or where a redirect led.
+// The detail is the status, the limit that was passed or where a redirect led. The last four are why no
+// answer came at all.
 BASE_ENUM(HttpFault, none, status, cutShort, tooLarge, headTooLarge, redirectLoop, redirectNotSecure,
-          redirectNotWeb, redirectElsewhere, other);
+          redirectNotWeb, redirectElsewhere, other, timedOut, noConnection, notTrusted, connectionLost);
 
 // A status of 0 means that the server was never reached, or did not answer in time. An error with another
 // status is a server that answered, but with something that cannot be used.
@@ -39,7 +40,9 @@ struct HttpReply {
     std::string faultDetail;
 
     static HttpReply Ok(std::string body) { return {kOk, std::move(body), {}}; }
-    static HttpReply Failure(std::string error) { return {0, {}, std::move(error)}; }
+    static HttpReply Failure(std::string error, HttpFault fault = HttpFault::connectionLost) {
+        return {0, {}, std::move(error), fault};
+    }
 };
 
 // One request on its way, over whatever carries it.

@@ -91,6 +91,15 @@ bool WasUnanswered(const engine::WebRequest& request) {
     return request.Failed() && request.Status() == 0;
 }
 
+// Why no answer came, of the kinds that the player is told.
+engine::HttpFault NoAnswer(const engine::WebRequest& request) {
+    using engine::HttpFault;
+    const HttpFault fault = request.Fault();
+    const bool told =
+        fault == HttpFault::timedOut || fault == HttpFault::noConnection || fault == HttpFault::notTrusted;
+    return told ? fault : HttpFault::connectionLost;
+}
+
 // A code without a text of its own is shown by its number.
 void ShowRefusal(int code) {
     const std::string key = "UI.error." + base::EnumName(static_cast<ErrorCode>(code));
@@ -325,10 +334,12 @@ void TavrinClientManager::TellIfSaveLeftBehind(const std::optional<AccountInfo>&
     if (!previous || previous->Key() == account.Key()) return;
     const std::string folder = DataService::FolderOfAccount(previous->Key());
     if (!HoldsASave(folder)) return;
-    engine::Log::Warning(base::Format("The account server now names the user id {0} for this device, not {1}",
-                                      Quoted(account.Key()), Quoted(previous->Key())));
-    MsgBox::show(LocalizationInfo::getTextWithParam(
-        "UI.login.otherAccount", {Quoted(account.Key()), Quoted(previous->Key()), folder}));
+    engine::Log::Warning(
+        base::Format("The account server now names the user id {0} for this device, not {1}; {2} is kept",
+                     Quoted(account.Key()), Quoted(previous->Key()), folder));
+    // The folder is named after the earlier user id, in the data folder.
+    MsgBox::show(LocalizationInfo::getTextWithParam("UI.login.otherAccount",
+                                                    {Quoted(account.Key()), Quoted(previous->Key())}));
 }
 
 void TavrinClientManager::AfterLogin() {
@@ -463,9 +474,12 @@ engine::Task<base::Json> TavrinClientManager::SendDataToServerUseGet(std::string
 }
 
 void TavrinClientManager::TellIfNoAnswer(const engine::WebRequest& request) {
+    // The transport's own words go to the log; the player reads why in the game's.
     if (WasUnanswered(request)) {
-        return MsgBox::show(
-            LocalizationInfo::getTextWithParam("UI.error.unreachableAt", {serverURL(), request.Error()}));
+        engine::Log::Warning(base::Format("No answer from {0}: {1}", request.Url(), request.Error()));
+        const std::string why =
+            LocalizationInfo::getText("UI.error.noAnswer." + base::EnumName(NoAnswer(request)));
+        return MsgBox::show(LocalizationInfo::getTextWithParam("UI.error.unreachableAt", {serverURL(), why}));
     }
     base::Json reply;
     if (const std::string fault = FaultOfAnswer(request, reply); !fault.empty()) TellUnusableAnswer(fault);

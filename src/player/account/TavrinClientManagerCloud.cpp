@@ -12,6 +12,7 @@
 #include "player/account/TavrinClientManager.h"
 #include "player/save/DBManager.h"
 #include "player/save/DataService.h"
+#include "player/save/SaveFault.h"
 #include "player/save/SaveFiles.h"
 #include "ui/framework/MsgBox.h"
 #include "ui/framework/MsgBoxOK.h"
@@ -179,7 +180,7 @@ bool TavrinClientManager::InstallDownload(const engine::WebRequest& request, con
         SaveFiles::InstallDownload(request.Body(), accountKey);
     } catch (const std::exception& failure) {
         DebugManager::LogException(failure);
-        MsgBox::show(LocalizationInfo::getTextWithParam("UI.save.downloadFailed", {failure.what()}));
+        MsgBox::show(LocalizationInfo::getTextWithParam("UI.save.downloadFailed", {TellCause(failure)}));
         return false;
     }
     engine::Log::Info("从服务器下载了存档");
