@@ -53,6 +53,7 @@ private:
     bool CheckGuideIsActived(const GuideInfo& step) const;
     bool ShowAtAnchor(const std::shared_ptr<GuideInfo>& step);
     bool CheckStepsOf(const std::string& triggerType);
+    void GiveWayToScreenAbove();
 
     void OnPanelShow(const GameEventArgs& args);
     void OnCardCanLevelUp(const GameEventArgs& args);
