@@ -182,7 +182,9 @@ class FullDiskTest(unittest.TestCase):
         drive(before, TO_THE_CLOSING_LINES.split("click goBtnStoryLevel")[0])
         self.mount_small_disk(self.folder)
 
-        self.fill_during_the_battle(self.folder, "This win could not be saved*disk*")
+        self.fill_during_the_battle(
+            self.folder, "This win could not be saved (the disk is full), so none of it counts: no stars, gold, EXP or "
+            "spoils.")
         os.remove(self.folder / "data/filler")
         drive(self.folder, COME_BACK)
         self.assertEqual(progress(self.folder), progress(before))

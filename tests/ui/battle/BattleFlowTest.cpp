@@ -132,7 +132,6 @@ TEST_F(BattleFlowTest, ADroppedHeroIsPresentedBeforeTheResultGrantsTheRest) {
 // says why, shows nothing as won, and the way back opens no next section.
 TEST_F(BattleFlowTest, AWinThatTheSaveRefusesAtItsCommitShowsWhyAndGivesNothing) {
     AddPanel(NewCard, "NewCardPanel");
-    AddText("UI.save.writeFailed", "not saved ({0})");
     AddText("UI.save.cause.refused", "a rule refused it");
     AddText("UI.result.unsaved", "no win: {0}");
     BattleFixture::AddUnitRows(eAvatarType::hero, {.name = "recruit", .row = R"({"quality": 3})"});
@@ -151,7 +150,7 @@ TEST_F(BattleFlowTest, AWinThatTheSaveRefusesAtItsCommitShowsWhyAndGivesNothing)
     EXPECT_EQ(LevelInstInfo::getStoryInst("level"), nullptr);
     TakeErrors();
     ASSERT_THAT(UIManager::OpenPanels(), ElementsAre(CombatBG, Combat, CombatResult));
-    EXPECT_EQ(Text("unsavedWin"), "no win: not saved (a rule refused it)");
+    EXPECT_EQ(Text("unsavedWin"), "no win: a rule refused it");
     for (const char* won : {"Gold", "Experience", "Rewards", "star1", "DetailBtn"})
         EXPECT_FALSE(Shows(std::string("ResultWin/") + won)) << won;
     Click(On("WinReturnBtn"));

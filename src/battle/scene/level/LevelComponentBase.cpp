@@ -26,7 +26,7 @@
 #include "player/records/HeroInstInfo.h"
 #include "player/records/LevelInstInfo.h"
 #include "player/records/SystemLevelInfo.h"
-#include "player/save/DBManager.h"
+#include "player/save/SaveFault.h"
 #include "player/save/SaveTransaction.h"
 
 namespace Tavrin {
@@ -291,7 +291,7 @@ void LevelComponentBase::SaveWin() {
     } catch (const std::exception& failure) {
         engine::Log::Exception(failure);
         wonRewards_.reset();
-        unsavedWin_ = DBManager::DescribeWriteFailure(failure);
+        unsavedWin_ = TellCause(failure);
     }
 }
 

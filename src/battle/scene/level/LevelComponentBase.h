@@ -79,7 +79,8 @@ public:
     int PrevStar() const { return prevStar; }
     // What the last win gave; empty after a loss, and in the endless mode, which gives nothing.
     const std::optional<BattleRewards>& WonRewards() const { return wonRewards_; }
-    // Why the last win could not be saved, for the player; empty when it was, or when the battle was lost.
+    // Why the last win could not be saved, in the player's words ("the disk is full"); empty when it was, or
+    // when the battle was lost.
     const std::string& UnsavedWin() const { return unsavedWin_; }
 
     eInstanceLevelType instType = eInstanceLevelType::invalid;
