@@ -160,6 +160,12 @@ class AccountAnswersTest(unittest.TestCase):
                                   f"until MsgBoxOK/label {TOLD_WITHIN_SECONDS} {notice}\n" + COME_BACK,
                                   self.serve(kind))
 
+    def test_a_server_whose_certificate_is_not_trusted_is_told_in_the_games_words(self):
+        settings = [setting for setting in self.serve("http500") if not setting.startswith("caFile=")]
+        notice = unreachable("a secure connection could not be made")
+        self.assert_plays(self.new_player(), f"until MsgBoxOK/label {TOLD_WITHIN_SECONDS} {notice}\n" + NO_WAY_IN,
+                          settings)
+
     def test_a_code_written_as_text_is_read_as_its_number(self):
         self.assert_plays(self.new_player(), AS_GUEST + "until ContinueBtn 5 New Game\nabsent MsgBoxOK\n",
                           self.serve('/version={"code": "200", "data": {"version": "0.0"}}'))

@@ -95,6 +95,23 @@ TEST_F(BattleFlowTest, AWinGrantsItsDropWithTheTreasuresBonuses) {
     EXPECT_EQ(Node("awardGrid")->ChildCount(), 3);
 }
 
+TEST_F(BattleFlowTest, SpoilsPastSixRunOnBehindAnArrow) {
+    std::string items;
+    for (int i = 0; i < 7; ++i) {
+        AddRow("Item", {{"name", "item" + std::to_string(i)}});
+        items += (i ? "#item" : "item") + std::to_string(i) + "|1_1";
+    }
+    AddRow("DropTable", {{"name", "loot"}, {"items100rate", items}});
+    Bring(1);
+    Fight({{"normalDrop", "loot"}});
+    Finish(1);
+    Step(2);
+
+    EXPECT_EQ(Node("awardGrid")->ChildCount(), 7);
+    EXPECT_TRUE(Shows("RewardsAfter"));
+    EXPECT_FALSE(Shows("RewardsBefore"));
+}
+
 TEST_F(BattleFlowTest, ADroppedHeroIsPresentedBeforeTheResultGrantsTheRest) {
     AddPanel(NewCard, "NewCardPanel");
     BattleFixture::AddUnitRows(eAvatarType::hero, {.name = "recruit", .row = R"({"quality": 3})"});
