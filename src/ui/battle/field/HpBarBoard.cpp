@@ -189,11 +189,14 @@ engine::Vec3 HpBarBoard::NextNumberOffset(Entry& entry) const {
     entry.numberPlace = rising ? (entry.numberPlace + 1) % std::ssize(kNumberPlaces) : 0;
     entry.lastNumberAt = now;
     engine::Vec3 offset = kNumberOffset + kNumberPlaces[entry.numberPlace] / barScale_;
-    // A number over a unit near the top of the field starts lower, so as not to rise under the gauges.
+    // The numbers over a unit near the top of the field start lower, so as not to rise under the gauges; all
+    // of its places go down alike, and so stay apart.
     const std::optional<engine::Rect> screen = kit::ScreenSeenFrom(Node());
     if (numberCeiling_ > 0 && screen && entry.bar) {
+        const float highest = std::ranges::max(kNumberPlaces, {}, &engine::Vec3::y).y;
         const float ceiling = screen->y + screen->height - numberCeiling_;
-        const float top = entry.bar->Node().LocalPosition().y + offset.y * barScale_ + numberReach_;
+        const float top =
+            entry.bar->Node().LocalPosition().y + kNumberOffset.y * barScale_ + highest + numberReach_;
         if (top > ceiling) offset.y -= (top - ceiling) / barScale_;
     }
     return offset;
