@@ -12,6 +12,7 @@
 #include "player/account/TavrinClientManager.h"
 #include "player/save/DBManager.h"
 #include "player/save/DataService.h"
+#include "player/save/SaveCopies.h"
 #include "player/save/SaveFault.h"
 #include "player/save/SaveFiles.h"
 #include "ui/framework/MsgBox.h"
@@ -33,6 +34,20 @@ std::vector<std::string> GetDirectoryFilesCount(const std::string& folder) {
     for (const std::string& inner : base::ListFolders(folder)) {
         std::ranges::copy(GetDirectoryFilesCount(inner), std::back_inserter(files));
     }
+    return files;
+}
+
+// The player may keep files in the daily folder, or put a link there: only the game's copies of this save
+// leave the device.
+std::vector<std::string> OwnDailyCopies(const std::string& accountKey) {
+    const SaveCopies copies(DataService::DBFilePath(), DataService::GenerateDBKey(accountKey));
+    std::vector<std::string> files = base::ListFiles(DataService::DailyBackupDirectory());
+    std::erase_if(files, [&](const std::string& file) {
+        if (copies.IsOwnDailyCopy(file)) return false;
+        engine::Log::Warning(
+            base::Format("The daily upload passes over {0}: no copy that the game made", file));
+        return true;
+    });
     return files;
 }
 
@@ -114,7 +129,7 @@ engine::Routine TavrinClientManager::QuerySaveStatusCoroutine() {
 
 void TavrinClientManager::UploadDailyDBFilesImpl() {
     StartOnMainThread([](TavrinClientManager& client) {
-        return client.UploadFilesCoroutine(base::ListFiles(DataService::DailyBackupDirectory()));
+        return client.UploadFilesCoroutine(OwnDailyCopies(client.GetAccountKey()));
     });
 }
 

@@ -91,9 +91,14 @@ std::optional<std::string> SaveCopies::SpareDailyFile() const {
         return *leftover;
 
     std::vector<std::string> copies = DailyCopies();
-    std::erase_if(copies, [&](const std::string& copy) { return base::IsLink(copy) || !StartsIn(copy); });
+    std::erase_if(copies, [&](const std::string& copy) { return !IsOwnDailyCopy(copy); });
     if (copies.empty()) return std::nullopt;
     return NewestFirst(copies).back();
+}
+
+bool SaveCopies::IsOwnDailyCopy(const std::string& file) const {
+    return base::FolderOf(file) == DailyFolder() && !base::IsLink(DailyFolder()) &&
+           IsDateName(base::FileName(file)) && !base::IsLink(file) && StartsIn(file).has_value();
 }
 
 std::vector<std::string> SaveCopies::NewestFirst(const std::vector<std::string>& copies) const {

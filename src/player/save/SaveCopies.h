@@ -63,6 +63,9 @@ public:
     // The file of the daily folder that may go to make room: a temporary of a copy that was cut off, or else
     // the copy written first among those that open as this account's saves. Nothing else there is the game's.
     std::optional<std::string> SpareDailyFile() const;
+    // Whether the file is a daily copy that the game wrote of this save: named by its date, opening with the
+    // key, and neither it nor the daily folder a link. Whatever else lies there may be the player's.
+    bool IsOwnDailyCopy(const std::string& file) const;
 
 private:
     // The backup, the copy made at the last start, then the daily copies.
