@@ -144,10 +144,10 @@ engine::Routine UpdateChecker::ExtractTables() {
 }
 
 engine::Routine UpdateChecker::CopyTables(std::string list) {
-    const std::vector<TableList::Entry> tables = TableList::Parse(list).Entries();
-    for (std::size_t i = 0; i < tables.size(); ++i) {
-        CopyShipped(tables[i].File());
-        percentage_ = static_cast<float>(i) / static_cast<float>(tables.size());
+    const TableList tables = TableList::Parse(list);
+    for (const TableList::Entry& table : tables.Entries()) {
+        CopyShipped(table.File());
+        percentage_ = static_cast<float>(table.position) / static_cast<float>(tables.Counted());
         co_await engine::EndOfFrame();
     }
 }

@@ -60,6 +60,7 @@ private:
 constexpr std::string_view kReasonAfter = ": ";
 constexpr int kNoSpaceCodes[] = {ENOSPC, EDQUOT};
 constexpr int kNoPermissionCodes[] = {EACCES, EPERM, EROFS};
+constexpr int kInTheWayCodes[] = {EISDIR, ENOTDIR, ELOOP};
 
 std::string Reason(int code) {
     return std::generic_category().message(code);
@@ -102,7 +103,7 @@ namespace {
 // Without a mode, the new file gets the usual one less the user's mask.
 bool WriteThroughTemporary(const std::string& path, std::string_view bytes, std::optional<mode_t> mode,
                            std::string* error) {
-    CreateFolders(FolderOf(path));
+    if (!CreateFolders(FolderOf(path), error)) return false;
     const std::string temporary = path + ".tmp";
     const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
     if (!file.IsOpen()) return Fail(path, error);
@@ -132,8 +133,10 @@ bool CopyPrivateFileAtomic(const std::string& from, const std::string& to, std::
     return bytes && WritePrivateFileAtomic(to, *bytes, error);
 }
 
+// A link's target may be anyone's file, so the call fails on a link ("Operation not supported").
 bool MakePrivate(const std::string& path, std::string* error) {
-    return ::chmod(path.c_str(), kPrivateFileMode) == 0 || Fail(path, error);
+    return ::fchmodat(AT_FDCWD, path.c_str(), kPrivateFileMode, AT_SYMLINK_NOFOLLOW) == 0 ||
+           Fail(path, error);
 }
 
 bool RenameDurably(const std::string& from, const std::string& to, std::string* error) {
@@ -154,6 +157,7 @@ FileFailure FailureOfErrno(int code) {
     if (std::ranges::find(kNoSpaceCodes, code) != std::end(kNoSpaceCodes)) return FileFailure::noSpace;
     if (std::ranges::find(kNoPermissionCodes, code) != std::end(kNoPermissionCodes))
         return FileFailure::noPermission;
+    if (std::ranges::find(kInTheWayCodes, code) != std::end(kInTheWayCodes)) return FileFailure::inTheWay;
     return FileFailure::other;
 }
 
@@ -162,6 +166,7 @@ FileFailure FailureIn(std::string_view error) {
     const auto ends = [&](int code) { return error.ends_with(std::string(kReasonAfter) + Reason(code)); };
     if (std::ranges::any_of(kNoSpaceCodes, ends)) return FileFailure::noSpace;
     if (std::ranges::any_of(kNoPermissionCodes, ends)) return FileFailure::noPermission;
+    if (std::ranges::any_of(kInTheWayCodes, ends)) return FileFailure::inTheWay;
     return FileFailure::other;
 }
 
@@ -175,10 +180,17 @@ bool FolderExists(const std::string& path) {
     return fs::is_directory(path, error);
 }
 
-bool CreateFolders(const std::string& path) {
+bool IsLink(const std::string& path) {
     std::error_code error;
-    fs::create_directories(path, error);
-    return FolderExists(path);
+    return fs::is_symlink(path, error);
+}
+
+bool CreateFolders(const std::string& path, std::string* error) {
+    std::error_code failure;
+    fs::create_directories(path, failure);
+    if (FolderExists(path)) return true;
+    if (error) *error = path + std::string(kReasonAfter) + (failure ? failure.message() : Reason(ENOTDIR));
+    return false;
 }
 
 bool RemoveFile(const std::string& path) {

@@ -29,18 +29,22 @@ std::optional<std::string> ReadFile(const std::string& path, std::string* error 
 [[nodiscard]] bool AppendToFile(const std::string& path, std::string_view bytes,
                                 std::string* error = nullptr);
 
-// Leaves only the owner able to read or write a file that is there already.
+// Leaves only the owner able to read or write a file that is there already. A link is refused, not followed.
 [[nodiscard]] bool MakePrivate(const std::string& path, std::string* error = nullptr);
 
-// Why a file could not be written, as far as a person can do something about it.
-enum class FileFailure { noSpace, noPermission, other };
+// Why a file could not be written, as far as a person can do something about it. In the way: a folder
+// where a file belongs, a file where a folder belongs, or a loop of links.
+enum class FileFailure { noSpace, noPermission, inTheWay, other };
 FileFailure FailureOfErrno(int code);
 // Of the reason that a function here left in `error`.
 FileFailure FailureIn(std::string_view error);
 
 bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);
-bool CreateFolders(const std::string& path);
+// Whether the path itself is a symbolic link, whatever it leads to.
+bool IsLink(const std::string& path);
+// True when the folder is there afterwards.
+bool CreateFolders(const std::string& path, std::string* error = nullptr);
 // True when nothing is left at the path.
 bool RemoveFile(const std::string& path);
 bool RemoveFolder(const std::string& path);

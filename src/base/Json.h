@@ -14,9 +14,12 @@ namespace base {
 
 // Why a text is not JSON, and where. Lines and columns count from 1.
 struct JsonError {
-    std::string message;
+    enum class Kind { syntax, tooDeep, numberTooLarge };
+
+    std::string message;  // Never quotes the text.
     int line = 0;
     int column = 0;
+    Kind kind = Kind::syntax;
 
     // "line 3, column 7: message"
     std::string ToString() const;

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/Json.h"
-#include "base/Utf8.h"
+#include "base/Text.h"
 
 namespace base {
 namespace {
@@ -31,17 +31,24 @@ public:
     bool end_object() { return Close(); }
     bool start_array(std::size_t) { return Open(Json::Array()); }
     bool end_array() { return Close(); }
-    bool parse_error(std::size_t bytesRead, const std::string&, const std::exception& error) {
-        // The parser's own prefix repeats the position.
-        const std::string_view what = error.what();
-        const std::size_t prefixEnd = what.find(": ");
-        // It quotes what it read, which need not be UTF-8.
-        message = ToUtf8(ToUtf32(prefixEnd == std::string_view::npos ? what : what.substr(prefixEnd + 2)));
+    // The message never quotes the text, which may hold what is not to be shown or logged.
+    bool parse_error(std::size_t bytesRead, const std::string& lastRead, const std::exception& error) {
         errorOffset = bytesRead > 0 ? bytesRead - 1 : 0;
+        if (dynamic_cast<const nlohmann::json::out_of_range*>(&error)) {
+            kind = JsonError::Kind::numberTooLarge;
+            message = "a number is too large";
+            return false;
+        }
+        // The parser's own prefix repeats the position.
+        std::string_view what = error.what();
+        const std::size_t prefixEnd = what.find(": ");
+        if (prefixEnd != std::string_view::npos) what.remove_prefix(prefixEnd + 2);
+        message = Replace(what, "; last read: '" + lastRead + "'", "");
         return false;
     }
 
     Json root;
+    JsonError::Kind kind = JsonError::Kind::syntax;
     std::string message;
     std::size_t errorOffset = 0;
     // The parser gives no position when the builder stops it.
@@ -60,6 +67,7 @@ private:
     }
     bool Open(Json container) {
         if (open_.size() >= Json::kMaxDepth) {
+            kind = JsonError::Kind::tooDeep;
             message = "nested too deeply";
             tooDeep = true;
             return false;
@@ -102,11 +110,11 @@ std::size_t FirstTooDeep(std::string_view text) {
     return 0;
 }
 
-JsonError ErrorAt(std::string_view text, std::size_t offset, std::string message) {
+JsonError ErrorAt(std::string_view text, std::size_t offset, JsonError::Kind kind, std::string message) {
     const std::string_view before = text.substr(0, offset);
     const std::size_t lineStart = before.rfind('\n') + 1;
     return {std::move(message), static_cast<int>(std::count(before.begin(), before.end(), '\n')) + 1,
-            static_cast<int>(before.size() - lineStart) + 1};
+            static_cast<int>(before.size() - lineStart) + 1, kind};
 }
 
 }  // namespace
@@ -127,7 +135,8 @@ std::optional<Json> Json::Parse(std::string_view text, JsonError& error) {
                                   /*ignore_comments=*/true)) {
         return std::optional<Json>(std::in_place, builder.root);
     }
-    error = ErrorAt(text, builder.tooDeep ? FirstTooDeep(text) : builder.errorOffset, builder.message);
+    error = ErrorAt(text, builder.tooDeep ? FirstTooDeep(text) : builder.errorOffset, builder.kind,
+                    builder.message);
     return std::nullopt;
 }
 

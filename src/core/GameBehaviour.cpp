@@ -30,6 +30,7 @@
 #include "net/platform/PlatformManager.h"
 #include "player/account/TavrinClientManager.h"
 #include "player/save/DBManager.h"
+#include "player/save/SaveFault.h"
 #include "systems/progress/AchievementMgr.h"
 #include "systems/progress/GameEventMgr.h"
 #include "systems/progress/StatisticsMgr.h"
@@ -142,23 +143,20 @@ void GameBehaviour::AfterLogin() {
     LoadLocalization();
 }
 
-// One message after another, so that none hides the one before.
 void GameBehaviour::TellNotices() {
+    std::vector<std::string> notices;
     if (std::optional<std::string> unlocked = NothingKeepsOthersOut())
-        notices_.push_back(std::move(*unlocked));
-    for (std::string& notice : DBManager::TakeNotices()) notices_.push_back(std::move(notice));
+        notices.push_back(std::move(*unlocked));
+    for (std::string& notice : DBManager::TakeNotices()) notices.push_back(std::move(notice));
     if (engine::Preferences::WereReset()) {
-        notices_.push_back(LocalizationInfo::getText("UI.settings.reset"));
+        notices.push_back(LocalizationInfo::getText("UI.settings.reset"));
         engine::Preferences::ForgetReset();
     }
-    ShowNextNotice();
-}
-
-void GameBehaviour::ShowNextNotice() {
-    if (notices_.empty()) return;
-    const std::string notice = std::move(notices_.front());
-    notices_.pop_front();
-    MsgBoxOK::show(notice, {this, &GameBehaviour::ShowNextNotice});
+    if (const std::string unsaved = engine::Preferences::TakeWriteFailure(); !unsaved.empty()) {
+        const std::string cause = TellFault(FaultOf(base::FailureIn(unsaved)));
+        notices.push_back(LocalizationInfo::getTextWithParam("UI.settings.unsaved", {cause}));
+    }
+    MsgBoxOK::showInTurn(std::move(notices));
 }
 
 void GameBehaviour::PlatformSetting() {

@@ -2,10 +2,12 @@
 
 Plays the fourth battle of Shu's first chapter, whose first win brings Guan Yu, and leaves the game during its
 closing lines: by quitting, and by a kill. The save that the next start finds must be the one that the player
-who watched the result screen has. Usage: battle_end_test.py TAVRIN_DRIVE
+who watched the result screen has. A win that a full disk keeps out of the save gives nothing, and says so.
+Usage: battle_end_test.py TAVRIN_DRIVE
 """
 
 import hashlib
+import os
 import signal
 import subprocess
 import sys
@@ -46,6 +48,31 @@ until ResultWin 5
 until WinReturnBtn 5
 click WinReturnBtn
 """
+# The battle's closing lines and its result, once the disk has filled during the battle.
+UNSAVED_RESULT = """allow disk is full
+click btnSkip
+until ResultWin/unsavedWin 5 {told}
+wait 1
+absent NewCardPanel
+absent MsgBoxOK
+absent ResultWin/Gold
+absent ResultWin/Experience
+absent ResultWin/star1
+absent ResultWin/DetailBtn
+fits
+shot unsaved-win.png
+click WinReturnBtn
+until StoryLevelPanel 5
+absent MsgBoxOK
+"""
+# The new game of steps/new-game.play, read in no language.
+ANY_LANGUAGE_NEW_GAME = """until MsgBoxOK
+click MsgBoxOK/btnOK
+click GuestBtn
+until ContinueBtn 5
+click ContinueBtn
+until HomePanel
+click btnSkipGuide"""
 COME_BACK = """until ContinueBtn 10
 click ContinueBtn
 until HomePanel 5
@@ -60,12 +87,13 @@ PROGRESS = {
 }
 
 
-def command(folder):
-    return [DRIVE, "--data-dir", str(folder / "data"), "--seed", SEED, "--set", f"saveKeyPhrase={PHRASE}", "-"]
+def command(folder, locale="en"):
+    return [DRIVE, "--data-dir", str(folder / "data"), "--seed", SEED, "--set", f"saveKeyPhrase={PHRASE}",
+            "--set", f"locale={locale}", "-"]
 
 
-def drive(folder, script):
-    result = subprocess.run(command(folder), input=script, text=True, cwd=folder, capture_output=True,
+def drive(folder, script, locale="en"):
+    result = subprocess.run(command(folder, locale), input=script, text=True, cwd=folder, capture_output=True,
                             timeout=600)
     if result.returncode != 0:
         raise AssertionError(f"the game failed:\n{result.stdout}{result.stderr}")
@@ -124,6 +152,51 @@ class BattleEndTest(unittest.TestCase):
 
         drive(self.folder, COME_BACK)
         self.expect_the_whole_win()
+
+
+class FullDiskTest(unittest.TestCase):
+    """The data folder lies on a disk of its own, which another program fills once the battle has begun."""
+
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+    def mount_small_disk(self, folder):
+        (folder / "data").mkdir()
+        mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=3m", "tmpfs", str(folder / "data")],
+                                 capture_output=True, text=True)
+        if mounted.returncode != 0:
+            self.skipTest("cannot mount a small disk: " + mounted.stderr)
+        self.addCleanup(subprocess.run, ["umount", str(folder / "data")], check=True)
+
+    def fill_during_the_battle(self, folder, told, locale="en"):
+        """Reads no text on the way, so that it plays in any language."""
+        steps = (TO_THE_CLOSING_LINES.replace(f"include {PLAY / 'steps/new-game.play'}", ANY_LANGUAGE_NEW_GAME)
+                 .replace("expect SectionName General of the Earth", "expect SectionName")
+                 .replace(" Forgive my lateness*", ""))
+        battle, closing = steps.split("until DialogPanel")
+        drive(folder, battle + "fill data/filler\nuntil DialogPanel" + closing + UNSAVED_RESULT.format(told=told),
+              locale)
+
+    def test_a_win_that_the_disk_cannot_hold_gives_nothing_and_lets_the_player_leave(self):
+        before = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        drive(before, TO_THE_CLOSING_LINES.split("click goBtnStoryLevel")[0])
+        self.mount_small_disk(self.folder)
+
+        self.fill_during_the_battle(
+            self.folder, "This win could not be saved (the disk is full), so none of it counts: no stars, gold, EXP or "
+            "spoils.")
+        os.remove(self.folder / "data/filler")
+        drive(self.folder, COME_BACK)
+        self.assertEqual(progress(self.folder), progress(before))
+
+    def test_the_unsaved_win_is_told_whole_in_every_language(self):
+        for locale, told in [("chs", "这场胜利未能保存*"), ("cht", "這場勝利未能儲存*"), ("jp", "この勝利は保存*"),
+                             ("sp", "Esta victoria no se pudo guardar*"), ("kr", "이번 승리는 저장하지*")]:
+            with self.subTest(locale):
+                folder = self.folder / locale
+                folder.mkdir()
+                self.mount_small_disk(folder)
+                self.fill_during_the_battle(folder, told, locale)
 
 
 if __name__ == "__main__":

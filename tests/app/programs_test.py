@@ -79,7 +79,10 @@ def package_of(program):
     where = shutil.which(program)
     if not where:
         return None
-    for path in {where, str(Path(where).resolve())}:
+    # Since /bin became a link to /usr/bin, dpkg may know a program by either folder.
+    paths = {where, str(Path(where).resolve())}
+    paths |= {path.removeprefix("/usr") for path in paths if path.startswith("/usr/")}
+    for path in paths:
         result = subprocess.run(["dpkg-query", "--search", path], capture_output=True, text=True)
         if result.returncode == 0:
             return result.stdout.split(":")[0].strip()

@@ -172,8 +172,25 @@ class DamagedPackageTest(unittest.TestCase):
 
     def test_a_damaged_table_list_stops_the_start_at_once_with_one_error(self):
         with (self.tables / "files.txt").open("a") as listing:
-            listing.writelines(f"garbage {line}\n" for line in range(10000))
+            listing.writelines(f"garbage|{line}\n" for line in range(10000))
         self.start_damaged("files.txt is damaged: 10000 lines are refused")
+
+    def test_lines_of_the_table_list_that_are_no_entries_are_passed_over(self):
+        digest = "0" * 32
+        kinds = {
+            "config alone": ["config"],
+            "no |": ["Hero", *(f"garbage {line}" for line in range(1000))],
+            "three parts": [f"Hero|{digest}|{digest}"],
+            "no name": [f"|{digest}"],
+        }
+        listed = (self.tables / "files.txt").read_text()
+        for kind, lines in kinds.items():
+            with self.subTest(kind):
+                (self.tables / "files.txt").write_text(listed + "".join(f"{line}\n" for line in lines))
+                shutil.rmtree(self.data)
+                result = self.run_game(f"include {SIGN_IN}\nsaved HeroInst name=liubei\n", "--set",
+                                       f"packageFolder={self.package}")
+                self.assertEqual(result.returncode, 0, result.stderr[-3000:])
 
     def test_a_damaged_or_unreadable_table_stops_the_start(self):
         damages = [

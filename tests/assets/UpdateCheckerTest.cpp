@@ -125,20 +125,45 @@ TEST_F(UpdateCheckerTest, AFolderThatCannotBeWrittenIsToldApartFromDamage) {
     EXPECT_EQ(Notice(), "NotInstalled");
 }
 
-// A line that is not a name and a digest is refused whole: one error counts them, nothing is copied, and the
-// start stops at once instead of trying each line as a table.
+// Only a name, "|" and a digest make an entry. An entry without a name is not copied.
+TEST_F(UpdateCheckerTest, LinesThatAreNoEntriesArePassedOver) {
+    Ship("one", "config\nplain\na|b|c\n\n|" + std::string(32, 'a') + "\n");
+    Write(Shipped("a.tavrin"), "one");
+    Write(Shipped(".tavrin"), "one");
+    EXPECT_TRUE(Start());
+    EXPECT_TRUE(UpdateChecker::AllPass());
+    EXPECT_THAT(TakeErrors(), ElementsAre());
+    for (const char* copied : {"A.tavrin", "B.tavrin", "C.tavrin"})
+        EXPECT_TRUE(base::FileExists(Writable(copied)));
+    for (const char* passedOver : {"a.tavrin", ".tavrin"})
+        EXPECT_FALSE(base::FileExists(Writable(passedOver)));
+}
+
+// The entry without a name is the first of four, so the copies of A, B and C stand at 1/4, 2/4 and 3/4.
+TEST_F(UpdateCheckerTest, AnEntryWithoutANameCountsTowardTheProgress) {
+    Ship("one", "|" + std::string(32, 'a') + "\n");
+    engine::Scene::Get().Clear();
+    GameBehaviour::GetInstance().StartLoad();
+    std::vector<float> progress;
+    for (int frame = 0; frame < 5; ++frame) {
+        progress.push_back(GameBehaviour::GetInstance().Updater()->percentage());
+        Step();
+    }
+    EXPECT_THAT(progress, testing::IsSupersetOf({0.25f, 0.5f, 0.75f}));
+}
+
+// An entry that is not a plain name and a digest is refused with the whole list: one error counts them,
+// nothing is copied, and the start stops at once instead of trying each line as a table.
 TEST_F(UpdateCheckerTest, ADamagedListStopsTheStartWithOneError) {
     const std::string good = "A|" + std::string(32, 'a') + "\n";
     const std::pair<std::string, std::string> cases[] = {
-        {"a|b|c\n", "line 2, \"a|b|c\", is not a name, \"|\" and a digest"},
-        {"plain\n\n|" + std::string(32, 'a') + "\n",
-         "2 lines are refused, the first at line 2, \"plain\", is not a name"},
-        {"../escape|" + std::string(32, 'a') + "\n", "\"../escape|aaaa"},
+        {"../escape|" + std::string(32, 'a') + "\nB|0\n",
+         "2 lines are refused, the first at line 2, \"../escape|aaaa"},
         {"B|0\n", "has no digest of 32 hexadecimal digits"},
         {"B|" + std::string(32, 'A') + "\n", "has no digest"},
         {good, "names a file listed before"},
-        {std::string(100, 'x') + "\n", "\"" + std::string(60, 'x') + "…\""},
-        {"\xff\xfe\n", "\"\uFFFD\uFFFD\""},
+        {std::string(100, 'x') + "|\n", "\"" + std::string(60, 'x') + "…\""},
+        {"\xff\xfe|\n", "\"\uFFFD\uFFFD|\""},
     };
     engine::Settings::Set("packageFolder", UpdateChecker::DataPath() + "package");
     for (const auto& [damage, reason] : cases) {

@@ -66,6 +66,34 @@ TEST(Files, APrivateFileIsTheOwnersAloneFromItsFirstByte) {
     RemoveFolder(folder);
 }
 
+// The target of a link may be anyone's file.
+TEST(Files, AModeIsNeverChangedThroughALink) {
+    const std::string folder = testing::TempDir() + "tavrin-link-" + std::to_string(getpid());
+    const std::string target = folder + "/someone's";
+    ASSERT_TRUE(WriteFileAtomic(target, "theirs"));
+    ::chmod(target.c_str(), 0644);
+    ASSERT_EQ(::symlink(target.c_str(), (folder + "/link").c_str()), 0);
+
+    EXPECT_TRUE(IsLink(folder + "/link"));
+    EXPECT_FALSE(IsLink(target));
+    EXPECT_FALSE(MakePrivate(folder + "/link"));
+    struct stat status {};
+    ASSERT_EQ(::stat(target.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0644u);
+    RemoveFolder(folder);
+}
+
+TEST(Files, AFolderThatCannotBeMadeSaysWhy) {
+    const std::string folder = testing::TempDir() + "tavrin-folders-" + std::to_string(getpid());
+    ASSERT_TRUE(WriteFileAtomic(folder + "/file", ""));
+    std::string error;
+    EXPECT_FALSE(CreateFolders(folder + "/file/inner", &error));
+    EXPECT_EQ(error, folder + "/file/inner: Not a directory");
+    EXPECT_FALSE(WriteFileAtomic(folder + "/file/inner/x", "", &error));
+    EXPECT_EQ(error, folder + "/file/inner: Not a directory");
+    RemoveFolder(folder);
+}
+
 TEST(Files, OutsideNamesStayInTheirFolder) {
     EXPECT_EQ(ConfinePath("/root/", "a\\b..c"), "/root/a/b..c");
     EXPECT_TRUE(IsSinglePathElement("Hero.tavrin"));

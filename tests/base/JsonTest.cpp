@@ -49,11 +49,33 @@ TEST(Json, SaysWhereATextIsMalformed) {
     EXPECT_FALSE(Json::Parse("{\n  \"a\": ?}", error));
     EXPECT_EQ(error.line, 2);
     EXPECT_EQ(error.column, 8);
-    // The message quotes what was read, and is shown to players.
-    EXPECT_FALSE(Json::Parse("[\xff\xfe]", error));
-    EXPECT_TRUE(base::IsValidUtf8(error.message)) << error.message;
     EXPECT_TRUE(Json::Parse("").IsAbsent());
     EXPECT_TRUE(Json::Parse(std::string(5000, '[') + std::string(5000, ']')).IsAbsent());
+}
+
+// A text may hold a secret, so the message tells what went wrong and where, but never quotes it.
+TEST(Json, NeverQuotesAMalformedText) {
+    struct Case {
+        std::string text;
+        JsonError::Kind kind;
+        int column;
+    };
+    const Case cases[] = {
+        {R"({"token": "s3cr3t-tok)", JsonError::Kind::syntax, 22},
+        {"[\"s3cr3t\xff\xfe\"]", JsonError::Kind::syntax, 9},
+        {R"({"code": 1e400, "s3cr3t": 1})", JsonError::Kind::numberTooLarge, 14},
+        {R"([1, s3cr3t])", JsonError::Kind::syntax, 5},
+    };
+    for (const Case& bad : cases) {
+        JsonError error;
+        EXPECT_FALSE(Json::Parse(bad.text, error));
+        EXPECT_EQ(error.kind, bad.kind) << bad.text;
+        EXPECT_EQ(std::pair(error.line, error.column), std::pair(1, bad.column)) << bad.text;
+        EXPECT_FALSE(error.message.empty()) << bad.text;
+        EXPECT_EQ(error.message.find("s3cr3t"), std::string::npos) << error.message;
+        EXPECT_EQ(error.message.find("1e400"), std::string::npos) << error.message;
+        EXPECT_TRUE(base::IsValidUtf8(error.message)) << error.message;
+    }
 }
 
 // The bracket that opens one level too many is the place, whatever strings and comments come before.

@@ -51,5 +51,42 @@ TEST_F(ContentCheckTest, NamesEachLabelThatShowsBelowTheReadableSizeOrCannotHold
                     EndsWith("Small/Title: UI.title in sp does not fit")));
 }
 
+// Screens set names into labels at run time; a label that says which tables they come from is tried with
+// each.
+TEST_F(ContentCheckTest, TriesEveryNameThatALabelShowsInIt) {
+    WriteContent("templates/Names.json", R"({"children": [
+        {"name": "Card", "Label": {"names": ["Hero"], "fontSize": 24, "size": [100, 30]}},
+        {"name": "Hidden", "active": false, "children": [
+            {"name": "Challenge", "Label": {"names": ["Level[type=challenge]"], "fontSize": 24, "size": [100, 30]}}]},
+        {"name": "Chapter", "Label": {"names": ["StoryChapter.*.*"], "fontSize": 24, "size": [100, 30]}},
+        {"name": "Nowhere", "Label": {"names": ["Nothing"]}}]})");
+    const std::string texts =
+        "name\ten\tchs\tcht\tjp\tsp\tkr\n"
+        "Unit.short\tLi\t李\t李\t李\tLi\t이\n"
+        "Unit.long\tLi\t李\t李\t李\tLanza del dragón de plata\t이\n"
+        "Unit.closed\tThe longest name of all\t李\t李\t李\tLi\t이\n"
+        "Level.story\tThe longest name of all\t李\t李\t李\tLi\t이\n"
+        "Level.trial\tThe longest name of all\t李\t李\t李\tLi\t이\n"
+        "StoryChapter.shu.1\tThe longest name of all\t李\t李\t李\tLi\t이\n"
+        "StoryChapter.shu.1.Des\tThe longest story of all, told at length\t李\t李\t李\tLi\t이\n";
+    const SourceTables tables = {
+        {"Localization", ParseTsv(texts, "")},
+        {"Hero", ParseTsv("name\tlocName\tisOpen\nshort\tUnit.short\t1\nlong\tUnit.long\t1\n"
+                          "closed\tUnit.closed\t0\n",
+                          "")},
+        {"Level",
+         ParseTsv("name\tlocName\ttype\nstory\tLevel.story\tstory\ntrial\tLevel.trial\tchallenge\n", "")}};
+
+    std::vector<std::string> problems = CheckTemplates(tables);
+    std::erase_if(problems,
+                  [](const std::string& line) { return !line.starts_with("templates/Names.json: "); });
+    using testing::EndsWith;
+    EXPECT_THAT(problems, testing::ElementsAre(
+                              EndsWith("Names/Card: Unit.long in sp does not fit"),
+                              EndsWith("Names/Hidden/Challenge: Level.trial in en does not fit"),
+                              EndsWith("Names/Chapter: StoryChapter.shu.1 in en does not fit"),
+                              EndsWith("Names/Nowhere: its names come from Nothing, which is no table")));
+}
+
 }  // namespace
 }  // namespace Tavrin::Content

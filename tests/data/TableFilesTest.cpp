@@ -92,12 +92,14 @@ TEST_F(TableFilesTest, UnusableFilesSayWhyAndTheRestLoads) {
     EXPECT_EQ(Tables::getRecordCount("Good"), 1);
 }
 
-// Only whole lines of a name and a digest are tables; the rest is counted in one error.
-TEST_F(TableFilesTest, DamagedLinesOfTheListAreNoTables) {
-    Write(packed + "files.txt",
-          "config\nHero\n../Outside|" + std::string(32, '0') + "\nGood|" + std::string(32, '0') + "\n");
+// Only entries of a name and a digest are tables. A line that is no entry is passed over, and a damaged
+// entry is counted in one error.
+TEST_F(TableFilesTest, OnlyWholeEntriesOfTheListAreTables) {
+    const std::string digest(32, '0');
+    Write(packed + "files.txt", "config\nHero\nA|B|" + digest + "\n|" + digest + "\nconfig|" + digest +
+                                    "\n../Outside|" + digest + "\nGood|" + digest + "\n");
     EXPECT_THAT(XlsxData::FilesToLoad(), ElementsAre("Good"));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("3 lines are refused, the first at line 1, \"config\"")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("damaged at line 6, \"../Outside")));
 }
 
 // What a new save is seeded from must be there and be an object with a version.

@@ -103,24 +103,29 @@ TEST_F(WebTest, ErrorStatusesCutRepliesAndRedirectsToFilesFail) {
     }
 }
 
-// A status of 0 is a server that did not answer in time; any other, one whose answer cannot be used.
+// A status of 0 is a server that did not answer in time; any other, one whose answer cannot be used. The
+// kind of fault is for callers that tell it in words of their own.
 TEST_F(WebTest, AFailureTellsWhetherTheServerAnsweredAndWhy) {
     struct Case {
         const char* reply;
         int status;
         const char* error;
+        HttpFault fault;
     };
-    for (const auto& [reply, status, error] :
-         {Case{"HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\nshort", 200, "the reply was cut short"},
-          {"HTTP/1.1 200 OK\r\nContent-Length: 600000000\r\n\r\n", 200, "the reply is over 512 MB"},
+    for (const auto& [reply, status, error, fault] :
+         {Case{"HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\nshort", 200, "the reply was cut short",
+               HttpFault::cutShort},
+          {"HTTP/1.1 200 OK\r\nContent-Length: 600000000\r\n\r\n", 200, "the reply is over 512 MB",
+           HttpFault::tooLarge},
           {"HTTP/1.1 307 Moved\r\nLocation: https://127.0.0.2/auth\r\nContent-Length: 0\r\n\r\n", 307,
-           "it redirected to https://127.0.0.2/auth, which is another server"},
-          {"", 0, "Operation timed out after"}}) {
+           "it redirected to https://127.0.0.2/auth, which is another server", HttpFault::redirectElsewhere},
+          {"", 0, "Operation timed out after", HttpFault::timedOut}}) {
         OneShotServer server(*reply ? "\r\n\r\n" : "never sent", reply);
         WebRequest request({.url = server.Url() + "/auth", .timeLimitSeconds = 1, .staysOnServer = true});
         request = Finished(std::move(request));
         EXPECT_EQ(request.Status(), status) << reply;
         EXPECT_THAT(request.Error(), StartsWith(error));
+        EXPECT_EQ(request.Fault(), fault) << reply;
     }
 }
 

@@ -144,6 +144,19 @@ TEST_F(PvPRoomTest, ARefusedJoinAndALossBeforeTheReplyBothDropTheClient) {
     TakeErrors();
 }
 
+// A room on a port that the system keeps for itself is bad peer data, like a missing address: no level
+// starts for it, so nothing throws inside the level start.
+TEST_F(PvPRoomTest, APairingThatNamesASystemPortIsRefused) {
+    for (const int port : {1024, 80, 0}) {
+        PvP().OnPvPPair(Json::Object({{"ip", kLoopback}, {"port", port}, {"rid", "r9"}, {"key", "r00mkey"}}));
+        EXPECT_THAT(TakeErrors(), ElementsAre(fmt::format("SystemPvP::OnPvPPair: Bad ip or port: {}:{}. "
+                                                          "The pairing is refused.",
+                                                          kLoopback, port)));
+    }
+    PvP().OnPvPPair(Json::Object({{"port", room.Port()}}));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The pairing is refused.")));
+}
+
 class LockStepTest : public NetTest {
 protected:
     static void PushSteps(int first, int last) {

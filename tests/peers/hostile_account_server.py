@@ -4,53 +4,89 @@
     hostile_account_server.py FOLDER KIND
 
 Serves as account_server.py does, with its certificate FOLDER/peer.pem, except that every route of the game
-answers as KIND says:
+answers as KIND says, or only those that begin with PREFIX when KIND@PREFIX says so:
 
     slow                  the head, then two bytes a second for ever
     http500, http503      that status, with a page of text
     empty, html, array    a reply that is empty, a page of text, a JSON array
     nocode, code9999      an object without a code, a code that the game has no text for
     cut, huge             fewer bytes than the head promised, a head that promises 600 MB
+    longheader            a head with a header line of 1 MB
     loop, tohttp          a redirect to itself, to the same address in the clear
     elsewhere             a 307 to a second account server on another host, whose address is printed second
     version=TEXT          only /version is bad: the version it gives is TEXT
     id=TEXT               only /auth/verify is bad: the user id it gives is TEXT
+    idnumber=NUMBER       the same, with the user id as a JSON number
+    /ROUTE=BODY           only /ROUTE is bad: it answers BODY, whole, with status 200
+    mute                  reads the request and never answers
+    gone                  answers well until it has answered /epoch, then closes its port
+    late=SECONDS          answers well, but each answer SECONDS late
+
+With gone, late or a PREFIX, every account has a save in the cloud, which is never there to download.
 """
 
 import json
 import pathlib
 import sys
+import threading
 import time
 
 from account_server import AccountService, Handler, reply, serve_https, success
 
 TRICKLE_BYTES, TRICKLE_SECONDS = 2, 1
 HUGE_BYTES = 600 << 20
+LONG_HEADER_BYTES = 1 << 20
 PAGE = b"<!DOCTYPE html><html><body><h1>Something went wrong</h1></body></html>"
+CLOUD_SAVE = "cloud"
+# Kinds that shape a good answer rather than give a bad one.
+SHAPING = ("version", "id", "idnumber", "gone", "late")
 
 
 class HostileService(AccountService):
     def __init__(self, folder, kind):
         self.kind, _, self.value = kind.partition("=")
+        self.prefix = ""
+        if not self.kind.startswith("/"):
+            self.kind, _, self.prefix = self.kind.partition("@")
         super().__init__(folder)
         if self.kind == "version":
             self.routes["/version"] = lambda form: success({"version": self.value})
+
+    def spoils(self, route):
+        if self.kind.startswith("/"):
+            return route == self.kind
+        return self.kind not in SHAPING and route.startswith(self.prefix)
 
     def verify(self, form):
         answer = json.loads(super().verify(form)[1])
         if self.kind == "id":
             answer["data"]["userID"] = self.value
+        if self.kind == "idnumber":
+            answer["data"]["userID"] = json.loads(self.value)
+        if self.prefix or self.kind in ("gone", "late"):
+            answer["data"]["lastFileName"] = CLOUD_SAVE
         return reply(answer)
 
 
 class HostileHandler(Handler):
     def do_POST(self):
-        kind = self.server.service.kind
-        if self.path.startswith("/peer/") or kind in ("version", "id"):
-            return super().do_POST()
+        service = self.server.service
+        if service.kind == "late" and not self.path.startswith("/peer/"):
+            time.sleep(float(service.value))
+        if self.path.startswith("/peer/") or not service.spoils(self.path):
+            super().do_POST()
+            if service.kind == "gone" and self.path == "/epoch":
+                threading.Thread(target=self.close_port).start()
+            return
         self.rfile.read(int(self.headers.get("Content-Length", 0)))
-        self.server.service.requests.append({"route": self.path, "fields": {}})
-        getattr(self, "answer_" + kind)()
+        service.requests.append({"route": self.path, "fields": {}})
+        if service.kind.startswith("/"):
+            return self.whole(200, service.value.encode())
+        getattr(self, "answer_" + service.kind)()
+
+    def close_port(self):
+        self.server.shutdown()
+        self.server.server_close()
 
     do_GET = do_POST
 
@@ -78,6 +114,9 @@ class HostileHandler(Handler):
                 time.sleep(TRICKLE_SECONDS)
         except OSError:
             pass  # The game gave up.
+
+    def answer_mute(self):
+        self.rfile.read(1)  # Until the game gives up.
 
     def answer_http500(self):
         self.whole(500, PAGE)
@@ -107,6 +146,10 @@ class HostileHandler(Handler):
     def answer_huge(self):
         self.head(200, HUGE_BYTES)
         self.wfile.write(b"{")
+
+    def answer_longheader(self):
+        self.head(200, 2, Padding="x" * LONG_HEADER_BYTES)
+        self.wfile.write(b"{}")
 
     def answer_loop(self):
         self.redirect(302, self.path)

@@ -23,6 +23,12 @@ using base::Json;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+using Answer = std::optional<std::optional<std::string>>;
+
+engine::Routine AskVersion(Answer* answer) {
+    *answer = co_await TavrinClientManager::instance()->getServerVersion();
+}
+
 class Account : public SmallGame {
 protected:
     // From now on the route gives this body, and its requests are kept.
@@ -70,6 +76,68 @@ TEST_F(Account, TheAccountFileHoldsItsFifteenKeysInOrder) {
     Client().LoadAccount();
     EXPECT_FALSE(Client().account());
     EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+// An account that opened before keeps its folder, whatever a sign-in would refuse now.
+TEST_F(Account, AStoredAccountIsKeptWhenItsFolderIsThere) {
+    for (const auto& [key, kept] : {std::pair<std::string, bool>(".u1", true),
+                                    {std::string(200, 'c'), true},
+                                    {"HotUpdate", true},
+                                    {"account.json", false}}) {
+        Client().account() = AccountInfo{.openid = key, .userID = key};
+        ASSERT_TRUE(Client().SaveAccount());
+        if (key != "account.json") ASSERT_TRUE(base::CreateFolders(DataService::FolderOfAccount(key)));
+        Client().LoadAccount();
+        EXPECT_EQ(Client().account().has_value(), kept) << key;
+        if (kept) EXPECT_EQ(Client().GetAccountKey(), key);
+        TakeErrors();
+    }
+}
+
+// What the data folder itself uses cannot name an account's folder; any other name that it takes can.
+TEST_F(Account, AUserIdNamesAFolderThatTheDataFolderHasNoUseFor) {
+    ASSERT_TRUE(base::WriteFileAtomic(base::JoinPath(engine::Application::DataFolder(), "notes.txt"), "x"));
+    ASSERT_TRUE(base::CreateFolders(base::JoinPath(engine::Application::DataFolder(), "u7")));
+    for (const auto& [key, names] : {std::pair<std::string, bool>(".u1", true),
+                                     {std::string(255, 'a'), true},
+                                     {"u7", true},
+                                     {std::string(256, 'a'), false},
+                                     {"Account.JSON", false},
+                                     {"HOTUPDATE", false},
+                                     {"notes.txt", false},
+                                     {"..", false},
+                                     {"a/b", false},
+                                     {"", false}}) {
+        EXPECT_EQ(DataService::CanNameFolder(key), names) << key.substr(0, 20);
+    }
+}
+
+// A code may be written as text. A reply without data counts as none: the version then comes a second later,
+// as after any other failure.
+TEST_F(Account, TheVersionNeedsTheCodeOfOkAndData) {
+    const struct {
+        const char* reply;
+        std::optional<std::string> version;
+    } cases[] = {
+        {R"({"code": "200", "data": {"version": "1.2"}})", "1.2"},
+        {R"({"code": 200, "data": {"version": 1.5}})", "1.5"},
+        {R"({"code": 200})", std::nullopt},
+        {R"({"code": 200, "data": null})", std::nullopt},
+        {R"({"code": 200, "data": {"version": ["1", "2"]}})", std::nullopt},
+        {R"({"code": 4294967496, "data": {"version": "1.2"}})", std::nullopt},
+        {R"({"code": "ok", "data": {"version": "1.2"}})", std::nullopt},
+    };
+    for (const auto& [reply, version] : cases) {
+        Reply("/version", reply);
+        Answer answer;
+        Client().StartRoutine(AskVersion(&answer));
+        Pass(0.5f);
+        EXPECT_EQ(answer.has_value(), version.has_value()) << reply;
+        Pass(1);
+        ASSERT_TRUE(answer) << reply;
+        EXPECT_EQ(*answer, version) << reply;
+        TakeErrors();
+    }
 }
 
 TEST_F(Account, AWrongKeyIsLeftToTheCallerToReport) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <thread>
 
 #include "assets/UpdateChecker.h"
@@ -77,6 +78,20 @@ protected:
     }
 
     static std::string OpenSavePath() { return DBManager::GetDataService()->DbFilePath(); }
+
+    // The names of the files that the daily upload sends.
+    std::vector<std::string> UploadDaily() {
+        const int before = AskPeer("/peer/requests").Size();
+        Client().UploadDailyDBFilesImpl();
+        while (engine::WebRequest::AnyOnNetwork() || engine::Application::IsBusy()) Settle();
+        const Json requests = AskPeer("/peer/requests");
+        std::vector<std::string> sent;
+        for (int i = before; i < requests.Size(); ++i) {
+            if (requests[i]["route"].Text() == "/save/upload")
+                sent.push_back(requests[i]["fields"]["file"].Text());
+        }
+        return sent;
+    }
 
     std::optional<PeerProcess> peer;
 };
@@ -191,6 +206,27 @@ TEST_F(CloudSave, SupportGetsTheWholeFolderAndCanSendASaveBack) {
     EXPECT_TRUE(base::ReadFile(DataService::BackupFilePathAfterDownload()) == old);
     ASSERT_TRUE(OpenSave());
     EXPECT_EQ(ItemInstInfo::GetItemCount("jinbi"), 555);
+}
+
+// The player's own files may be named like days, and even be copies of this save: only the game's copies go.
+TEST_F(CloudSave, TheDailyUploadSendsOnlyTheGamesOwnCopiesAndFollowsNoLink) {
+    namespace fs = std::filesystem;
+    const std::string daily = DataService::DailyBackupDirectory();
+    const std::string mine = engine::Application::DataFolder() + "/mine";
+    ASSERT_TRUE(base::CreateFolders(mine));
+    fs::copy_file(DataService::DBFilePath(), mine + "/20260101");
+    ASSERT_TRUE(base::WriteFileAtomic(mine + "/20260102", "my notes"));
+    const auto minesBefore = base::ListFiles(mine);
+
+    fs::create_symlink(mine + "/20260101", daily + "/20260101");
+    ASSERT_TRUE(base::WriteFileAtomic(daily + "/20260102", "not a save"));
+    EXPECT_THAT(UploadDaily(), ElementsAre("20260103"));
+
+    fs::remove_all(daily);
+    fs::create_symlink(mine, daily);
+    EXPECT_THAT(UploadDaily(), testing::IsEmpty());
+    EXPECT_EQ(base::ListFiles(mine), minesBefore);
+    EXPECT_EQ(base::ReadFile(mine + "/20260102"), "my notes");
 }
 
 TEST_F(CloudSave, ACertificateOfAnotherAuthorityIsRefused) {

@@ -21,6 +21,7 @@
 #include "drive/SaveCommands.h"
 #include "drive/Sight.h"
 #include "drive/VirtualGame.h"
+#include "engine/render/Art.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Random.h"
@@ -179,7 +180,10 @@ void DoPicture(VirtualGame& game, Words& words) {
     const std::string target = words.Word();
     const auto sprite = AwaitSight(game, target, 0).node->GetComponent<kit::Sprite>();
     if (!sprite) Fail(target + " is no sprite");
-    if (sprite->SpriteName() != words.Word()) Fail(target + " shows " + sprite->SpriteName());
+    // A form ("logo.cht") is the picture that the sprite draws while the language that writes it is set.
+    const std::string wanted = words.Word();
+    if (sprite->SpriteName() != wanted && sprite->Picture() != engine::Art::FindSprite(wanted))
+        Fail(fmt::format("{} shows {}, not {}", target, sprite->SpriteName(), wanted));
 }
 
 // A measure of an area as a script writes it: "*" for any, "N" for N within a pixel, or "LOW..HIGH".
@@ -442,6 +446,7 @@ constexpr Command kCommands[] = {
     {"card", "NAME level|star|Hand|Head|Body|Foot VALUE", DoCard},
     {"win", "LEVEL [STARS]", DoWin},
     {"saved", "TABLE [COLUMN=VALUE]...", DoSaved},
+    {"fill", "FILE [KILOBYTES]", DoFill},
     {"fight", "LEVEL auto|cheapest|idle [won|lost]", DoFight},
     {"grow", "CAMP", DoGrow},
     {"buy", "BUNDLE", DoBuy},

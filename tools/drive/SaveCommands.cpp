@@ -1,7 +1,13 @@
 #include "drive/SaveCommands.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
+#include <vector>
 
 #include "base/Numbers.h"
 #include "base/Text.h"
@@ -38,6 +44,10 @@ bool Holds(const base::Json& row, const std::string& condition) {
     if (equals == std::string::npos) throw std::runtime_error("expected COLUMN=VALUE");
     return base::Trim(row[condition.substr(0, equals)].AsString()) == condition.substr(equals + 1);
 }
+
+// Large writes fill the disk quickly, and single bytes take the last of its room.
+constexpr size_t kLargestFill = 1 << 20;
+constexpr off_t kKilobyte = 1024;
 
 }  // namespace
 
@@ -101,6 +111,25 @@ void DoSaved(VirtualGame&, Words& words) {
         seen += "\n" + row.ToString();
     }
     throw std::runtime_error("no such row among:" + seen);
+}
+
+void DoFill(VirtualGame&, Words& words) {
+    const std::string path = words.Path();
+    const off_t room = words.AtEnd() ? 0 : WholeNumber(words) * kKilobyte;
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (file < 0) throw std::runtime_error(path + ": " + std::strerror(errno));
+    const std::vector<char> zeros(kLargestFill);
+    int error = 0;
+    for (size_t size = kLargestFill; size > 0; size /= 2) {
+        while (write(file, zeros.data(), size) == static_cast<ssize_t>(size)) {
+        }
+        error = errno;
+    }
+    const off_t filled = lseek(file, 0, SEEK_END);
+    const bool freed = ftruncate(file, std::max<off_t>(0, filled - room)) == 0;
+    close(file);
+    if (error != ENOSPC) throw std::runtime_error(path + " did not fill its disk: " + std::strerror(error));
+    if (!freed) throw std::runtime_error(path + " could not leave room: " + std::strerror(errno));
 }
 
 }  // namespace drive

@@ -13,5 +13,8 @@ void DoStock(VirtualGame& game, Words& words);
 void DoCard(VirtualGame& game, Words& words);
 void DoWin(VirtualGame& game, Words& words);
 void DoSaved(VirtualGame& game, Words& words);
+// Writes the file until its disk is full, or has only so much room left, as another program might while the
+// game runs.
+void DoFill(VirtualGame& game, Words& words);
 
 }  // namespace drive

@@ -41,18 +41,18 @@ TableList TableList::Parse(std::string_view text) {
     };
     for (const std::string& line : base::SplitLines(base::WithoutByteOrderMark(text))) {
         ++lineNumber;
-        if (line.empty()) continue;
         const std::vector<std::string> parts = base::Split(line, '|');
-        if (parts.size() != 2) {
-            refuse(line, "is not a name, \"|\" and a digest");
-        } else if (!base::IsSinglePathElement(parts[0])) {
+        if (parts.size() != 2) continue;
+        const int position = list.counted_++;
+        if (parts[0].empty()) continue;
+        if (!base::IsSinglePathElement(parts[0])) {
             refuse(line, "names no file of the folder");
         } else if (!IsDigest(parts[1])) {
             refuse(line, "has no digest of 32 hexadecimal digits");
         } else if (!names.insert(parts[0]).second) {
             refuse(line, "names a file listed before");
         } else {
-            list.entries_.push_back({parts[0], parts[1]});
+            list.entries_.push_back({parts[0], parts[1], position});
         }
     }
     return list;

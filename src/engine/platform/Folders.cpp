@@ -31,7 +31,8 @@ bool TakeLock(int file, const std::string& folder) {
 // The folder itself is locked, since a running game's folder cannot be deleted and made again while its files
 // are in it; the file "lock" could be. The file is locked as well, for a file system that locks only files.
 LockedFolder::LockedFolder(const std::string& path) : path_(std::filesystem::absolute(path).string()) {
-    base::CreateFolders(path_);
+    if (std::string error; !base::CreateFolders(path_, &error))
+        throw std::runtime_error(fmt::format("Cannot use the data folder {}.", error));
     try {
         folder_ = OpenOrThrow(path_, O_RDONLY | O_DIRECTORY);
         lockFile_ = OpenOrThrow(base::JoinPath(path_, "lock"), O_RDWR | O_CREAT);

@@ -39,6 +39,7 @@ public:
     }
 
     bool& WereReset() { return reset_; }
+    std::string& Unsaved() { return unsaved_; }
 
 private:
     void Load() {
@@ -57,16 +58,21 @@ private:
                                kept ? " and keeping the file as .damaged" : ""));
     }
 
-    void Save() const {
+    // A file that cannot be written once most likely never can be in this run, so only the first failure
+    // is kept for the player.
+    void Save() {
         std::string error;
-        if (!base::WriteFileAtomic(path_, values_.ToString(), &error)) {
-            Log::Error(fmt::format("Cannot write {}: {}", path_, error));
-        }
+        if (base::WriteFileAtomic(path_, values_.ToString(), &error)) return;
+        Log::Error("Cannot write the preferences: " + error);
+        if (!writeFailed_) unsaved_ = error;
+        writeFailed_ = true;
     }
 
     std::string path_;
     base::Json values_ = base::Json::Object();
     bool reset_ = false;
+    bool writeFailed_ = false;
+    std::string unsaved_;
 };
 
 Store& TheStore() {
@@ -121,6 +127,10 @@ bool Preferences::WereReset() {
 
 void Preferences::ForgetReset() {
     TheStore().WereReset() = false;
+}
+
+std::string Preferences::TakeWriteFailure() {
+    return std::exchange(TheStore().Unsaved(), {});
 }
 
 }  // namespace engine

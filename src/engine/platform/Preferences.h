@@ -25,6 +25,8 @@ public:
     // True once the file was found unreadable and the defaults took its place, until the player is told.
     static bool WereReset();
     static void ForgetReset();
+    // Why the file could not be written, the first time in this run that it could not; empty once taken.
+    static std::string TakeWriteFailure();
 };
 
 }  // namespace engine

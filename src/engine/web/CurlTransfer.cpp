@@ -3,7 +3,9 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "base/FirstUse.h"
 #include "base/Text.h"
@@ -15,8 +17,11 @@ namespace {
 
 constexpr long kConnectSeconds = 15;
 constexpr long kStallSeconds = 30;
+constexpr double kMillisecondsPerSecond = 1000;
 constexpr long kMaxRedirects = 5;
 constexpr size_t kMaxBodyBytes = size_t{512} << 20;
+// Far beyond what a server sends with a reply, and within what curl holds of one header line.
+constexpr size_t kMaxHeadBytes = size_t{64} << 10;
 constexpr long kFirstRedirectStatus = 300;
 constexpr long kFirstErrorStatus = 400;
 constexpr std::string_view kLocationHeader = "location:";
@@ -38,6 +43,23 @@ std::string ServerOf(const std::string& url, const std::string& base = {}) {
         curl_free(text);
     }
     return server;
+}
+
+// Why an answer cannot be used: in words for the log, and as a kind for callers that use their own.
+struct Fault {
+    HttpFault kind = HttpFault::none;
+    std::string detail;
+    std::string text;
+};
+
+Fault TooLarge() {
+    return {HttpFault::tooLarge, std::to_string(kMaxBodyBytes >> 20),
+            fmt::format("the reply is over {} MB", kMaxBodyBytes >> 20)};
+}
+
+Fault HeadTooLarge() {
+    return {HttpFault::headTooLarge, std::to_string(kMaxHeadBytes >> 10),
+            fmt::format("its headers are over {} KB", kMaxHeadBytes >> 10)};
 }
 
 // Every running transfer holds a copy, so its use count tells how many there are.
@@ -101,7 +123,23 @@ private:
 
     static size_t ReceiveHeader(char* bytes, size_t, size_t count, void* target) {
         auto& transfer = *static_cast<CurlTransfer*>(target);
-        return transfer.NoteHeader(std::string_view(bytes, count)) ? count : 0;
+        const std::string_view line(bytes, count);
+        return transfer.NoteHead(line) && transfer.NoteHeader(line) ? count : 0;
+    }
+
+    // Refuses a head that is too large. Every reply, a redirect's too, starts a head of its own.
+    bool NoteHead(std::string_view line) {
+        if (line.starts_with("HTTP/")) {
+            inHead_ = true;
+            headBytes_ = 0;
+        }
+        headBytes_ += line.size();
+        if (headBytes_ > kMaxHeadBytes) {
+            refusal_ = HeadTooLarge();
+            return false;
+        }
+        if (base::Trim(line).empty()) inHead_ = false;
+        return true;
     }
 
     // Notes where a redirect leads, and refuses one that leaves the server when it must not.
@@ -116,34 +154,57 @@ private:
         const std::string target = ServerOf(location_, current ? current : "");
         // A redirect out of https is refused anyway, and told as such.
         if ((!target.empty() && target == server_) || (secure_ && !target.starts_with("https "))) return true;
-        refusal_ = fmt::format("it redirected to {}, which is another server", location_);
+        refusal_ = {HttpFault::redirectElsewhere, location_,
+                    fmt::format("it redirected to {}, which is another server", location_)};
         return false;
     }
-
-    static std::string TooLarge() { return fmt::format("the reply is over {} MB", kMaxBodyBytes >> 20); }
 
     // A server that sent no status, or took too long, is told as one that could not be reached.
     HttpReply Failed(CURLcode failure) const {
         const auto status = static_cast<int>(Get<long>(CURLINFO_RESPONSE_CODE));
-        if (status == 0 || failure == CURLE_OPERATION_TIMEDOUT) return HttpReply::Failure(Reason(failure));
-        return {status, {}, Reason(failure)};
+        Fault fault = Reason(failure);
+        if (status == 0 || failure == CURLE_OPERATION_TIMEDOUT)
+            return HttpReply::Failure(std::move(fault.text), NoAnswer(failure));
+        return {status, {}, std::move(fault.text), fault.kind, std::move(fault.detail)};
     }
 
-    std::string Reason(CURLcode failure) const {
-        if (!refusal_.empty()) return refusal_;
+    // Why no answer came, for a caller that tells it in its own words.
+    static HttpFault NoAnswer(CURLcode failure) {
+        switch (failure) {
+            case CURLE_OPERATION_TIMEDOUT: return HttpFault::timedOut;
+            case CURLE_COULDNT_RESOLVE_HOST:
+            case CURLE_COULDNT_RESOLVE_PROXY:
+            case CURLE_COULDNT_CONNECT: return HttpFault::noConnection;
+            case CURLE_PEER_FAILED_VERIFICATION:
+            case CURLE_SSL_CONNECT_ERROR:
+            case CURLE_SSL_CERTPROBLEM:
+            case CURLE_SSL_CACERT_BADFILE: return HttpFault::notTrusted;
+            default: return HttpFault::connectionLost;
+        }
+    }
+
+    Fault Reason(CURLcode failure) const {
+        if (refusal_.kind != HttpFault::none) return refusal_;
         switch (failure) {
             case CURLE_FILESIZE_EXCEEDED: return TooLarge();
-            case CURLE_PARTIAL_FILE: return "the reply was cut short";
+            case CURLE_PARTIAL_FILE: return {HttpFault::cutShort, {}, "the reply was cut short"};
             case CURLE_TOO_MANY_REDIRECTS:
-                return fmt::format("it redirected more than {} times", kMaxRedirects);
+                return {HttpFault::redirectLoop, std::to_string(kMaxRedirects),
+                        fmt::format("it redirected more than {} times", kMaxRedirects)};
             case CURLE_UNSUPPORTED_PROTOCOL:
-                if (!location_.empty())
-                    return fmt::format("it redirected to {}, which is not {}", location_,
-                                       secure_ ? "https" : "a web address");
+                if (location_.empty()) break;
+                if (secure_)
+                    return {HttpFault::redirectNotSecure, location_,
+                            fmt::format("it redirected to {}, which is not https", location_)};
+                return {HttpFault::redirectNotWeb, location_,
+                        fmt::format("it redirected to {}, which is not a web address", location_)};
+            // Curl gives up so on a header line longer than it holds, before that line reaches us.
+            case CURLE_OUT_OF_MEMORY:
+                if (inHead_) return HeadTooLarge();
                 break;
             default: break;
         }
-        return error_[0] ? error_.data() : curl_easy_strerror(failure);
+        return {HttpFault::other, {}, error_[0] ? error_.data() : curl_easy_strerror(failure)};
     }
 
     void Set(CURLoption option, auto value) { curl_easy_setopt(easy_.get(), option, value); }
@@ -175,7 +236,8 @@ private:
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_MAXREDIRS, kMaxRedirects);
         Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
-        Set(CURLOPT_TIMEOUT, static_cast<long>(request.timeLimitSeconds));
+        // Never 0, which would be no limit at all.
+        Set(CURLOPT_TIMEOUT_MS, std::max(1L, std::lround(request.timeLimitSeconds * kMillisecondsPerSecond)));
         Set(CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
         Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
         Set(CURLOPT_LOW_SPEED_TIME, kStallSeconds);
@@ -212,7 +274,9 @@ private:
     bool staysOnServer_;
     std::string server_;    // Its scheme, host and port; empty when they cannot be read.
     std::string location_;  // Where the latest redirect leads.
-    std::string refusal_;   // Why the transfer was stopped from here.
+    Fault refusal_;         // Why the transfer was stopped from here.
+    bool inHead_ = false;   // Between a reply's status line and the end of its headers.
+    size_t headBytes_ = 0;
     std::string body_;
     std::array<char, CURL_ERROR_SIZE> error_{};
     Owned<curl_slist, curl_slist_free_all> headers_;

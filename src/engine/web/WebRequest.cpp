@@ -72,8 +72,12 @@ bool WebRequest::IsDone() {
     std::optional<HttpReply> reply = transfer_->Advance();
     if (!reply) return false;
     reply_ = std::move(*reply);
-    if (reply_.status >= kFirstErrorStatus && !Failed())
+    if (reply_.status >= kFirstErrorStatus && !Failed()) {
         reply_.error = fmt::format("HTTP error {}", reply_.status);
+        reply_.fault = HttpFault::status;
+        reply_.faultDetail = std::to_string(reply_.status);
+    }
+    if (Failed() && reply_.status != 0 && reply_.fault == HttpFault::none) reply_.fault = HttpFault::other;
     transfer_.reset();
     return true;
 }

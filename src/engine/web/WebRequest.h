@@ -34,6 +34,9 @@ public:
     const std::string& Error() const { return reply_.error; }
     int Status() const { return reply_.status; }
     const std::string& Body() const { return reply_.body; }
+    // For an answer that came but cannot be used: what is wrong with it.
+    HttpFault Fault() const { return reply_.fault; }
+    const std::string& FaultDetail() const { return reply_.faultDetail; }
 
     // From now on a function of this process answers every address that begins with the prefix. The latest
     // service that matches wins; an empty prefix matches all but file addresses.

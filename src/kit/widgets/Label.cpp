@@ -77,6 +77,7 @@ void Label::Describe(engine::Fields& fields) {
     fields("effect", effect);
     fields("effectColor", effectColor);
     fields("effectDistance", effectDistance);
+    fields("names", names);
 }
 
 std::string Label::Text() const {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/Delegate.h"
 #include "kit/widgets/Widget.h"
@@ -69,6 +70,9 @@ public:
     engine::Color effectColor = engine::kBlack;
     engine::Vec2 effectDistance{2,
                                 2};  // A shadow falls right and down; an outline is as thick as the larger.
+    // The tables whose names the game sets into the label, or patterns of the keys of its texts
+    // ("StoryChapter.*.*"), so that the content check tries every one of them in it.
+    std::vector<std::string> names;
 
 protected:
     engine::Vec2 ContentSize() const override { return PrintedSize(); }

@@ -4,7 +4,7 @@
 
 namespace Tavrin {
 
-// Keeps the system's busy sign on, and one of the client's flags raised, for as long as it lives. A routine
+// Keeps the busy signs on, and one of the client's flags raised, for as long as it lives. A routine
 // that holds one lowers both however it ends.
 class TavrinClientManager::Activity {
 public:

@@ -6,6 +6,7 @@
 
 #include "base/Files.h"
 #include "base/FirstUse.h"
+#include "base/Numbers.h"
 #include "base/Text.h"
 #include "base/Utf8.h"
 #include "core/DebugManager.h"
@@ -32,10 +33,13 @@ constexpr const char* kSupportLink = "quilletg://support";
 constexpr const char* kBackupName = "backup";
 constexpr int kLastUnsyncedYear = 2023;
 constexpr int kMinutesPerHour = 60;
+// Every time zone lies within a day of UTC.
+constexpr int64_t kMinutesPerDay = 24 * kMinutesPerHour;
 constexpr float kSecondsAfterFailedClock = 5;
 constexpr float kSecondsAfterFailedVersion = 1;
-// Long enough for a save to come over a slow phone connection; a sign-in waits no longer than this.
-constexpr int kAnswerSeconds = 20;
+// Long enough for a save to come over a slow phone connection; a sign-in, download and all, waits no longer
+// than this.
+constexpr double kAnswerSeconds = 20;
 constexpr int kMostQuotedCharacters = 40;
 
 // The single client, and the work that other threads leave for it.
@@ -74,6 +78,11 @@ bool HoldsASave(const std::string& folder) {
            base::FileExists(base::JoinPath(folder, kBackupName));
 }
 
+double AnswerSeconds() {
+    const std::optional<double> set = base::ParseDouble(engine::Settings::Get("accountAnswerSeconds"));
+    return set && *set > 0 ? *set : kAnswerSeconds;
+}
+
 engine::Routine IgnoreResult(engine::Task<base::Json> request) {
     co_await request;
 }
@@ -82,21 +91,13 @@ bool WasUnanswered(const engine::WebRequest& request) {
     return request.Failed() && request.Status() == 0;
 }
 
-// Why the server's answer cannot be used; empty when it can, or when there was none. The reply is set when
-// it can.
-std::string FaultOfAnswer(const engine::WebRequest& request, base::Json& reply) {
-    if (request.Failed()) return WasUnanswered(request) ? "" : request.Error();
-    if (request.Body().empty()) return "the reply is empty";
-    base::JsonError error;
-    const std::optional<base::Json> parsed = base::Json::Parse(request.Body(), error);
-    if (!parsed) return "the reply is not JSON: " + error.ToString();
-    if (!(*parsed)["code"].IsNumber()) return "the reply has no code";
-    reply = *parsed;
-    return "";
-}
-
-void LogUnusableAnswer(const engine::WebRequest& request, const std::string& reason) {
-    DebugManager::LogError(base::Format("The answer of {0} cannot be used: {1}", request.Url(), reason));
+// Why no answer came, of the kinds that the player is told.
+engine::HttpFault NoAnswer(const engine::WebRequest& request) {
+    using engine::HttpFault;
+    const HttpFault fault = request.Fault();
+    const bool told =
+        fault == HttpFault::timedOut || fault == HttpFault::noConnection || fault == HttpFault::notTrusted;
+    return told ? fault : HttpFault::connectionLost;
 }
 
 // A code without a text of its own is shown by its number.
@@ -105,6 +106,82 @@ void ShowRefusal(int code) {
     MsgBox::show(LocalizationInfo::hasText(key)
                      ? LocalizationInfo::getText(key)
                      : LocalizationInfo::getTextWithParam("UI.error.code", {std::to_string(code)}));
+}
+
+std::string Reason(std::string_view kind, const std::vector<std::string>& values = {}) {
+    return TavrinClientManager::AnswerReason(kind, values);
+}
+
+// A code is a whole number in range, written as a number or as text.
+std::string FaultOfCode(const base::Json& code) {
+    if (!code.IsNumber() && !code.IsString()) return Reason("noCode");
+    if (!base::ParseInt(code.Text())) return Reason("badCode", {TavrinClientManager::Quoted(code.Text())});
+    return "";
+}
+
+// Why the server's answer cannot be used, in the player's words; empty when it can, or when there was none.
+// The reply is set when it can. Nothing of the reply's text is given: it may hold a token.
+std::string FaultOfAnswer(const engine::WebRequest& request, base::Json& reply) {
+    if (request.Failed()) {
+        if (WasUnanswered(request)) return "";
+        return Reason(base::EnumName(request.Fault()), {request.FaultDetail()});
+    }
+    if (request.Body().empty()) return Reason("empty");
+    base::JsonError error;
+    const std::optional<base::Json> parsed = base::Json::Parse(request.Body(), error);
+    if (!parsed) {
+        const bool tooLarge = error.kind == base::JsonError::Kind::numberTooLarge;
+        return Reason(tooLarge ? "numberTooLarge" : "notJson",
+                      {std::to_string(error.line), std::to_string(error.column)});
+    }
+    if (std::string fault = FaultOfCode((*parsed)["code"]); !fault.empty()) return fault;
+    reply = *parsed;
+    return "";
+}
+
+// The transport's own words go to the log with the reason, for whoever looks into it.
+void LogUnusableAnswer(const engine::WebRequest& request, const std::string& reason) {
+    const bool toldByTransport = request.Fault() == engine::HttpFault::other;
+    DebugManager::LogError(base::Format("The answer of {0} cannot be used: {1}", request.Url(),
+                                        toldByTransport ? reason + ": " + request.Error() : reason));
+}
+
+// The whole reply when its code is "ok". Otherwise a refusal is shown, and an answer that cannot be used
+// logged.
+std::optional<base::Json> AcceptedReply(const engine::WebRequest& request) {
+    base::Json reply;
+    if (const std::string fault = FaultOfAnswer(request, reply); !fault.empty())
+        LogUnusableAnswer(request, fault);
+    if (!reply) return std::nullopt;
+    const int code = base::ParseInt(reply["code"].Text()).value();
+    if (code == static_cast<int>(ErrorCode::ok)) return reply;
+    ShowRefusal(code);
+    return std::nullopt;
+}
+
+// Whether the reply was accepted but holds no data.
+bool LacksData(const engine::WebRequest& request) {
+    base::Json reply;
+    return FaultOfAnswer(request, reply).empty() && reply && !reply["data"] &&
+           base::ParseInt(reply["code"].Text()) == static_cast<int>(ErrorCode::ok);
+}
+
+// Why the clock's answer cannot be used; empty when it can, or when there was none or a refusal.
+std::string FaultOfClock(const engine::WebRequest& request, const base::Json& data) {
+    base::Json reply;
+    if (std::string fault = FaultOfAnswer(request, reply); !fault.empty()) return fault;
+    if (!data) return LacksData(request) ? Reason("noData") : "";
+    const std::optional<int64_t> minutes = base::ParseInt64(data["utcOffset"].Text());
+    if (!minutes || std::abs(*minutes) < kMinutesPerDay) return "";
+    std::string fault = Reason("utcOffset", {std::to_string(*minutes)});
+    LogUnusableAnswer(request, fault);
+    return fault;
+}
+
+// A WeChat account without a user id goes by its open id.
+bool NamesUser(const base::Json& data, EAccountType type) {
+    const auto isId = [](const base::Json& id) { return id.IsString() || id.IsNumber(); };
+    return isId(data["userID"]) || (type == EAccountType::wechat && isId(data["openid"]));
 }
 
 }  // namespace
@@ -156,7 +233,11 @@ void TavrinClientManager::LoadAccount() {
 AccountInfo TavrinClientManager::StoredAccount() {
     const auto stored =
         AccountInfo::FromJson(base::Json::Parse(Utility::ReadEncryptedJSONFromFile(accountFilePath())));
-    if (!stored.HasValidKey()) throw std::runtime_error("account.json holds no usable account");
+    // An account that opened before keeps its folder, whatever a sign-in would refuse now.
+    const bool openedBefore = base::IsSinglePathElement(stored.Key()) &&
+                              base::FolderExists(DataService::FolderOfAccount(stored.Key()));
+    if (!openedBefore && !stored.HasValidKey())
+        throw std::runtime_error("account.json holds no usable account");
     return stored;
 }
 
@@ -211,31 +292,54 @@ bool TavrinClientManager::DBFileExist() const {
     return account_ && base::FolderExists(DataService::FolderOfAccount(GetAccountKey()));
 }
 
+// The whole sign-in, with the download of a cloud save, has the time of one request.
 engine::Task<> TavrinClientManager::Login(EAccountType type, std::string openid) {
+    const Deadline ends = AnswerDeadline();
+    missedCloudSave_ = false;
     engine::WebForm form;
     form.AddField("openid", openid);
     AddDeviceFields(form);
     form.AddField("type", base::EnumName(type));
     form.AddField("language", base::EnumName(LocalizationInfo::language()));
-    const engine::WebRequest request = co_await Post(RouteURL("/auth/verify"), form);
+    const engine::WebRequest request = co_await Post(RouteURL("/auth/verify"), form, ends);
     TellIfNoAnswer(request);
     const std::optional<base::Json> data = OpenEnvelope(request);
-    if (!data) co_return;
+    if (!data) {
+        if (LacksData(request)) TellAndLog(request, Reason("noData"));
+        co_return;
+    }
 
     AccountInfo account = AccountInfo::CreateFromServer(*data, type);
     if (account.locked) co_return MsgBox::show(LocalizationInfo::getText("UI.error.locked"));
-    if (!account.HasValidKey()) {
-        const std::string reason =
-            base::Format("the user id {0} cannot name a save folder", Quoted(account.Key()));
-        LogUnusableAnswer(request, reason);
-        co_return TellUnusableAnswer(reason);
-    }
+    if (!NamesUser(*data, type)) co_return TellAndLog(request, Reason("noUserId"));
+    if (!account.HasValidKey()) co_return TellAndLog(request, Reason("badUserId", {Quoted(account.Key())}));
 
     if (account_) account.language = account_->language;
-    // A save on this device may be newer than the cloud's, so only an account without one is sent the copy.
-    const bool wantsCloudSave = !account_ && !account.lastFileName.empty() &&
-                                !base::FileExists(DataService::DBFilePathOfAccount(account.Key()));
-    if (SwitchAccount(account) && wantsCloudSave) DownloadDBFileImpl();
+    // A save on this device may be newer than the cloud's, so only a device without one is sent the copy: a
+    // new one, or one whose first download did not arrive.
+    const std::string key = account.Key();
+    const bool wantsCloudSave =
+        !account.lastFileName.empty() &&
+        (account_ ? account_->Key() == key && !base::FolderExists(DataService::FolderOfAccount(key))
+                  : !base::FileExists(DataService::DBFilePathOfAccount(key)));
+    const std::optional<AccountInfo> previous = account_;
+    if (!SwitchAccount(account)) co_return;
+    TellIfSaveLeftBehind(previous, account);
+    if (wantsCloudSave) StartRoutine(DownloadFileCoroutine(ends));
+}
+
+// The save stays where it is, under the id it was made with, so that nothing is lost.
+void TavrinClientManager::TellIfSaveLeftBehind(const std::optional<AccountInfo>& previous,
+                                               const AccountInfo& account) {
+    if (!previous || previous->Key() == account.Key()) return;
+    const std::string folder = DataService::FolderOfAccount(previous->Key());
+    if (!HoldsASave(folder)) return;
+    engine::Log::Warning(
+        base::Format("The account server now names the user id {0} for this device, not {1}; {2} is kept",
+                     Quoted(account.Key()), Quoted(previous->Key()), folder));
+    // The folder is named after the earlier user id, in the data folder.
+    MsgBox::show(LocalizationInfo::getTextWithParam("UI.login.otherAccount",
+                                                    {Quoted(account.Key()), Quoted(previous->Key())}));
 }
 
 void TavrinClientManager::AfterLogin() {
@@ -259,7 +363,7 @@ engine::Task<bool> TavrinClientManager::DeleteAccount() {
     form.AddField("deviceUniqueIdentifier", engine::Device::UniqueId());
     const engine::WebRequest request = co_await Post(RouteURL("/auth/delete"), form);
     if (request.Failed()) MsgBox::show(LocalizationInfo::getText("UI.error.unreachable"));
-    co_return OpenEnvelope(request).has_value();
+    co_return AcceptedReply(request).has_value();
 }
 
 void TavrinClientManager::OnOpenWithUrl(const std::string& url) {
@@ -283,8 +387,10 @@ base::DateTime TavrinClientManager::UnixTimeStampToDateTime(int64_t milliseconds
 }
 
 engine::Routine TavrinClientManager::getTimeFromServerCoroutine() {
-    const base::Json data = co_await SendDataToServerUseGet(RouteURL("/epoch"));
-    if (!data) co_return co_await engine::RealSeconds(kSecondsAfterFailedClock);
+    const engine::WebRequest request = co_await Get(RouteURL("/epoch"));
+    const base::Json data = HandleServerWebData(request);
+    clockFault_ = FaultOfClock(request, data);
+    if (!data || !clockFault_.empty()) co_return co_await engine::RealSeconds(kSecondsAfterFailedClock);
     const int serverHours = data["utcOffset"].AsInt() / kMinutesPerHour;
     const int deviceHours = engine::Clock::StandardUtcOffset().Hours();
     srvTimeAtStartup_ =
@@ -295,11 +401,13 @@ engine::Task<std::optional<std::string>> TavrinClientManager::getServerVersion()
     const engine::WebRequest request = co_await Get(RouteURL("/version"));
     TellIfNoAnswer(request);
     const std::optional<base::Json> data = OpenEnvelope(request);
-    if (!data) {
-        co_await engine::RealSeconds(kSecondsAfterFailedVersion);
-        co_return std::nullopt;
-    }
-    co_return (*data)["version"].AsString();
+    const base::Json version = data ? (*data)["version"] : base::Json();
+    // A number is read as its text.
+    if (version.IsString() || version.IsNumber()) co_return version.AsString();
+    if (data) TellAndLog(request, Reason(version ? "versionNotText" : "noVersion"));
+    if (LacksData(request)) TellAndLog(request, Reason("noData"));
+    co_await engine::RealSeconds(kSecondsAfterFailedVersion);
+    co_return std::nullopt;
 }
 
 std::string TavrinClientManager::serverURL() {
@@ -328,15 +436,23 @@ engine::WebForm TavrinClientManager::GetWebForm() const {
     return form;
 }
 
-engine::HttpRequest TavrinClientManager::ToServer(std::string url, std::optional<engine::WebForm> form) {
+TavrinClientManager::Deadline TavrinClientManager::AnswerDeadline() {
+    return std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                  std::chrono::duration<double>(AnswerSeconds()));
+}
+
+engine::HttpRequest TavrinClientManager::ToServer(std::string url, std::optional<engine::WebForm> form,
+                                                  Deadline ends) {
+    const std::chrono::duration<double> left = ends - std::chrono::steady_clock::now();
     return {.url = std::move(url),
             .form = std::move(form),
-            .timeLimitSeconds = kAnswerSeconds,
+            .timeLimitSeconds = left.count(),
             .staysOnServer = true};
 }
 
-engine::Task<engine::WebRequest> TavrinClientManager::Post(std::string url, engine::WebForm form) {
-    engine::WebRequest request(ToServer(std::move(url), std::move(form)));
+engine::Task<engine::WebRequest> TavrinClientManager::Post(std::string url, engine::WebForm form,
+                                                           Deadline ends) {
+    engine::WebRequest request(ToServer(std::move(url), std::move(form), ends));
     while (!request.IsDone()) co_await engine::NextFrame();
     co_return request;
 }
@@ -358,9 +474,12 @@ engine::Task<base::Json> TavrinClientManager::SendDataToServerUseGet(std::string
 }
 
 void TavrinClientManager::TellIfNoAnswer(const engine::WebRequest& request) {
+    // The transport's own words go to the log; the player reads why in the game's.
     if (WasUnanswered(request)) {
-        return MsgBox::show(
-            LocalizationInfo::getTextWithParam("UI.error.unreachableAt", {serverURL(), request.Error()}));
+        engine::Log::Warning(base::Format("No answer from {0}: {1}", request.Url(), request.Error()));
+        const std::string why =
+            LocalizationInfo::getText("UI.error.noAnswer." + base::EnumName(NoAnswer(request)));
+        return MsgBox::show(LocalizationInfo::getTextWithParam("UI.error.unreachableAt", {serverURL(), why}));
     }
     base::Json reply;
     if (const std::string fault = FaultOfAnswer(request, reply); !fault.empty()) TellUnusableAnswer(fault);
@@ -374,16 +493,25 @@ void TavrinClientManager::TellUnusableAnswer(const std::string& reason) {
     MsgBox::show(LocalizationInfo::getTextWithParam("UI.error.unusableAt", {serverURL(), reason}));
 }
 
-std::optional<base::Json> TavrinClientManager::OpenEnvelope(const engine::WebRequest& request) {
-    base::Json reply;
-    if (const std::string fault = FaultOfAnswer(request, reply); !fault.empty())
-        LogUnusableAnswer(request, fault);
-    if (!reply) return std::nullopt;
+void TavrinClientManager::TellAndLog(const engine::WebRequest& request, const std::string& reason) {
+    LogUnusableAnswer(request, reason);
+    TellUnusableAnswer(reason);
+}
 
-    const int code = reply["code"].AsInt();
-    if (code == static_cast<int>(ErrorCode::ok)) return reply["data"];
-    ShowRefusal(code);
-    return std::nullopt;
+std::string TavrinClientManager::AnswerReason(std::string_view kind, const std::vector<std::string>& values) {
+    return LocalizationInfo::getTextWithParam("UI.error.answer." + std::string(kind), values);
+}
+
+void TavrinClientManager::TellWhyClockUnsynced() const {
+    if (clockFault_.empty()) return MsgBox::show(LocalizationInfo::getText("UI.pay.error.neterror"));
+    TellUnusableAnswer(clockFault_);
+}
+
+// A missing "data" is none, for every caller.
+std::optional<base::Json> TavrinClientManager::OpenEnvelope(const engine::WebRequest& request) {
+    const std::optional<base::Json> reply = AcceptedReply(request);
+    if (!reply || !(*reply)["data"]) return std::nullopt;
+    return (*reply)["data"];
 }
 
 base::Json TavrinClientManager::HandleServerWebData(const engine::WebRequest& request) {

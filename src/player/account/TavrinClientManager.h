@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <optional>
@@ -68,6 +69,8 @@ public:
 
     // The server's clock and version
     bool ServerTimeSynced() const;
+    // Tells the player why the clock is not synchronised: an answer that cannot be used, or no answer.
+    void TellWhyClockUnsynced() const;
     // The device's clock, moved by whole hours into the server's zone. Nothing until it is synchronised.
     std::optional<base::DateTime> GetServerLocalTime() const;
     static base::DateTime UnixTimeStampToDateTime(int64_t milliseconds);
@@ -83,6 +86,8 @@ public:
     static base::Json HandleServerWebData(const engine::WebRequest& request);
     // Tells the player, with the server's address and the reason, that its answer cannot be used.
     static void TellUnusableAnswer(const std::string& reason);
+    // Why an answer cannot be used, in the player's words: the text "UI.error.answer.<kind>" with the values.
+    static std::string AnswerReason(std::string_view kind, const std::vector<std::string>& values = {});
     // A piece of an answer for the reason: in quotes, and cut short when it is long.
     static std::string Quoted(std::string_view text);
 
@@ -100,6 +105,8 @@ public:
     // Cloud save
     bool InProgress() const { return inProgress_; }
     bool IsDownloadingFile() const { return downloadingFile_; }
+    // The last download of the account's cloud save did not arrive.
+    bool MissedCloudSave() const { return missedCloudSave_; }
     const SaveFileStatus& status() const { return status_; }
     engine::Routine UploadFileCoroutine(std::string fileURL, bool manualOp, std::string srvFileName);
     engine::Routine QuerySaveStatusCoroutine();
@@ -135,21 +142,30 @@ protected:
 
 private:
     class Activity;
+    // A moment on the real clock by which the server must have answered.
+    using Deadline = std::chrono::steady_clock::time_point;
 
     // Throws while nobody is signed in.
     const AccountInfo& SignedIn() const;
     // Throws when account.json cannot be read or holds no usable account.
     static AccountInfo StoredAccount();
     static std::string RouteURL(std::string_view route);
+    // The setting "accountAnswerSeconds" from now: a request, or a whole sign-in, gets no more.
+    static Deadline AnswerDeadline();
     // It may not be redirected to another server, and it gives up in time.
-    static engine::HttpRequest ToServer(std::string url, std::optional<engine::WebForm> form = {});
-    static engine::Task<engine::WebRequest> Post(std::string url, engine::WebForm form);
+    static engine::HttpRequest ToServer(std::string url, std::optional<engine::WebForm> form = {},
+                                        Deadline ends = AnswerDeadline());
+    static engine::Task<engine::WebRequest> Post(std::string url, engine::WebForm form,
+                                                 Deadline ends = AnswerDeadline());
     static engine::Task<engine::WebRequest> Get(std::string url);
     // For what the player waits on: tells, with the server's address and the reason, when a request got no
     // answer at all or one that cannot be used. A refusal's code is shown by the envelope.
     static void TellIfNoAnswer(const engine::WebRequest& request);
+    static void TellAndLog(const engine::WebRequest& request, const std::string& reason);
+    // Once, at the sign-in where the server names another user id for this device's account.
+    static void TellIfSaveLeftBehind(const std::optional<AccountInfo>& previous, const AccountInfo& account);
     static void AddDeviceFields(engine::WebForm& form);
-    // Nothing unless the reply's code is "ok"; its data may still be absent. An answer that cannot be used
+    // The reply's data. Nothing unless the code is "ok" and the data is there; an answer that cannot be used
     // is logged.
     static std::optional<base::Json> OpenEnvelope(const engine::WebRequest& request);
     static void StartOnMainThread(std::function<engine::Routine(TavrinClientManager&)> makeRoutine);
@@ -164,10 +180,11 @@ private:
     engine::Routine UploadFilesCoroutine(std::vector<std::string> files);
     engine::Routine transferDBFileCoroutine();
     engine::Routine UploadDBFileDirCoroutine(engine::Ref<kit::Label> progressLabel);
-    engine::Routine DownloadFileCoroutine();
+    engine::Routine DownloadFileCoroutine(Deadline ends);
     engine::Routine DownloadSupportSaveCoroutine(engine::Ref<kit::Label> progressLabel);
     std::optional<engine::WebForm> UploadForm(const std::string& path, const std::string& srvFileName) const;
-    static engine::Task<bool> DownloadSave(engine::WebForm form, std::string accountKey);
+    static engine::Task<bool> DownloadSave(engine::WebForm form, std::string accountKey,
+                                           Deadline ends = AnswerDeadline());
     static bool InstallDownload(const engine::WebRequest& request, const std::string& accountKey);
 
     engine::Routine VerifyWechatAuthResultCoroutine(WechatResult message);
@@ -180,8 +197,10 @@ private:
     std::optional<AccountInfo> account_;
     SaveFileStatus status_;
     base::DateTime srvTimeAtStartup_;
+    std::string clockFault_;  // Why the last answer of the clock could not be used.
     bool inProgress_ = false;
     bool downloadingFile_ = false;
+    bool missedCloudSave_ = false;
     int activities_ = 0;
 };
 

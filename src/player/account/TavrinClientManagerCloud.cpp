@@ -12,6 +12,8 @@
 #include "player/account/TavrinClientManager.h"
 #include "player/save/DBManager.h"
 #include "player/save/DataService.h"
+#include "player/save/SaveCopies.h"
+#include "player/save/SaveFault.h"
 #include "player/save/SaveFiles.h"
 #include "ui/framework/MsgBox.h"
 #include "ui/framework/MsgBoxOK.h"
@@ -35,6 +37,20 @@ std::vector<std::string> GetDirectoryFilesCount(const std::string& folder) {
     return files;
 }
 
+// The player may keep files in the daily folder, or put a link there: only the game's copies of this save
+// leave the device.
+std::vector<std::string> OwnDailyCopies(const std::string& accountKey) {
+    const SaveCopies copies(DataService::DBFilePath(), DataService::GenerateDBKey(accountKey));
+    std::vector<std::string> files = base::ListFiles(DataService::DailyBackupDirectory());
+    std::erase_if(files, [&](const std::string& file) {
+        if (copies.IsOwnDailyCopy(file)) return false;
+        engine::Log::Warning(
+            base::Format("The daily upload passes over {0}: no copy that the game made", file));
+        return true;
+    });
+    return files;
+}
+
 void ShowProgress(kit::Label* label, std::string text) {
     if (label) label->SetText(std::move(text));
 }
@@ -46,6 +62,12 @@ bool IsLoginScreenShowing() {
 bool IsErrorEnvelope(const std::string& body) {
     const base::Json code = base::Json::Parse(body)["code"];
     return code && code.AsInt() != static_cast<int>(ErrorCode::ok);
+}
+
+// The player has been told why, as at sign-in.
+void LogFailedTransfer(const engine::WebRequest& request) {
+    engine::Log::Warning(base::Format("The transfer at {0} did not go through: {1}", request.Url(),
+                                      request.Failed() ? request.Error() : "the server did not take it"));
 }
 
 }  // namespace
@@ -71,8 +93,9 @@ engine::Routine TavrinClientManager::UploadFileCoroutine(std::string fileURL, bo
     if (!form) co_return;
     engine::WebRequest request(ToServer(RouteURL("/save/upload"), std::move(*form)));
     while (!request.IsDone()) co_await engine::RealSeconds(kUploadPollSeconds);
+    TellIfNoAnswer(request);
     const base::Json data = HandleServerWebData(request);
-    if (!data) co_return;
+    if (!data) co_return LogFailedTransfer(request);
 
     engine::Log::Info("成功上传文件到服务器：" + fileURL);
     if (manualOp) MsgBoxOK::show(LocalizationInfo::getText("UI.guide.uploadSave"));
@@ -106,7 +129,7 @@ engine::Routine TavrinClientManager::QuerySaveStatusCoroutine() {
 
 void TavrinClientManager::UploadDailyDBFilesImpl() {
     StartOnMainThread([](TavrinClientManager& client) {
-        return client.UploadFilesCoroutine(base::ListFiles(DataService::DailyBackupDirectory()));
+        return client.UploadFilesCoroutine(OwnDailyCopies(client.GetAccountKey()));
     });
 }
 
@@ -151,28 +174,37 @@ engine::Routine TavrinClientManager::UploadDBFileDirCoroutine(engine::Ref<kit::L
                                       request.UploadProgress(), files.size()));
             co_await engine::NextFrame();
         }
-        HandleServerWebData(request);
+        TellIfNoAnswer(request);
+        if (!HandleServerWebData(request)) LogFailedTransfer(request);
     }
     ShowProgress(progressLabel, "");
 }
 
 // False, with the save untouched and still open, unless the reply was a whole save.
 bool TavrinClientManager::InstallDownload(const engine::WebRequest& request, const std::string& accountKey) {
-    if (request.Failed()) return false;
-    if (IsErrorEnvelope(request.Body())) return OpenEnvelope(request).has_value();
+    if (request.Failed()) {
+        LogFailedTransfer(request);
+        TellIfNoAnswer(request);
+        return false;
+    }
+    if (IsErrorEnvelope(request.Body())) {
+        LogFailedTransfer(request);
+        return OpenEnvelope(request).has_value();
+    }
     try {
         SaveFiles::InstallDownload(request.Body(), accountKey);
     } catch (const std::exception& failure) {
         DebugManager::LogException(failure);
-        MsgBox::show(LocalizationInfo::getTextWithParam("UI.save.downloadFailed", {failure.what()}));
+        MsgBox::show(LocalizationInfo::getTextWithParam("UI.save.downloadFailed", {TellCause(failure)}));
         return false;
     }
     engine::Log::Info("从服务器下载了存档");
     return true;
 }
 
-engine::Task<bool> TavrinClientManager::DownloadSave(engine::WebForm form, std::string accountKey) {
-    engine::WebRequest request(ToServer(RouteURL("/save/download"), std::move(form)));
+engine::Task<bool> TavrinClientManager::DownloadSave(engine::WebForm form, std::string accountKey,
+                                                     Deadline ends) {
+    engine::WebRequest request(ToServer(RouteURL("/save/download"), std::move(form), ends));
     while (!request.IsDone()) {
         DebugManager::Log(base::ToString(request.DownloadProgress()));
         co_await engine::NextFrame();
@@ -187,13 +219,15 @@ void TavrinClientManager::DownloadLastDBFile() {
 }
 
 void TavrinClientManager::DownloadDBFileImpl() {
-    StartOnMainThread(&TavrinClientManager::DownloadFileCoroutine);
+    StartOnMainThread(
+        [](TavrinClientManager& client) { return client.DownloadFileCoroutine(AnswerDeadline()); });
 }
 
-engine::Routine TavrinClientManager::DownloadFileCoroutine() {
+engine::Routine TavrinClientManager::DownloadFileCoroutine(Deadline ends) {
     if (downloadingFile_) co_return;
     const Activity downloading(*this, &TavrinClientManager::downloadingFile_);
-    const bool installed = co_await DownloadSave(GetWebForm(), GetAccountKey());
+    const bool installed = co_await DownloadSave(GetWebForm(), GetAccountKey(), ends);
+    missedCloudSave_ = !installed;
     // The login screen has yet to open the save; anywhere else the game must start again to see it.
     if (installed && !IsLoginScreenShowing()) {
         MsgBoxOK::show(LocalizationInfo::getText("UI.guide.downloadRead"), &engine::Application::Quit);

@@ -3,10 +3,12 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/Json.h"
+#include "player/save/SaveFault.h"
 
 namespace Tavrin {
 
@@ -31,7 +33,8 @@ public:
     // That a change was not saved, why, and what the player can do about it.
     static std::string DescribeWriteFailure(const std::exception& failure);
     // What the player is to be told about the save that was opened, each once: that it was missing or
-    // damaged and which copy took its place; that it comes from a newer version of the game.
+    // damaged and which copy took its place; that the day's copy could not be written; that it comes from a
+    // newer version of the game.
     static std::vector<std::string> TakeNotices();
 
     // Opens the account's save in place of any other, with the content's configuration file or the one
@@ -51,6 +54,8 @@ private:
     // The content version of this game, and that of the open save when it is newer; empty when it is not.
     std::string gameVersion_;
     std::string newerSave_;
+    // Why the day's copy could not be written at this open, until the player is told.
+    std::optional<SaveFault> dailyCopyFailure_;
 };
 
 }  // namespace Tavrin

@@ -26,8 +26,8 @@ namespace {
 
 constexpr size_t kMostDailyCopies = 20;
 constexpr const char* kVersionEntry = "ver";
-// Well within what file systems allow for a name, and for the paths of the files inside the folder.
-constexpr size_t kMostKeyBytes = 128;
+// The longest name that the common file systems take.
+constexpr size_t kMostKeyBytes = 255;
 // What the game keeps in the data folder besides the accounts' folders, whether or not it is there yet.
 constexpr auto kGameEntries = std::to_array<std::string_view>(
     {"account.json", "AssetBundle", "BundleCache", "device-id", "device.key", "gameInfoData.save",
@@ -58,8 +58,31 @@ void CreateKeyedFile(const std::string& path, const std::string& key) {
 
 // SQLite takes a file of under two bytes for a sound, empty database, which would be seeded anew.
 void RequireFile(const std::string& path) {
-    if (!base::FileExists(path)) throw SQLiteException::Damaged("the save is missing");
-    if (std::filesystem::file_size(path) < 2) throw SQLiteException::Damaged("the file is empty");
+    // Whatever the link leads to is not the game's to change, nor to replace.
+    SaveFiles::RequireNoLink(path);
+    if (!base::FileExists(path)) throw SQLiteException::Damaged("the save is missing", SaveFault::missing);
+    if (std::filesystem::file_size(path) < 2)
+        throw SQLiteException::Damaged("the file is empty", SaveFault::empty);
+}
+
+// SQLite refuses a file that ends before the last of the pages that its first page counts. With the schema
+// writable it opens it all the same, and tells that count.
+bool IsCutShort(const std::string& path, const std::string& key) {
+    try {
+        SQLiteConnection file(path, key, SQLiteConnection::Access::ReadOnly);
+        file.Execute("PRAGMA writable_schema = ON;");
+        const uint64_t pages = std::stoull(file.ExecuteScalar("PRAGMA page_count;"));
+        return pages * std::stoull(file.ExecuteScalar("PRAGMA page_size;")) >
+               std::filesystem::file_size(path);
+    } catch (const SQLiteException&) {
+        return false;
+    }
+}
+
+// Tells a file that was cut short from one whose pages were damaged in place.
+SQLiteException AsFound(const SQLiteException& damage, const std::string& path, const std::string& key) {
+    if (damage.Fault() != SaveFault::damagedPages || !IsCutShort(path, key)) return damage;
+    return SQLiteException::Damaged(damage.what(), SaveFault::cutShort);
 }
 
 bool IsIndexProblem(const std::string& problem) {
@@ -86,7 +109,6 @@ void CheckWhole(SQLiteConnection& save, bool rolledBack) {
 
 bool DataService::CanNameFolder(const std::string& accountKey) {
     if (!base::IsSinglePathElement(accountKey) || accountKey.size() > kMostKeyBytes) return false;
-    if (accountKey.starts_with('.')) return false;
     // Some file systems ignore case.
     const auto isTaken = [&](std::string_view name) { return base::EqualsIgnoreCase(name, accountKey); };
     return !std::ranges::any_of(kGameEntries, isTaken) &&
@@ -151,9 +173,10 @@ DataService::DataService(const std::string& path, const std::string& key)
     } catch (const SQLiteException& failure) {
         if (!failure.IsDamage()) throw;
         CloseDB();
-        restoration_ = copies_.Restore(base::FileExists(path) ? failure.what() : "");
-        if (!restoration_ && copies_.KeyOpensNone()) throw WrongSaveKey();
-        if (!restoration_) throw;
+        const SQLiteException damage = AsFound(failure, path, key);
+        const bool restored = copies_.Restore(damage.Fault(), damage.what()).has_value();
+        if (!restored && copies_.KeyOpensNone()) throw WrongSaveKey();
+        if (!restored) throw damage;
         OpenWhole(key);
     }
     // A save written by an older game may still be readable by all.
@@ -173,10 +196,10 @@ void DataService::OpenWhole(const std::string& key) {
     CheckWhole(*connection_, journalBefore && !base::FileExists(SaveFiles::JournalOf(dbFilePath_)));
     if (GetDBVer().empty()) {
         // A save that never had a game must not take the place of the copies of one.
-        if (copies_.Any()) throw SQLiteException::Damaged("the save holds no game");
+        if (copies_.Any()) throw SQLiteException::Damaged("the save holds no game", SaveFault::noGame);
     } else if (const std::string missing = MissingPart(*connection_); !missing.empty()) {
         // Filled in empty, it would replace the copies that still hold what it lost.
-        throw SQLiteException::Damaged(missing);
+        throw SQLiteException::Damaged(missing, SaveFault::lacksTables);
     }
     connection_->ExecuteScalar("PRAGMA journal_mode = DELETE;");
 }
@@ -242,10 +265,11 @@ void DataService::BackupDB() {
 void DataService::DailyBackupDB() {
     if (!copiedAtOpen_) return;
     const std::string folder = DailyFolderOf(dbFilePath_);
+    SaveFiles::RequireNoLink(folder);
     const std::string today = base::JoinPath(folder, engine::Clock::Now().ToString("yyyyMMdd"));
-    // The names are the dates of a clock that may have been wrong, so the copy written first makes room.
-    if (const std::vector<std::string> copies = copies_.DailyCopies(); copies.size() > kMostDailyCopies) {
-        base::RemoveFile(copies_.NewestFirst(copies).back());
+    // Every file counts, but only one that the game wrote may go.
+    if (base::ListFiles(folder).size() > kMostDailyCopies) {
+        if (const std::optional<std::string> spare = copies_.SpareDailyFile()) base::RemoveFile(*spare);
     }
     if (!base::FileExists(today)) SaveFiles::Copy(TempFileOf(dbFilePath_), today);
 }

@@ -24,8 +24,8 @@ class DataService {
 public:
     static constexpr std::string_view DatabaseName = "tavrin";
 
-    // Whether the key can name the account's folder: a plain name, not too long, that nothing of the game's
-    // own in the data folder goes by.
+    // Whether the key can name the account's folder: a plain name that the file system takes, that nothing of
+    // the game's own in the data folder goes by, in any case, and that no file there has.
     static bool CanNameFolder(const std::string& accountKey);
     // Throws std::invalid_argument unless the key is one plain path element.
     static std::string FolderOfAccount(const std::string& accountKey);
@@ -60,9 +60,10 @@ public:
     SQLiteConnection& Conn();
     const std::string& DbFilePath() const { return dbFilePath_; }
     int UserVersion() const { return userVersion_; }
-    // Set when the save had to be replaced by one of its copies at this open.
-    const std::optional<Restoration>& Restored() const { return restoration_; }
-    void ForgetRestoration() { restoration_.reset(); }
+    // Set when the save had to be replaced by one of its copies, at this open or at an earlier one that
+    // ended before the player was told.
+    std::optional<Restoration> Restored() const { return copies_.Untold(); }
+    void ForgetRestoration() const { copies_.ForgetUntold(); }
 
     // Creates or completes the sixteen tables and registers their mirrors.
     void CreateUpdateDB();
@@ -93,7 +94,6 @@ private:
     SaveCopies copies_;
     int userVersion_ = 0;
     bool copiedAtOpen_ = false;
-    std::optional<Restoration> restoration_;
 };
 
 }  // namespace Tavrin

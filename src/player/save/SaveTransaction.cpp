@@ -50,7 +50,7 @@ void RollBackMemory(size_t keptUndos, size_t keptAnnouncements) {
 
 }  // namespace
 
-void SaveTransaction::RunWork(const std::function<void()>& work) {
+void SaveTransaction::RunWork(const std::function<void()>& work, Told told) {
     Journal& journal = TheJournal();
     const bool outermost = journal.depth == 0;
     const size_t undosBefore = journal.undos.size();
@@ -65,7 +65,7 @@ void SaveTransaction::RunWork(const std::function<void()>& work) {
         --journal.depth;
         engine::Guard([&] { RollBackDatabase(outermost); });
         RollBackMemory(undosBefore, announcementsBefore);
-        if (outermost && dynamic_cast<const SQLiteException*>(&failure))
+        if (outermost && told == Told::here && dynamic_cast<const SQLiteException*>(&failure))
             DBManager::ReportWriteFailure(failure);
         throw;
     }

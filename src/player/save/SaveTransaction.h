@@ -19,13 +19,15 @@ public:
     template <class Work>
     static auto Run(Work work) {
         if constexpr (std::is_void_v<decltype(work())>) {
-            RunWork(std::ref(work));
+            RunWork(std::ref(work), Told::here);
         } else {
             decltype(work()) result{};
-            RunWork([&] { result = work(); });
+            RunWork([&] { result = work(); }, Told::here);
             return result;
         }
     }
+    // The same, for a caller that tells the player of a failure on a screen of its own.
+    static void RunToldByCaller(const std::function<void()>& work) { RunWork(work, Told::byCaller); }
 
     // Inside a transaction: how to take back a change made in memory, should it fail. Newest runs first.
     static void OnRollback(std::function<void()> undo);
@@ -33,7 +35,9 @@ public:
     static void OnCommit(std::function<void()> announce);
 
 private:
-    static void RunWork(const std::function<void()>& work);
+    enum class Told { here, byCaller };
+
+    static void RunWork(const std::function<void()>& work, Told told);
 };
 
 }  // namespace Tavrin

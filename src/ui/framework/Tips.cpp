@@ -38,12 +38,18 @@ engine::Ref<Tips> Tips::ShowTips(engine::Ref<Tips>& inst, const std::string& pat
             if (made) engine::Destroy(made.Get());
             return inst;
         }
+    } else {
+        inst->Node().SetParent(parent, engine::Keep::Local);
+        inst->Node().SetLocalScale(engine::kOne);
     }
     engine::SceneObject& box = inst->Node();
-    box.SetParent(parent, engine::Keep::Local);
     box.SetActive(true);
+    // Another side leaves the box where it was.
     const int halfWidth = inst->sprBg_->Width() / 2;
-    box.SetLocalPosition({offset.x + (anchor == ETipsAnchor::right ? -halfWidth : halfWidth), offset.y, 0});
+    switch (anchor) {
+        case ETipsAnchor::left: box.SetLocalPosition({offset.x + halfWidth, offset.y, 0}); break;
+        case ETipsAnchor::right: box.SetLocalPosition({offset.x - halfWidth, offset.y, 0}); break;
+    }
     inst->Set(text, alignment);
     return inst;
 }

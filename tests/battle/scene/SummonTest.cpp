@@ -285,6 +285,40 @@ TEST_F(SmallBehaviours, ASoundIsAudibleByDefaultAndDuckedUnderAVoice) {
     EXPECT_FALSE(effect);
 }
 
+// Ducking moves a base only towards its range, and a sound back from the pool without clips lingers until
+// the end of its last use.
+TEST_F(SmallBehaviours, ASoundKeepsABaseSetOutsideItsRangeAndTheEndOfItsLastUse) {
+    const std::filesystem::path root = engine::Application::DataFolder();
+    std::filesystem::create_directories(root / "audio");
+    std::ofstream(root / "audio/shout.wav");
+    engine::Resources::AddRoot(root);
+    const auto make = [](SkillSoundBehaviour::SoundEffectType type, float delay) {
+        const auto sound = SceneObject::Create("sound")->AddComponent<SkillSoundBehaviour>();
+        sound->SetEnabled(false);
+        sound->soundType = type;
+        sound->clips = {engine::AudioClip::Load("shout")};
+        sound->delTime = {delay};
+        sound->SetEnabled(true);
+        return sound;
+    };
+    const auto effect = make(SkillSoundBehaviour::SoundEffectType::SoundEffect, 2);
+    effect->SetVolumeBase(1.5f);
+    Pass(0.5f);
+    EXPECT_FLOAT_EQ(effect->volumeBase(), 1.5f);
+    make(SkillSoundBehaviour::SoundEffectType::SoundVoice, 0);
+    effect->SetVolumeBase(0.2f);
+    Pass(0.5f);
+    EXPECT_FLOAT_EQ(effect->volumeBase(), 0.2f);
+
+    effect->SetEnabled(false);
+    effect->clips.clear();
+    effect->SetEnabled(true);
+    Pass(2.5f);
+    EXPECT_TRUE(effect);
+    Pass(1);
+    EXPECT_FALSE(effect);
+}
+
 TEST_F(SmallBehaviours, AVisualProjectileBurstsAtTheEndOfItsFlight) {
     engine::Resources::AddTemplate("burst", Json::Object({{"name", "burst"}}));
     const auto timed = SceneObject::Create("timed")->AddComponent<AutoDestroyBehaviour>();

@@ -5,6 +5,8 @@
 #include "kit/widgets/ProgressBar.h"
 #include "player/records/LevelInstInfo.h"
 #include "player/records/TreasureInstInfo.h"
+#include "player/save/DBManager.h"
+#include "player/save/SQLiteConnection.h"
 #include "ui/battle/BattleScreenFixture.h"
 #include "ui/battle/combat/GlobalBuffUI.h"
 #include "ui/battle/dialog/TypewriterEffect.h"
@@ -93,6 +95,23 @@ TEST_F(BattleFlowTest, AWinGrantsItsDropWithTheTreasuresBonuses) {
     EXPECT_EQ(Node("awardGrid")->ChildCount(), 3);
 }
 
+TEST_F(BattleFlowTest, SpoilsPastSixRunOnBehindAnArrow) {
+    std::string items;
+    for (int i = 0; i < 7; ++i) {
+        AddRow("Item", {{"name", "item" + std::to_string(i)}});
+        items += (i ? "#item" : "item") + std::to_string(i) + "|1_1";
+    }
+    AddRow("DropTable", {{"name", "loot"}, {"items100rate", items}});
+    Bring(1);
+    Fight({{"normalDrop", "loot"}});
+    Finish(1);
+    Step(2);
+
+    EXPECT_EQ(Node("awardGrid")->ChildCount(), 7);
+    EXPECT_TRUE(Shows("RewardsAfter"));
+    EXPECT_FALSE(Shows("RewardsBefore"));
+}
+
 TEST_F(BattleFlowTest, ADroppedHeroIsPresentedBeforeTheResultGrantsTheRest) {
     AddPanel(NewCard, "NewCardPanel");
     BattleFixture::AddUnitRows(eAvatarType::hero, {.name = "recruit", .row = R"({"quality": 3})"});
@@ -107,6 +126,35 @@ TEST_F(BattleFlowTest, ADroppedHeroIsPresentedBeforeTheResultGrantsTheRest) {
     Pass(1);
     EXPECT_THAT(UIManager::OpenPanels(), ElementsAre(CombatBG, Combat, CombatResult));
     EXPECT_EQ(Owned("jinbi"), 100);
+}
+
+// The save refuses the win only as it commits, after the card and the gold were given in memory: the result
+// says why, shows nothing as won, and the way back opens no next section.
+TEST_F(BattleFlowTest, AWinThatTheSaveRefusesAtItsCommitShowsWhyAndGivesNothing) {
+    AddPanel(NewCard, "NewCardPanel");
+    AddText("UI.save.cause.refused", "a rule refused it");
+    AddText("UI.result.unsaved", "no win: {0}");
+    BattleFixture::AddUnitRows(eAvatarType::hero, {.name = "recruit", .row = R"({"quality": 3})"});
+    AddRow("DropTable", {{"name", "loot"}, {"hero", "recruit"}});
+    Fight({{"normalDrop", "loot"}, {"money", 100}, {"exp", 30}});
+    SQLiteConnection& save = DBManager::Connection();
+    save.Execute("PRAGMA foreign_keys = ON;");
+    save.Execute("CREATE TABLE Owner (id INTEGER PRIMARY KEY);");
+    save.Execute("CREATE TABLE Owned (id REFERENCES Owner (id) DEFERRABLE INITIALLY DEFERRED);");
+    save.Execute("CREATE TRIGGER refuse AFTER INSERT ON HeroInst BEGIN INSERT INTO Owned VALUES (1); END;");
+    Finish(1);
+    Pass(1);
+
+    EXPECT_FALSE(HeroInstInfo::HasHero("recruit"));
+    EXPECT_EQ(Owned("jinbi"), 0);
+    EXPECT_EQ(LevelInstInfo::getStoryInst("level"), nullptr);
+    TakeErrors();
+    ASSERT_THAT(UIManager::OpenPanels(), ElementsAre(CombatBG, Combat, CombatResult));
+    EXPECT_EQ(Text("unsavedWin"), "no win: a rule refused it");
+    for (const char* won : {"Gold", "Experience", "Rewards", "star1", "DetailBtn"})
+        EXPECT_FALSE(Shows(std::string("ResultWin/") + won)) << won;
+    Click(On("WinReturnBtn"));
+    EXPECT_FALSE(Level().Go2NextStage);
 }
 
 TEST_F(BattleFlowTest, TheStarsShownAreThoseSavedWhateverIsWrittenAfterTheEnd) {

@@ -22,6 +22,7 @@
 #include "ui/framework/MsgBoxOkCancel.h"
 #include "ui/framework/Tips.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/animation/Carousel.h"
 #include "ui/framework/lists/UIScrollViewMgr.h"
 #include "ui/framework/widgets/PressOn.h"
 #include "ui/framework/widgets/ScrollMessage.h"
@@ -301,6 +302,51 @@ TEST_F(WidgetTest, ATooltipSitsBesideItsAnchorFitsItsTextAndHidesOnEmptyText) {
     Tips::ShowTips(tip, "UI/Tips/Tips_ADtype", "", anchor.Get(), {}, ETipsAnchor::left, kit::Alignment::left);
     EXPECT_FALSE(tip->Node().ActiveSelf());
     EXPECT_EQ(anchor->ChildCount(), 1);
+}
+
+// The one tooltip of a kind moves between anchors: it takes each new anchor's scale, and a side that is
+// neither left nor right leaves it where it was.
+TEST_F(WidgetTest, AMovedTooltipTakesItsNewAnchorsScaleAndAnUnknownSideLeavesItInPlace) {
+    const auto first = Show(R"({"Widget": {"size": 10}})");
+    const auto second = Show(R"({"Widget": {"size": 10}})");
+    engine::Ref<Tips> tip;
+    Tips::ShowTips(tip, "UI/Tips/Tips_ADtype", "Strong against riders", first.Get(), {100, 20, 0},
+                   ETipsAnchor::right, kit::Alignment::center);
+    ASSERT_TRUE(tip);
+    tip->Node().SetLocalScale(engine::Vec3(2));
+
+    Tips::ShowTips(tip, "UI/Tips/Tips_ADtype", "Weak against archers", second.Get(), {0, 0, 0},
+                   static_cast<ETipsAnchor>(2), kit::Alignment::center);
+    EXPECT_EQ(tip->Node().Parent().Get(), second.Get());
+    EXPECT_EQ(tip->Node().LocalScale(), engine::kOne);
+    EXPECT_EQ(tip->Node().LocalPosition(), engine::Vec3(-80, 20, 0));
+    EXPECT_EQ(tip->Node().Find("labelTips")->GetComponent<kit::Label>()->Text(), "Weak against archers");
+}
+
+// The middle child is told at the first move past 3 units after the callback was set, even when it was
+// found before.
+TEST_F(WidgetTest, ACarouselTellsALateCallbackOfItsMiddleChildAtTheNextMove) {
+    const auto view = Show(R"({"ScrollView": {"size": [600, 200], "movement": "horizontal"}, "children": [
+        {"name": "Grid", "Grid": {"cellSize": [200, 100]}, "UIScaleOnChild2": {"centerScale": 2}, "children": [
+            {"name": "a", "Widget": {}}, {"name": "b", "position": [200, 0], "Widget": {}}]}]})");
+    const auto scroll = view->GetComponent<kit::ScrollView>();
+    const auto carousel = Node("Grid")->GetComponent<UIScaleOnChild2>();
+    const auto moveTo = [&](float x) {
+        scroll->SetScrollPosition({x, 0});
+        Step();
+    };
+    moveTo(0);
+    ASSERT_EQ(carousel->TopObject().Get(), Node("a").Get());
+    std::vector<std::string> told;
+    carousel->OnTopChange = {this, [&] { told.push_back(carousel->TopObject()->Name()); }};
+
+    moveTo(3);
+    EXPECT_THAT(told, testing::IsEmpty());
+    moveTo(10);
+    EXPECT_THAT(told, ElementsAre("a"));
+    moveTo(20);
+    moveTo(-200);
+    EXPECT_THAT(told, ElementsAre("a", "b"));
 }
 
 TEST_F(WidgetTest, OnlyTheLatestMaskDarkens) {

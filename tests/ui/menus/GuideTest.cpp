@@ -1,6 +1,8 @@
 #include "MenuFixture.h"
+#include "core/GameManager.h"
 #include "player/records/GuideInstInfo.h"
 #include "player/records/HeroInstInfo.h"
+#include "ui/framework/MsgBoxOK.h"
 #include "ui/framework/guide/GuideCover.h"
 #include "ui/framework/guide/GuideMgr.h"
 #include "ui/framework/guide/GuidePoint.h"
@@ -79,6 +81,33 @@ TEST_F(GuideTest, ATriggeredStepWaitsForItsOwnCardAndSlot) {
     EXPECT_FALSE(GuideCover::isShowing());
     Raise(EGameEvent::EquipCanRankUp, {"liubei", eEquipPos::Head, true});
     EXPECT_TRUE(GuideCover::isShowing());
+}
+
+// A screen's name is text; anything else names no screen, not even the empty name of a step without one.
+TEST_F(GuideTest, AScreenShownWithoutATextNameMatchesNoStep) {
+    Begin(R"([{"GuideID": 1}])");
+    Raise(EGameEvent::PanelShow, {42});
+    EXPECT_FALSE(GuideCover::isShowing());
+    Raise(EGameEvent::PanelShow, {std::string()});
+    EXPECT_TRUE(GuideCover::isShowing());
+}
+
+// A notice opened over the step's screen is answered first; the step waits, and then shows as it did.
+TEST_F(GuideTest, AStepGivesWayToADialogOverItsScreen) {
+    Begin(R"([{"GuideID": 1, "PanelName": "BasePanel", "Pause": 1, "Force": 1, "GuideText": "a"}])");
+    LetItSettle();
+    ASSERT_TRUE(Shows("goLeftGirl"));
+    MsgBoxOK::show("notice", {});
+    LetItSettle();
+    EXPECT_FALSE(GuideCover::isShowing());
+    EXPECT_FALSE(GameManager::GetInstance().Pause());
+
+    Click("MsgBoxOK/btnOK");
+    LetItSettle();
+    EXPECT_FALSE(Shows("MsgBoxOK"));
+    EXPECT_TRUE(Shows("goLeftGirl"));
+    EXPECT_TRUE(GameManager::GetInstance().Pause());
+    EXPECT_EQ(Status(1), UnCompleted);
 }
 
 TEST_F(GuideTest, AForcedStepWithNothingToTapCanStillBeEnded) {

@@ -105,6 +105,21 @@ TEST_F(ShopScreenTest, ASaleByQualityLeavesWhatHasNoGoldPrice) {
     EXPECT_EQ(Stock("fan"), 3);
 }
 
+// What a sale takes and what it pays both come from the counts held at the click.
+TEST_F(ShopScreenTest, ASaleByQualityPaysForTheCountsHeldAtTheClick) {
+    AddRows("Equipment", R"([{"name": "sword", "type": "equip", "quality": 1, "SellGold": 7}])");
+    for (const auto [shown, held, paid] : {std::tuple{2, 3, 21}, {3, 1, 7}}) {
+        ItemInstInfoBase::SetItemCount("jinbi", 0);
+        EquipInstInfo::SetCount("sword", shown, false);
+        SellItemByQualityPanel::Show(ItemInstInfoBase::GetItemsByType(EItemType::equip));
+        EXPECT_EQ(Text("Item0000/LabelCount"), std::to_string(shown));
+        EquipInstInfo::SetCount("sword", held, false);
+        Click("Item0000/sprFrame");
+        EXPECT_EQ(Stock("jinbi"), paid) << shown << " shown, " << held << " held";
+        EXPECT_EQ(Stock("sword"), 0);
+    }
+}
+
 TEST_F(ShopScreenTest, ANewPieceOfEquipmentShowsItsWholeCountAndALowerCountNothing) {
     const auto shown = [] { return UIManager::instance()->panelPopMsg->ChildCount(); };
     AddRows("Equipment", R"([{"name": "sword", "type": "equip"}])");

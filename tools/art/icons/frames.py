@@ -22,25 +22,29 @@ def _pierced(outline, x, y, size):
     return outline + polygon((x, y), (x, y + size), (x + size, y + size), (x + size, y))
 
 
-def _card(s, kind, colour, plate=True):
-    s.cut(_pierced(CARD_SHAPES[kind](1, 1, 118, 154, 8), 8.5, 8.5, 103),
+def _card(s, kind, colour, plate=True, height=156):
+    """Without a plate, the frame ends in a plain band under the window, for a row of stars."""
+    s.cut(_pierced(CARD_SHAPES[kind](1, 1, 118, height - 2, 8), 8.5, 8.5, 103),
           (light(colour, 0.45), colour, dark(colour, 0.4)), 1.5)
-    s.line(CARD_SHAPES[kind](4, 4, 112, 148, 6), light(colour, 0.7), 0.9, 0.8)
+    s.line(CARD_SHAPES[kind](4, 4, 112, height - 8, 6), light(colour, 0.7), 0.9, 0.8)
     if plate:
         # As wide as the frame's inner line, so that the longest names fit at the size of the others.
         s.cut(notched(4, 118, 112, 30, 5), ("#24140f", WOOD), 1, light(colour, 0.3))
     for _ in s.mirrored(60):
         if kind == "角色":
             s.cut("M-54 6L-36 6Q-36 12 -43 12Q-43 17 -48 17Q-48 24 -54 24Z", GILT, 1)
-            cloud(s, 17, 114, 0.27, GILT, dark(BRONZE, 0.5))
+            if plate:
+                cloud(s, 17, 114, 0.27, GILT, dark(BRONZE, 0.5))
         elif kind == "器械":
-            s.cut("M-55 9L-51 5L-36 5L-55 24Z" + rect(8, 110, 47, 7), lit(STEEL), 1)
-            s.fill(dots(((-49, 11), (20, 113.5), (34, 113.5), (48, 113.5)), 1.4), INK)
+            s.cut("M-55 9L-51 5L-36 5L-55 24Z" + (rect(8, 110, 47, 7) if plate else ""), lit(STEEL), 1)
+            s.fill(dots(((-49, 11),) + (((20, 113.5), (34, 113.5), (48, 113.5)) if plate else ()), 1.4), INK)
         else:
-            s.cut(rect(0, 110, 54, 7, 2), lit(TAN), 1)
-            s.cut(rect(50, 108, 8, 11, 2) + diamond(-50, 10, 6), GILT, 1)
-    s.cut(diamond(60, 113, 8), GILT, 1)
-    jewel(s, 60, 113, 3.4, colour)
+            if plate:
+                s.cut(rect(0, 110, 54, 7, 2), lit(TAN), 1)
+            s.cut((rect(50, 108, 8, 11, 2) if plate else "") + diamond(-50, 10, 6), GILT, 1)
+    if plate:
+        s.cut(diamond(60, 113, 8), GILT, 1)
+        jewel(s, 60, 113, 3.4, colour)
 
 
 def _cards(folder):
@@ -53,10 +57,10 @@ def _cards(folder):
                 s = folder.sprite(f"{kind}品质框{label}-{quality}", round(120 * scale), round(156 * scale))
                 with s.at(scale=scale):
                     _card(s, kind, colour)
-    folder.describe("Card of the battle's hand, which shows no name: the same without the plate.")
+    folder.describe("Card of the battle's hand, which shows no name: the window, and below it a band of 22 for the stars.")
     for kind in CARD_SHAPES:
         for quality, colour in QUALITY_COLOURS.items():
-            _card(folder.sprite(f"{kind}品质框-{quality}-手牌", 120, 156), kind, colour, plate=False)
+            _card(folder.sprite(f"{kind}品质框-{quality}-手牌", 120, 134), kind, colour, plate=False, height=134)
     folder.describe("Square frame round a 76 portrait.")
     for kind, shape in CARD_SHAPES.items():
         for quality, colour in QUALITY_COLOURS.items():

@@ -91,21 +91,24 @@ void CheckNoEnglishIsLeft(TableChecker& check, const SourceRow& text) {
     }
 }
 
-// A game word, by the name that one language gives it and the names that it must not be given.
+// A game word, by the name that one language gives it and the names that it must not be given, except in the
+// texts where an other name names another thing (攻城 is a fight mode's old name and a kind of damage).
 struct Term {
     std::string name;
     std::vector<std::string> others;
+    std::vector<std::string> besides;
 };
 
 using Glossary = std::vector<Term>;
 
-// content/glossary/<language>.tsv, with the columns `name` and `not`; a language may have none.
+// content/glossary/<language>.tsv, with the columns `name`, `not` and `besides` (text keys); a language may
+// have none.
 Glossary GlossaryOf(eLocalLanguage language) {
     const std::string file = engine::Paths::Content() / "glossary" / (base::EnumName(language) + ".tsv");
     Glossary glossary;
     if (!base::FileExists(file)) return glossary;
     for (const SourceRow& row : ParseTsv(ReadSourceFile(file), file))
-        glossary.push_back({row["name"], Entries(row, "not")});
+        glossary.push_back({row["name"], Entries(row, "not"), Entries(row, "besides")});
     return glossary;
 }
 
@@ -130,6 +133,7 @@ void CheckTheGlossaryIsKept(TableChecker& check, const SourceRow& text, eLocalLa
                             const Glossary& glossary) {
     const std::string column = base::EnumName(language);
     for (const Term& term : glossary) {
+        if (std::ranges::count(term.besides, text["name"]) != 0) continue;
         const std::string apart = base::Replace(text[column], term.name, "\t");
         for (const std::string& other : term.others) {
             if (!Holds(apart, other)) continue;

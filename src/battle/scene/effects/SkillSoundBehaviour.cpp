@@ -15,6 +15,7 @@ namespace Tavrin {
 namespace {
 
 constexpr float kDuckedVolume = 0.5f;
+constexpr float kFullVolume = 1;
 constexpr float kDuckingPerSecond = 0.5f;
 // How long the object stays after its last clip.
 constexpr float kLingerTime = 1;
@@ -52,16 +53,17 @@ void SkillSoundBehaviour::OnEnable() {
     if (soundType == SoundEffectType::SoundVoice) FocusedVoice() = this;
     destroyed_ = false;
     lifeTime_ = 0;
+    soundNodeList_.clear();
     if (!clipGroups.empty()) clips = clipGroups[engine::Random::Range(0, int(clipGroups.size()))].clips;
-    QueueClips();
+    // Without clips the end time of the last use stands.
     if (clips.empty()) return;
+    QueueClips();
 
     SetSoundVolume(1);
     if (IsDucked()) SetVolumeBase(kDuckedVolume);
 }
 
 void SkillSoundBehaviour::QueueClips() {
-    soundNodeList_.clear();
     delayDestroyTime_ = 0;
     for (size_t i = 0; i < clips.size(); ++i) {
         if (!clips[i]) continue;
@@ -73,9 +75,13 @@ void SkillSoundBehaviour::QueueClips() {
 
 void SkillSoundBehaviour::OnUpdate() {
     const float delta = engine::Time::SmoothDelta();
-    const float wanted = IsDucked() ? kDuckedVolume : 1;
-    if (volumeBase_ != wanted)
-        SetVolumeBase(engine::MoveTowards(volumeBase_, wanted, kDuckingPerSecond * delta));
+    // Ducking moves the base only towards its own end: a base set beyond it stays.
+    const float step = kDuckingPerSecond * delta;
+    if (IsDucked() && volumeBase_ > kDuckedVolume) {
+        SetVolumeBase(std::max(kDuckedVolume, volumeBase_ - step));
+    } else if (!IsDucked() && volumeBase_ < kFullVolume) {
+        SetVolumeBase(std::min(kFullVolume, volumeBase_ + step));
+    }
 
     lifeTime_ += delta;
     PlayDueClips();

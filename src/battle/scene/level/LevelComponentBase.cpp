@@ -26,6 +26,7 @@
 #include "player/records/HeroInstInfo.h"
 #include "player/records/LevelInstInfo.h"
 #include "player/records/SystemLevelInfo.h"
+#include "player/save/SaveFault.h"
 #include "player/save/SaveTransaction.h"
 
 namespace Tavrin {
@@ -262,6 +263,7 @@ void LevelComponentBase::Leave(int result) {
     system.bIsEnding = true;
     Result = result;
     wonRewards_.reset();
+    unsavedWin_.clear();
     if (info) {
         prevStar = StarOf(LevelInstInfo::getStoryInst(info->name()));
         if (result == kWon) SaveWin();
@@ -270,15 +272,27 @@ void LevelComponentBase::Leave(int result) {
 }
 
 // One write, at once: a game closed during the closing lines must not find the level won without its rewards.
+// A win that the save refuses gives nothing; the result screen tells the player why.
 void LevelComponentBase::SaveWin() {
     const eInstanceLevelType mode = SystemLevelInfo::self().CurInstLevelType();
     const int stars = CombatInstInfo::self()->star();
-    engine::Guard([&] {
-        SaveTransaction::Run([&] {
-            LevelInstInfo::SetLevelStar(info, stars, mode);
-            if (mode != eInstanceLevelType::endless) wonRewards_ = BattleRewards::Grant(*info);
-        });
-    });
+    const bool endless = mode == eInstanceLevelType::endless;
+    const auto save = [&] {
+        LevelInstInfo::SetLevelStar(info, stars, mode);
+        if (!endless) wonRewards_ = BattleRewards::Grant(*info);
+    };
+    try {
+        // The endless result has no room for the cause, so the save's own notice tells it.
+        if (endless) {
+            SaveTransaction::Run(save);
+        } else {
+            SaveTransaction::RunToldByCaller(save);
+        }
+    } catch (const std::exception& failure) {
+        engine::Log::Exception(failure);
+        wonRewards_.reset();
+        unsavedWin_ = TellCause(failure);
+    }
 }
 
 void LevelComponentBase::PostLeave(const base::Json& result) {

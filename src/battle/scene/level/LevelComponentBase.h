@@ -79,6 +79,9 @@ public:
     int PrevStar() const { return prevStar; }
     // What the last win gave; empty after a loss, and in the endless mode, which gives nothing.
     const std::optional<BattleRewards>& WonRewards() const { return wonRewards_; }
+    // Why the last win could not be saved, in the player's words ("the disk is full"); empty when it was, or
+    // when the battle was lost.
+    const std::string& UnsavedWin() const { return unsavedWin_; }
 
     eInstanceLevelType instType = eInstanceLevelType::invalid;
     std::shared_ptr<LevelInfo> info;
@@ -105,6 +108,7 @@ private:
     void OnBuildingSpawned(AvatarBase* building);
 
     std::optional<BattleRewards> wonRewards_;
+    std::string unsavedWin_;
 };
 
 }  // namespace Tavrin

@@ -14,6 +14,7 @@
 #include "net/game/GameClient.h"
 #include "net/game/PvPClient.h"
 #include "net/login/SystemLogin.h"
+#include "net/route/RouteSocketClient.h"
 
 namespace Tavrin {
 namespace {
@@ -45,8 +46,15 @@ void SystemPvP::ReqQuitPvPPair() {
 
 void SystemPvP::OnPvPPair(const Json& reply) {
     DebugManager::Log("SystemPvP::OnPvPPair: res is " + TextForLog(reply));
-    serverIp_ = reply["ip"].AsString();
-    serverPort_ = reply["port"].AsInt();
+    // The room client takes no such address, and its level start must not fail for it.
+    const std::string ip = reply["ip"].AsString();
+    const int port = reply["port"].AsInt();
+    if (!RouteSocketClient::IsUsableAddress(ip, port)) {
+        return DebugManager::LogError(
+            fmt::format("SystemPvP::OnPvPPair: Bad ip or port: {}:{}. The pairing is refused.", ip, port));
+    }
+    serverIp_ = ip;
+    serverPort_ = port;
     roomId_ = reply["rid"].AsString();
     roomKey_ = reply["key"].AsString();
     RemoteAvatarData = reply.Clone();

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <stdexcept>
+#include <utility>
 
 #include "base/FirstUse.h"
 
@@ -69,58 +71,145 @@ bool SplitsAJapaneseWord(std::u32string_view text, size_t at) {
                                [&](std::u32string_view ending) { return rest.starts_with(ending); });
 }
 
-// One line breaker per language, made at its first use. Japanese breaks between phrases, not between any two
-// characters.
-class LineBreakers {
+bool IsKatakana(char32_t c) {
+    return c >= U'\u30a0' && c <= U'\u30ff';
+}
+
+bool IsNumeral(char32_t c) {
+    return (c >= U'0' && c <= U'9') ||
+           std::u32string_view(U"〇一二三四五六七八九十百千万萬两兩").find(c) != std::u32string_view::npos;
+}
+
+// Words of the game's texts that ICU's dictionary splits.
+constexpr std::u32string_view kWordsTheDictionaryLacks[] = {U"點擊", U"点击", U"顆星", U"颗星", U"手に入"};
+
+// One line breaker and one word breaker per language, made at their first use. Japanese lines break between
+// phrases, not between any two characters.
+class Breakers {
 public:
-    icu::BreakIterator& For(const std::string& tag) {
-        auto& breaker = breakers_[tag];
-        if (!breaker) breaker = Make(tag);
+    icu::BreakIterator& Lines(const std::string& tag) { return For(lines_, tag, &Breakers::MakeLines); }
+    icu::BreakIterator& Words(const std::string& tag) { return For(words_, tag, &Breakers::MakeWords); }
+
+private:
+    using Made = std::map<std::string, std::unique_ptr<icu::BreakIterator>>;
+
+    static icu::BreakIterator& For(Made& made, const std::string& tag,
+                                   std::unique_ptr<icu::BreakIterator> (*make)(const std::string&)) {
+        auto& breaker = made[tag];
+        if (!breaker) breaker = make(tag);
         return *breaker;
     }
 
-private:
-    static std::unique_ptr<icu::BreakIterator> Make(const std::string& tag) {
+    static icu::Locale LocaleOf(const std::string& tag) {
         UErrorCode status = U_ZERO_ERROR;
-        icu::Locale locale = icu::Locale::forLanguageTag(tag, status);
-        if (U_FAILURE(status)) locale = icu::Locale::getRoot();
-        status = U_ZERO_ERROR;
-        if (IsPrimaryLanguage(tag, "ja")) locale.setUnicodeKeywordValue("lw", "phrase", status);
-        status = U_ZERO_ERROR;
-        std::unique_ptr<icu::BreakIterator> breaker(icu::BreakIterator::createLineInstance(locale, status));
-        if (U_FAILURE(status))
-            throw std::runtime_error(std::string("no line breaker: ") + u_errorName(status));
-        return breaker;
+        const icu::Locale locale = icu::Locale::forLanguageTag(tag, status);
+        return U_FAILURE(status) ? icu::Locale::getRoot() : locale;
     }
 
-    std::map<std::string, std::unique_ptr<icu::BreakIterator>> breakers_;
+    static std::unique_ptr<icu::BreakIterator> Checked(icu::BreakIterator* breaker, UErrorCode status) {
+        std::unique_ptr<icu::BreakIterator> held(breaker);
+        if (U_FAILURE(status))
+            throw std::runtime_error(std::string("no text breaker: ") + u_errorName(status));
+        return held;
+    }
+
+    static std::unique_ptr<icu::BreakIterator> MakeLines(const std::string& tag) {
+        icu::Locale locale = LocaleOf(tag);
+        UErrorCode status = U_ZERO_ERROR;
+        if (IsPrimaryLanguage(tag, "ja")) locale.setUnicodeKeywordValue("lw", "phrase", status);
+        status = U_ZERO_ERROR;
+        return Checked(icu::BreakIterator::createLineInstance(locale, status), status);
+    }
+
+    static std::unique_ptr<icu::BreakIterator> MakeWords(const std::string& tag) {
+        UErrorCode status = U_ZERO_ERROR;
+        return Checked(icu::BreakIterator::createWordInstance(LocaleOf(tag), status), status);
+    }
+
+    Made lines_;
+    Made words_;
+};
+
+// A paragraph in the UTF-16 units that ICU reads, with the character of each unit.
+struct Units {
+    Units(std::u32string_view text, size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i) {
+            units.append(static_cast<UChar32>(text[i]));
+            characterAt.resize(units.length(), i);
+        }
+        characterAt.push_back(end);
+    }
+
+    // The characters before which the breaker finds a boundary, inside the paragraph.
+    std::vector<size_t> Boundaries(icu::BreakIterator& breaker) const {
+        breaker.setText(units);
+        std::vector<size_t> found;
+        for (int32_t unit = breaker.next(); unit != icu::BreakIterator::DONE && unit < units.length();
+             unit = breaker.next())
+            found.push_back(characterAt[unit]);
+        return found;
+    }
+
+    icu::UnicodeString units;
+    std::vector<size_t> characterAt;  // Of each unit, and one past the end.
 };
 
 // Indexes of the characters in [begin, end) before which a line may break.
 std::vector<size_t> BreakOpportunities(std::u32string_view text, size_t begin, size_t end,
                                        const std::string& language) {
-    icu::UnicodeString units;
-    std::vector<size_t> characterAt;  // Of each UTF-16 unit, and one past the end.
-    for (size_t i = begin; i < end; ++i) {
-        units.append(static_cast<UChar32>(text[i]));
-        characterAt.resize(units.length(), i);
-    }
-    characterAt.push_back(end);
-
-    icu::BreakIterator& breaker = base::FirstUse<LineBreakers>().For(language);
-    breaker.setText(units);
-    std::vector<size_t> opportunities;
-    for (int32_t unit = breaker.next(); unit != icu::BreakIterator::DONE && unit < units.length();
-         unit = breaker.next()) {
-        const size_t at = characterAt[unit];
+    std::vector<size_t> opportunities =
+        Units(text, begin, end).Boundaries(base::FirstUse<Breakers>().Lines(language));
+    std::erase_if(opportunities, [&](size_t at) {
         // Korean keeps its words whole, as ICU's rules do not.
-        if (IsPrimaryLanguage(language, "ko") && IsHangul(text[at - 1]) && IsHangul(text[at])) continue;
-        if (IsPrimaryLanguage(language, "ja") && SplitsAJapaneseWord(text, at)) continue;
-        if (IsPrimaryLanguage(language, "zh") && IsChineseParticle(text[at])) continue;
-        opportunities.push_back(at);
-    }
+        if (IsPrimaryLanguage(language, "ko")) return IsHangul(text[at - 1]) && IsHangul(text[at]);
+        if (IsPrimaryLanguage(language, "ja")) return SplitsAJapaneseWord(text, at);
+        if (IsPrimaryLanguage(language, "zh")) return IsChineseParticle(text[at]);
+        return false;
+    });
     return opportunities;
 }
+
+// Whether a line that ends before `at` splits a word that a reader takes as one: in Chinese and Japanese, a
+// word of ICU's dictionary or of the list above, a number and its counter (十三篇), and in Japanese a
+// compound of kanji (最高記録) or a katakana word and the kanji after it (クラウド上); in Korean, a word of
+// one syllable and the word that it leads into (낼 수 있습니다, 적 막사).
+class WordSplits {
+public:
+    WordSplits(std::u32string_view text, size_t begin, size_t end, const std::string& language)
+        : text_(text), begin_(begin), language_(language) {
+        if (!IsWrittenWithoutSpaces(language)) return;
+        wordStarts_ = Units(text, begin, end).Boundaries(base::FirstUse<Breakers>().Words(language));
+        const std::u32string_view paragraph = text.substr(begin, end - begin);
+        for (const std::u32string_view word : kWordsTheDictionaryLacks) {
+            for (size_t found = paragraph.find(word); found != paragraph.npos;
+                 found = paragraph.find(word, found + 1))
+                listed_.emplace_back(begin + found, begin + found + word.size());
+        }
+    }
+
+    bool operator()(size_t at) const {
+        const char32_t before = text_[at - 1];
+        const char32_t after = text_[at];
+        if (IsPrimaryLanguage(language_, "ko"))
+            return before == U' ' && at >= begin_ + 2 && IsHangul(text_[at - 2]) &&
+                   (at == begin_ + 2 || !IsHangul(text_[at - 3]));
+        if (!IsWrittenWithoutSpaces(language_)) return false;
+        if (!std::ranges::binary_search(wordStarts_, at)) return true;
+        if (std::ranges::any_of(listed_,
+                                [&](const auto& word) { return at > word.first && at < word.second; }))
+            return true;
+        if (IsNumeral(before) && IsKanji(after)) return true;
+        return IsPrimaryLanguage(language_, "ja") && (IsKanji(before) || IsKatakana(before)) &&
+               IsKanji(after);
+    }
+
+private:
+    std::u32string_view text_;
+    size_t begin_;
+    const std::string& language_;
+    std::vector<size_t> wordStarts_;
+    std::vector<std::pair<size_t, size_t>> listed_;
+};
 
 // Drops the opportunities inside each kept phrase that fits on a line.
 void KeepPhrasesWhole(std::u32string_view text, size_t begin, size_t end, float maxWidth,
@@ -223,15 +312,33 @@ bool EndsInAShortLine(std::u32string_view text, const std::vector<TextLine>& lin
     return characters <= 1 || last.width < kShortLastLine * maxWidth;
 }
 
+// The lines of a paragraph broken at the opportunities given, each as full as it goes; in Chinese and
+// Japanese evened out rather than end in a short line.
+std::vector<TextLine> SetLines(std::u32string_view text, size_t begin, size_t end, float maxWidth,
+                               const CharacterWidth& widthOf, const std::string& language,
+                               std::vector<size_t> opportunities) {
+    const ParagraphBreaker breaker(text, begin, end, widthOf, std::move(opportunities));
+    std::vector<TextLine> lines = breaker.Break(maxWidth);
+    if (IsWrittenWithoutSpaces(language) && EndsInAShortLine(text, lines, maxWidth))
+        lines = breaker.Break(breaker.BalancedWidth(maxWidth, lines.size()));
+    return lines;
+}
+
+// A paragraph breaks only between words wherever it keeps its number of lines so.
 std::vector<TextLine> BreakParagraph(std::u32string_view text, size_t begin, size_t end, float maxWidth,
                                      const CharacterWidth& widthOf, const LineRules& rules) {
     std::vector<size_t> opportunities = BreakOpportunities(text, begin, end, rules.language);
     KeepPhrasesWhole(text, begin, end, maxWidth, widthOf, rules.keptWhole, opportunities);
-    const ParagraphBreaker breaker(text, begin, end, widthOf, std::move(opportunities));
-    std::vector<TextLine> lines = breaker.Break(maxWidth);
-    if (IsWrittenWithoutSpaces(rules.language) && EndsInAShortLine(text, lines, maxWidth))
-        lines = breaker.Break(breaker.BalancedWidth(maxWidth, lines.size()));
-    return lines;
+    std::vector<size_t> betweenWords = opportunities;
+    std::erase_if(betweenWords, WordSplits(text, begin, end, rules.language));
+    const bool splitsNoWord = betweenWords.size() == opportunities.size();
+    std::vector<TextLine> lines =
+        SetLines(text, begin, end, maxWidth, widthOf, rules.language, std::move(opportunities));
+    if (splitsNoWord) return lines;
+    std::vector<TextLine> wordLines =
+        SetLines(text, begin, end, maxWidth, widthOf, rules.language, std::move(betweenWords));
+    const bool keeps = wordLines.size() <= lines.size() && std::ranges::none_of(wordLines, &TextLine::cut);
+    return keeps ? wordLines : lines;
 }
 
 }  // namespace

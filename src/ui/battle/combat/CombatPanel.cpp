@@ -54,10 +54,11 @@ void RunAtBattleSpeed() {
     engine::Time::SetScale(static_cast<float>(CombatInstInfo::GetTimeScale()));
 }
 
-// The card that the win just gave, when it was new to the player; otherwise empty.
-std::string NewCardOfTheWin() {
+// The card that the win just gave, when it was new to the player and the save holds it; otherwise none.
+std::shared_ptr<HeroInstInfo> NewCardOfTheWin() {
     const LevelComponentBase* level = LevelComponentBase::ActiveComponent();
-    return level && level->WonRewards() ? level->WonRewards()->newCard : "";
+    if (!level || !level->WonRewards() || level->WonRewards()->newCard.empty()) return nullptr;
+    return HeroInstInfo::byName(level->WonRewards()->newCard);
 }
 
 }  // namespace
@@ -354,13 +355,13 @@ void CombatPanel::OnLevelEnd(int result) {
 
 // The win and its card are in the save already; here they are shown.
 void CombatPanel::ShowCombatResultStart() {
-    const std::string card = result_ == LevelComponentBase::kWon ? NewCardOfTheWin() : "";
-    if (card.empty()) {
+    const auto card = result_ == LevelComponentBase::kWon ? NewCardOfTheWin() : nullptr;
+    if (!card) {
         Invoke(&CombatPanel::ShowCombatResult, kResultDelay);
         return;
     }
     NewCardPanel::onExit() = {this, &CombatPanel::ShowCombatResult};
-    NewCardPanel::show(HeroInstInfo::byName(card));
+    NewCardPanel::show(card);
 }
 
 void CombatPanel::ShowCombatResult() {

@@ -14,6 +14,7 @@
 #include "core/util/CTools.h"
 #include "engine/resources/Fields.h"
 #include "engine/time/Time.h"
+#include "kit/widgets/Anchor.h"
 #include "ui/battle/field/FieldView.h"
 #include "ui/battle/field/PopHp.h"
 #include "ui/framework/widgets/HpBar.h"
@@ -39,6 +40,8 @@ void HpBarBoard::Describe(engine::Fields& fields) {
     fields("pooled", pooled_);
     fields("showsDamageType", showsDamageType_);
     fields("gaugeSize", gaugeSize_);
+    fields("numberCeiling", numberCeiling_);
+    fields("numberReach", numberReach_);
 }
 
 void HpBarBoard::PoolNumbers() {
@@ -185,7 +188,18 @@ engine::Vec3 HpBarBoard::NextNumberOffset(Entry& entry) const {
     const bool rising = now - entry.lastNumberAt < kNumberRiseSeconds;
     entry.numberPlace = rising ? (entry.numberPlace + 1) % std::ssize(kNumberPlaces) : 0;
     entry.lastNumberAt = now;
-    return kNumberOffset + kNumberPlaces[entry.numberPlace] / barScale_;
+    engine::Vec3 offset = kNumberOffset + kNumberPlaces[entry.numberPlace] / barScale_;
+    // The numbers over a unit near the top of the field start lower, so as not to rise under the gauges; all
+    // of its places go down alike, and so stay apart.
+    const std::optional<engine::Rect> screen = kit::ScreenSeenFrom(Node());
+    if (numberCeiling_ > 0 && screen && entry.bar) {
+        const float highest = std::ranges::max(kNumberPlaces, {}, &engine::Vec3::y).y;
+        const float ceiling = screen->y + screen->height - numberCeiling_;
+        const float top =
+            entry.bar->Node().LocalPosition().y + kNumberOffset.y * barScale_ + highest + numberReach_;
+        if (top > ceiling) offset.y -= (top - ceiling) / barScale_;
+    }
+    return offset;
 }
 
 void HpBarBoard::popHp(int amount, engine::SceneObject& parent, engine::Vec3 offset,

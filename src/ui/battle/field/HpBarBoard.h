@@ -92,6 +92,10 @@ private:
     // The size of a shown gauge in the board's space; shown gauges that would overlap are lifted apart.
     // Zero leaves them where their units are.
     engine::Vec2 gaugeSize_{0, 0};
+    // The band at the top of the screen, as deep as this, that the numbers keep out of (the screen's own
+    // gauges stand there), and how far above its place a number's top rises. Zero lets numbers rise anywhere.
+    float numberCeiling_ = 0;
+    float numberReach_ = 0;
     bool pooled_ = false;
     // Otherwise all damage has the colours of the normal type.
     bool showsDamageType_ = false;

@@ -80,6 +80,8 @@ void CombatResultPanel::Describe(engine::Fields& fields) {
     fields("LoseReturnBtn", loseReturnBtn_);
     fields("EndlessReturnBtn", endlessReturnBtn_);
     fields("MoneyX2", moneyX2_);
+    fields("spoils", spoils_);
+    fields("unsavedWin", unsavedWin_);
     fields("stars", stars_);
     fields("endlessVal", endlessVal_);
     fields("endlessTip", endlessTip_);
@@ -127,14 +129,29 @@ void CombatResultPanel::OnLevelEnd(int result, int stars) {
 
 void CombatResultPanel::setWinUI(const LevelInfo& level, int stars) {
     winAgainBtn_->SetActive(level.levelType() != base::EnumName(eInstanceLevelType::unify));
-    StartRoutine(ShowStars(LevelInstInfo::getInstInfo(level.name(), PlayedMode()) ? stars : 0));
-    // Nothing shows when the win could not be saved.
     const LevelComponentBase* played = LevelComponentBase::ActiveComponent();
-    ShowRewards(played && played->WonRewards() ? *played->WonRewards() : BattleRewards{});
-    moneyX2_->SetActive(GameManager::LevelSys().MoneyRate() != 0);
-    lblMoney_->SetText(std::to_string(level.money()));
-    lblExp_->SetText(std::to_string(level.exp()));
+    const std::string unsaved = played ? played->UnsavedWin() : "";
+    ShowUnsavedWin(unsaved);
+    if (unsaved.empty()) {
+        StartRoutine(ShowStars(LevelInstInfo::getInstInfo(level.name(), PlayedMode()) ? stars : 0));
+        ShowRewards(played && played->WonRewards() ? *played->WonRewards() : BattleRewards{});
+        moneyX2_->SetActive(GameManager::LevelSys().MoneyRate() != 0);
+        lblMoney_->SetText(std::to_string(level.money()));
+        lblExp_->SetText(std::to_string(level.exp()));
+    }
     cooldownPrice_->SetCost(LevelComponentBase::CurrentLevelInfo());
+}
+
+// Of a win that the save does not hold, nothing shows as won: no star, gold, experience or drop.
+void CombatResultPanel::ShowUnsavedWin(const std::string& why) {
+    const bool saved = why.empty();
+    unsavedWin_->Node().SetActive(!saved);
+    unsavedWin_->SetText(saved ? "" : LocalizationInfo::getTextWithParam("UI.result.unsaved", {why}));
+    for (const Object& spoil : spoils_) spoil->SetActive(saved);
+    detailBtn_->SetActive(saved);
+    if (!saved) {
+        for (const Object& star : stars_) star->SetActive(false);
+    }
 }
 
 void CombatResultPanel::ShowRewards(const BattleRewards& rewards) {
@@ -179,7 +196,9 @@ void CombatResultPanel::OnClickWinAgain() {
 }
 
 void CombatResultPanel::OnClickWinReturn() {
-    GameManager::LevelSys().Go2NextStage = true;
+    // The next section opens only with a win that the save holds.
+    const LevelComponentBase* played = LevelComponentBase::ActiveComponent();
+    GameManager::LevelSys().Go2NextStage = !played || played->UnsavedWin().empty();
     OnClickLoseReturn();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "ui/framework/BasePanel.h"
 #include "ui/framework/lists/GridMgr.h"
@@ -14,7 +16,7 @@ class LevelInfo;
 class MonsterItemGridItem;
 
 // The end of a battle: a win with its stars and rewards, a loss, or the time held out in the endless mode.
-// It shows what the battle's end has put into the save.
+// It shows what the battle's end has put into the save; of a win that the save refused, only why.
 class CombatResultPanel : public BasePanel {
 public:
     static engine::Ref<CombatResultPanel> Inst();
@@ -35,6 +37,7 @@ private:
     using Object = engine::Ref<engine::SceneObject>;
 
     void setWinUI(const LevelInfo& level, int stars);
+    void ShowUnsavedWin(const std::string& why);
     void setEndlessUI();
     void ShowRewards(const BattleRewards& rewards);
     engine::Routine ShowStars(int count);
@@ -58,6 +61,9 @@ private:
     Object loseReturnBtn_;
     Object endlessReturnBtn_;
     Object moneyX2_;
+    // The gold, the experience and the drop of a win.
+    std::vector<Object> spoils_;
+    engine::Ref<kit::Label> unsavedWin_;
     std::array<Object, 3> stars_;
     engine::Ref<kit::Label> endlessVal_;
     engine::Ref<kit::Label> endlessTip_;

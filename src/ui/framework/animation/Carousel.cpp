@@ -73,16 +73,20 @@ void UIScaleOnChild2::Describe(engine::Fields& fields) {
 
 void UIScaleOnChild2::OnUpdate() {
     if (top_ && std::abs(ViewPosition() - *preViewPos_) <= kLeastMove) return;
-    const engine::SceneObject* before = top_;
     preViewPos_ = ViewPosition();
     refresDepth();
     calcScale();
-    if (top_ != before) OnTopChange();
+    // A callback set late hears of the middle child at the next move.
+    if (OnTopChange && announced_.Get() != top_.Get()) {
+        OnTopChange();
+        announced_ = top_;
+    }
 }
 
 void UIScaleOnChild2::refresDepth() {
     const float cell = CellWidth();
     if (top_ && DistanceOf(*top_) <= cell / 2) return;
+    announced_ = top_;
     for (engine::SceneObject* child : Node().ChildList()) {
         const float cells = DistanceOf(*child) / cell;
         if (!child->ActiveSelf() || cells >= pram_ + 2) continue;

@@ -63,6 +63,8 @@ private:
 
     float pram_ = 2;
     engine::Ref<engine::SceneObject> top_;
+    // The middle child last announced, or the one before a search for a new one.
+    engine::Ref<engine::SceneObject> announced_;
 };
 
 }  // namespace Tavrin

@@ -85,8 +85,18 @@ void GuideCover::hide() {
     if (State().cover) State().cover->Node().SetActive(false);
 }
 
+void GuideCover::withdraw() {
+    if (!isShowing()) return;
+    State().cover->Resume();
+    hide();
+}
+
 bool GuideCover::isShowing() {
     return State().cover && State().cover->Node().ActiveSelf();
+}
+
+std::shared_ptr<GuideInfo> GuideCover::shownStep() {
+    return isShowing() ? State().cover->step_ : nullptr;
 }
 
 GuideCover::Object GuideCover::eventReceiver() {

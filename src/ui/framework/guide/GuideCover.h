@@ -29,7 +29,11 @@ public:
     // The target may be null.
     static void show(engine::SceneObject* target, std::shared_ptr<GuideInfo> step);
     static void hide();
+    // Takes the step down unanswered, and lets the game go on if the step paused it. The step stays open.
+    static void withdraw();
     static bool isShowing();
+    // The step that shows, or null.
+    static std::shared_ptr<GuideInfo> shownStep();
     static Object eventReceiver();
 
     void Describe(engine::Fields& fields) override;

@@ -104,7 +104,7 @@ void GuideMgr::RemoveUnCompletedGuideInfo(int guideID) {
 // Showing
 
 bool GuideMgr::CheckGuideIsActived(const GuideInfo& step) const {
-    if (step.PanelName() != curPanelName_) return false;
+    if (!curPanelName_ || step.PanelName() != *curPanelName_) return false;
     const std::string type = step.TriggerType();
     if (type == kCardCanLevelUp) return bCardCanLevelUp_;
     if (type == kCardCanRankUp) return Holds(dicCardCanRankUp_, step.TriggerParam());
@@ -165,8 +165,16 @@ bool GuideMgr::CheckStepsOf(const std::string& triggerType) {
 }
 
 void GuideMgr::OnPanelShow(const GameEventArgs& args) {
-    curPanelName_ = !args.empty() && args[0].IsText() ? args[0].AsText() : "";
+    curPanelName_ = !args.empty() && args[0].IsText() ? std::optional(args[0].AsText()) : std::nullopt;
+    GiveWayToScreenAbove();
     CheckShowGuide();
+}
+
+// A step shows only while its screen is on top. A screen opened over it, such as a notice, would lie under
+// the overlay, which takes every tap: the step makes way unanswered and shows again once its screen is back.
+void GuideMgr::GiveWayToScreenAbove() {
+    const std::shared_ptr<GuideInfo> shown = GuideCover::shownStep();
+    if (shown && shown->PanelName() != curPanelName_) GuideCover::withdraw();
 }
 
 void GuideMgr::OnCardCanLevelUp(const GameEventArgs& args) {

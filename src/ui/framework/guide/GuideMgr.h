@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,7 @@ private:
     bool CheckGuideIsActived(const GuideInfo& step) const;
     bool ShowAtAnchor(const std::shared_ptr<GuideInfo>& step);
     bool CheckStepsOf(const std::string& triggerType);
+    void GiveWayToScreenAbove();
 
     void OnPanelShow(const GameEventArgs& args);
     void OnCardCanLevelUp(const GameEventArgs& args);
@@ -63,7 +65,8 @@ private:
     std::vector<int> listUnCompletedGuideIDs_;
     std::map<std::string, std::vector<int>> dicTriggerType2listGuideID_;
 
-    std::string curPanelName_;
+    // None after a screen whose name was no text, which matches no step.
+    std::optional<std::string> curPanelName_ = "";
     bool bCardCanLevelUp_ = false;
     bool bCombatStart_ = false;
     std::map<std::string, bool> dicCardCanRankUp_;

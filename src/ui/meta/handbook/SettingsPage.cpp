@@ -38,8 +38,7 @@ void ShowCooldown(kit::Button& button, kit::Label& countdown, base::DateTime now
 
 void ConfirmTransfer(const kit::Button& button, const char* questionKey,
                      MsgBoxOkCancel::VoidDelegate transfer) {
-    if (!Client().ServerTimeSynced())
-        return MsgBoxOK::show(LocalizationInfo::getText("UI.pay.error.neterror"));
+    if (!Client().ServerTimeSynced()) return Client().TellWhyClockUnsynced();
     if (!button.Enabled()) return MsgBoxOK::show(LocalizationInfo::getText("UI.error.saveloadCooldown"));
     MsgBoxOkCancel::show(LocalizationInfo::getText(questionKey), std::move(transfer));
 }

@@ -56,6 +56,7 @@ void SellByQualityPanel::onShow(const PanelArgs& args) {
 }
 
 void SellByQualityPanel::Gather(QualityItem& row, eQuality quality, const Stocks& stocks) const {
+    row.quality = quality;
     row.listQualityItems.clear();
     row.count = row.money = 0;
     for (const auto& stock : stocks) {
@@ -70,6 +71,8 @@ void SellByQualityPanel::Gather(QualityItem& row, eQuality quality, const Stocks
 
 void SellByQualityPanel::Sell(QualityItem& row) {
     if (row.listQualityItems.empty()) return;
+    // Counts may have changed while the screen was open: what is sold and what it pays are counted now.
+    Gather(row, row.quality, Stocks(row.listQualityItems));
     SaveTransaction::Run([&] {
         for (const auto& stock : row.listQualityItems) ItemInstInfoBase::SetItemCount(stock->name(), 0);
         ItemInstInfo::AddItem(currency_, row.money);

@@ -42,6 +42,7 @@ private:
     struct QualityItem : GridItem {
         void Refresh();
 
+        eQuality quality = eQuality::none;
         Stocks listQualityItems;
         int count = 0;
         int money = 0;

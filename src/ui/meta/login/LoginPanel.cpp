@@ -15,7 +15,9 @@
 #include "kit/widgets/Label.h"
 #include "net/platform/GooglePayAndroid.h"
 #include "player/account/TavrinClientManager.h"
+#include "ui/framework/MsgBox.h"
 #include "ui/framework/MsgBoxOK.h"
+#include "ui/framework/UIManager.h"
 
 namespace Tavrin {
 namespace {
@@ -44,6 +46,11 @@ std::optional<std::vector<int>> ParseVersion(const std::string& text) {
     }
     if (parts.size() < kFewestVersionParts || parts.size() > kMostVersionParts) return std::nullopt;
     return parts;
+}
+
+std::string GuestRefusal(const std::string& serverVersion, const std::string& ownVersion) {
+    return LocalizationInfo::getTextWithParam("UI.login.noWayIn",
+                                              {TavrinClientManager::serverURL(), serverVersion, ownVersion});
 }
 
 }  // namespace
@@ -120,7 +127,10 @@ void LoginPanel::LoginByGoogle() {
     GooglePayAndroid::Inst()->TryToLogin({this, &LoginPanel::OnGoogleAnswer});
 }
 
+// The bridge's notice offers the guest button, which the server may not let this version have.
 void LoginPanel::OnGoogleAnswer(bool succeeded, const std::string& openid, const std::string& displayName) {
+    platformFailed_ = !succeeded;
+    if (!succeeded && !guestRefusal_.empty()) MsgBox::show(guestRefusal_);
     StartRoutine(succeeded ? AfterPlateformAuth(EAccountType::google, openid, displayName)
                            : ShowPlatformButton());
 }
@@ -178,28 +188,44 @@ engine::Routine LoginPanel::ShowPlatformButton() {
         DebugManager::LogError(
             base::Format("Cannot compare the versions {0} and {1}.", ownText, *serverText));
         if (!server)
-            TavrinClientManager::TellUnusableAnswer(
-                base::Format("its version {0} cannot be read", TavrinClientManager::Quoted(*serverText)));
+            TavrinClientManager::TellUnusableAnswer(TavrinClientManager::AnswerReason(
+                "versionUnreadable", {TavrinClientManager::Quoted(*serverText)}));
         co_return;
     }
     // The player may have signed in while the server was being asked.
-    guestBtn_->SetActive(*own > *server && platformBtn_->ActiveSelf());
+    const bool guestsWelcome = *own > *server;
+    guestBtn_->SetActive(guestsWelcome && platformBtn_->ActiveSelf());
+    const bool firstRefusal = !guestsWelcome && guestRefusal_.empty();
+    guestRefusal_ = guestsWelcome ? "" : GuestRefusal(*serverText, ownText);
+    if (firstRefusal && platformFailed_) MsgBox::show(guestRefusal_);
 }
 
 // A failed login keeps the stored account, so a returning player can go on without the server.
 engine::Routine LoginPanel::AfterPlateformAuth(EAccountType type, std::string openid,
                                                std::string displayName) {
     const auto client = TavrinClientManager::instance();
+    HideAllButtons();
+    loadingLabel_->SetKey("UI.login.signingIn");
+    loading_->SetActive(true);
     co_await client->Login(type, openid);
     loading_->SetActive(false);
     if (Account()) {
         Welcome(displayName);
         while (client->IsDownloadingFile()) co_await engine::NextFrame();
+        if (client->MissedCloudSave()) co_await TellMissedCloudSave();
         OfferToContinue();
     } else {
         StartRoutine(ShowPlatformButton());
     }
     loadingLabel_->SetKey("UI.loading");
+}
+
+// Once the player has read why, what is left to do without the cloud's copy, before a new game is offered.
+engine::Routine LoginPanel::TellMissedCloudSave() {
+    const auto readingNotice = [] { return UIManager::getTopPanel() == PanelDef::MsgBoxOK; };
+    while (readingNotice()) co_await engine::NextFrame();
+    MsgBoxOK::show(LocalizationInfo::getText("UI.login.cloudSaveMissed"));
+    while (readingNotice()) co_await engine::NextFrame();
 }
 
 void LoginPanel::Welcome(const std::string& displayName) {

@@ -45,6 +45,7 @@ private:
 
     engine::Routine ShowPlatformButton();
     engine::Routine AfterPlateformAuth(EAccountType type, std::string openid, std::string displayName);
+    engine::Routine TellMissedCloudSave();
     void Welcome(const std::string& displayName);
     void OfferToContinue();
     void OpenHomePanel();
@@ -63,6 +64,9 @@ private:
     engine::Ref<kit::Label> screenName_;
     engine::Ref<kit::Label> verLab_;
     engine::Ref<kit::Label> loadingLabel_;
+    bool platformFailed_ = false;
+    // Why the server lets no guest in from this version; empty while it does, or before it has said.
+    std::string guestRefusal_;
 };
 
 }  // namespace Tavrin

@@ -4,6 +4,7 @@
 #include "base/FirstUse.h"
 #include "core/GameBehaviour.h"
 #include "data/records/level/LevelInfo.h"
+#include "data/store/LocalizationInfo.h"
 #include "data/store/XlsxData.h"
 #include "engine/resources/Fields.h"
 #include "kit/widgets/ProgressBar.h"
@@ -39,6 +40,13 @@ void LogoPanel::OnWake() {
     log_->SetActive(true);
     loading_->SetActive(false);
     Live() = this;
+}
+
+// The art that carries writing shows in the player's forms from the first frame, before any text is needed.
+// By now the stored account, which may name the language, has been read.
+void LogoPanel::OnStart() {
+    if (LocalizationInfo::language() == eLocalLanguage::none)
+        LocalizationInfo::SetLanguage(LocalizationInfo::PreferredLanguage());
 }
 
 void LogoPanel::KillSelf() {

@@ -21,6 +21,7 @@ public:
 
 protected:
     void OnWake() override;
+    void OnStart() override;
 
 private:
     engine::Routine OnLogoEnd();
