@@ -166,7 +166,7 @@ def summary(results):
     """Wins, mean stars, mean seconds and mean units of the player."""
     won = sum(result[3] == "won" for result in results)
     mean = lambda column: statistics.fmean(float(result[column].split()[0]) for result in results)
-    return f"{won}/{len(results)} {mean(5):.1f}* {mean(4):.0f}s {mean(6):.0f}u"
+    return f"{won}/{len(results)} {mean(5):.2f}* {mean(4):.0f}s {mean(6):.0f}u"
 
 
 def main():
