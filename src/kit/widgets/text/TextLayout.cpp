@@ -108,7 +108,8 @@ private:
 
     static std::unique_ptr<icu::BreakIterator> Checked(icu::BreakIterator* breaker, UErrorCode status) {
         std::unique_ptr<icu::BreakIterator> held(breaker);
-        if (U_FAILURE(status)) throw std::runtime_error(std::string("no text breaker: ") + u_errorName(status));
+        if (U_FAILURE(status))
+            throw std::runtime_error(std::string("no text breaker: ") + u_errorName(status));
         return held;
     }
 
@@ -170,8 +171,8 @@ std::vector<size_t> BreakOpportunities(std::u32string_view text, size_t begin, s
 
 // Whether a line that ends before `at` splits a word that a reader takes as one: in Chinese and Japanese, a
 // word of ICU's dictionary or of the list above, a number and its counter (十三篇), and in Japanese a
-// compound of kanji (最高記録) or a katakana word and the kanji after it (クラウド上); in Korean, a word of one
-// syllable and the word that it leads into (낼 수 있습니다, 적 막사).
+// compound of kanji (最高記録) or a katakana word and the kanji after it (クラウド上); in Korean, a word of
+// one syllable and the word that it leads into (낼 수 있습니다, 적 막사).
 class WordSplits {
 public:
     WordSplits(std::u32string_view text, size_t begin, size_t end, const std::string& language)
@@ -194,10 +195,12 @@ public:
                    (at == begin_ + 2 || !IsHangul(text_[at - 3]));
         if (!IsWrittenWithoutSpaces(language_)) return false;
         if (!std::ranges::binary_search(wordStarts_, at)) return true;
-        if (std::ranges::any_of(listed_, [&](const auto& word) { return at > word.first && at < word.second; }))
+        if (std::ranges::any_of(listed_,
+                                [&](const auto& word) { return at > word.first && at < word.second; }))
             return true;
         if (IsNumeral(before) && IsKanji(after)) return true;
-        return IsPrimaryLanguage(language_, "ja") && (IsKanji(before) || IsKatakana(before)) && IsKanji(after);
+        return IsPrimaryLanguage(language_, "ja") && (IsKanji(before) || IsKatakana(before)) &&
+               IsKanji(after);
     }
 
 private:
@@ -309,8 +312,8 @@ bool EndsInAShortLine(std::u32string_view text, const std::vector<TextLine>& lin
     return characters <= 1 || last.width < kShortLastLine * maxWidth;
 }
 
-// The lines of a paragraph broken at the opportunities given, each as full as it goes; in Chinese and Japanese
-// evened out rather than end in a short line.
+// The lines of a paragraph broken at the opportunities given, each as full as it goes; in Chinese and
+// Japanese evened out rather than end in a short line.
 std::vector<TextLine> SetLines(std::u32string_view text, size_t begin, size_t end, float maxWidth,
                                const CharacterWidth& widthOf, const std::string& language,
                                std::vector<size_t> opportunities) {
