@@ -60,6 +60,7 @@ private:
 constexpr std::string_view kReasonAfter = ": ";
 constexpr int kNoSpaceCodes[] = {ENOSPC, EDQUOT};
 constexpr int kNoPermissionCodes[] = {EACCES, EPERM, EROFS};
+constexpr int kInTheWayCodes[] = {EISDIR, ENOTDIR, ELOOP};
 
 std::string Reason(int code) {
     return std::generic_category().message(code);
@@ -156,6 +157,7 @@ FileFailure FailureOfErrno(int code) {
     if (std::ranges::find(kNoSpaceCodes, code) != std::end(kNoSpaceCodes)) return FileFailure::noSpace;
     if (std::ranges::find(kNoPermissionCodes, code) != std::end(kNoPermissionCodes))
         return FileFailure::noPermission;
+    if (std::ranges::find(kInTheWayCodes, code) != std::end(kInTheWayCodes)) return FileFailure::inTheWay;
     return FileFailure::other;
 }
 
@@ -164,6 +166,7 @@ FileFailure FailureIn(std::string_view error) {
     const auto ends = [&](int code) { return error.ends_with(std::string(kReasonAfter) + Reason(code)); };
     if (std::ranges::any_of(kNoSpaceCodes, ends)) return FileFailure::noSpace;
     if (std::ranges::any_of(kNoPermissionCodes, ends)) return FileFailure::noPermission;
+    if (std::ranges::any_of(kInTheWayCodes, ends)) return FileFailure::inTheWay;
     return FileFailure::other;
 }
 

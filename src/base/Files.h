@@ -32,8 +32,9 @@ std::optional<std::string> ReadFile(const std::string& path, std::string* error 
 // Leaves only the owner able to read or write a file that is there already. A link is refused, not followed.
 [[nodiscard]] bool MakePrivate(const std::string& path, std::string* error = nullptr);
 
-// Why a file could not be written, as far as a person can do something about it.
-enum class FileFailure { noSpace, noPermission, other };
+// Why a file could not be written, as far as a person can do something about it. In the way: a folder
+// where a file belongs, a file where a folder belongs, or a loop of links.
+enum class FileFailure { noSpace, noPermission, inTheWay, other };
 FileFailure FailureOfErrno(int code);
 // Of the reason that a function here left in `error`.
 FileFailure FailureIn(std::string_view error);

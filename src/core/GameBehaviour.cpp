@@ -142,27 +142,20 @@ void GameBehaviour::AfterLogin() {
     LoadLocalization();
 }
 
-// One message after another, so that none hides the one before.
 void GameBehaviour::TellNotices() {
+    std::vector<std::string> notices;
     if (std::optional<std::string> unlocked = NothingKeepsOthersOut())
-        notices_.push_back(std::move(*unlocked));
-    for (std::string& notice : DBManager::TakeNotices()) notices_.push_back(std::move(notice));
+        notices.push_back(std::move(*unlocked));
+    for (std::string& notice : DBManager::TakeNotices()) notices.push_back(std::move(notice));
     if (engine::Preferences::WereReset()) {
-        notices_.push_back(LocalizationInfo::getText("UI.settings.reset"));
+        notices.push_back(LocalizationInfo::getText("UI.settings.reset"));
         engine::Preferences::ForgetReset();
     }
     if (const std::string unsaved = engine::Preferences::TakeWriteFailure(); !unsaved.empty()) {
         const std::string inDataFolder = base::Replace(unsaved, engine::Application::DataFolder() + "/", "");
-        notices_.push_back(LocalizationInfo::getTextWithParam("UI.settings.unsaved", {inDataFolder}));
+        notices.push_back(LocalizationInfo::getTextWithParam("UI.settings.unsaved", {inDataFolder}));
     }
-    ShowNextNotice();
-}
-
-void GameBehaviour::ShowNextNotice() {
-    if (notices_.empty()) return;
-    const std::string notice = std::move(notices_.front());
-    notices_.pop_front();
-    MsgBoxOK::show(notice, {this, &GameBehaviour::ShowNextNotice});
+    MsgBoxOK::showInTurn(std::move(notices));
 }
 
 void GameBehaviour::PlatformSetting() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <map>
 #include <string>
 
@@ -61,14 +60,11 @@ protected:
 
 private:
     void TellNotices();
-    void ShowNextNotice();
 
     engine::Ref<UpdateUtility::UpdateChecker> updater_;
     std::array<engine::Ref<engine::SceneObject>, 2> sceneObjs_;
     bool hideScene_ = false;
     bool dataLoaded_ = false;
-    // What the start found that the player is still to be told, first first.
-    std::deque<std::string> notices_;
 };
 
 }  // namespace Tavrin

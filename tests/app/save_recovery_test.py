@@ -5,8 +5,11 @@ Each case starts from a data folder that the first battle and a second start hav
 `backup` and one daily copy. Usage: save_recovery_test.py TAVRIN_DRIVE
 """
 
+import fnmatch
 import hashlib
 import os
+import random
+import re
 import shutil
 import signal
 import subprocess
@@ -97,6 +100,9 @@ class PlayedFolder(unittest.TestCase):
 
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.lay_out()
+
+    def lay_out(self):
         shutil.copytree(PLAYED / "data", self.folder / "data")
         (self.account,) = [path.parent for path in (self.folder / "data").glob("*/tavrin")]
         self.save = self.account / "tavrin"
@@ -110,13 +116,13 @@ class PlayedFolder(unittest.TestCase):
     def set_gold(self, gold):
         query(self.save, f"UPDATE ItemInst SET count = {gold} WHERE name = 'jinbi';")
 
-
-class SaveRecoveryTest(PlayedFolder):
     def expect_the_battle_everywhere(self):
         for copy in [self.save, self.account / "tavrin.tmp", self.backup]:
             self.assertEqual(integrity(copy), ["ok"], copy.name)
             self.assertEqual(query(copy, "SELECT name, star FROM LevelInst;"), WON, copy.name)
 
+
+class SaveRecoveryTest(PlayedFolder):
     def damage_backups(self):
         """Damages every copy but the daily one."""
         for copy in [self.backup, self.account / "tavrin.tmp"]:
@@ -141,7 +147,7 @@ class SaveRecoveryTest(PlayedFolder):
         self.damage_backups()
         self.daily.write_bytes(b"x" * 4096)
         self.start("allow the save is missing\nuntil ContinueBtn 10\nclick ContinueBtn\n"
-                   "until MsgBoxOK 10 Your save cannot be used (the save is missing), and none of its copies is sound*"
+                   "until MsgBoxOK 10 Your save cannot be used (the file is missing), and none of its copies is sound*"
                    "\nabsent HomePanel\n")
         self.assertFalse(self.save.exists())
         self.assertEqual(self.backup.read_bytes(), b"x" * 4096)
@@ -165,8 +171,9 @@ class SaveRecoveryTest(PlayedFolder):
         self.save.mkdir()
         self.backup.write_bytes(b"x" * 4096)
 
-        self.start("allow could not be put in its place\nuntil ContinueBtn 10\nclick ContinueBtn\n"
-                   "until MsgBoxOK 10 *missing*tavrin.tmp*could not be put in its place*Is a directory*\n"
+        self.start("allow could not be put in the save's place\nuntil ContinueBtn 10\nclick ContinueBtn\n"
+                   "until MsgBoxOK 10 *(the file is missing)*\"tavrin.tmp\" could not be put in its place "
+                   "(a file, folder or link is in the way). Nothing has been changed.\n"
                    "absent HomePanel\n")
         self.assertEqual({copy: copy.read_bytes() for copy in copies}, copies)
         self.assertEqual(self.backup.read_bytes(), b"x" * 4096)
@@ -218,8 +225,8 @@ class SaveRecoveryTest(PlayedFolder):
         without_star = ("CREATE TABLE kept AS SELECT name, mode, stage, nextPlayTime FROM LevelInst;\n"
                         "DROP TABLE LevelInst;\nALTER TABLE kept RENAME TO LevelInst;")
         cases = [
-            ("a table", "DROP TABLE LevelInst;", "the table LevelInst is missing"),
-            ("a column", without_star, "the column star of the table LevelInst is missing"),
+            ("a table", "DROP TABLE LevelInst;", "part of what a save holds is missing from it"),
+            ("a column", without_star, "part of what a save holds is missing from it"),
         ]
         for name, loss, told in cases:
             with self.subTest(name):
@@ -328,8 +335,8 @@ class LinksTest(PlayedFolder):
                 before = self.files_of_mine()
 
                 self.start("allow a link\nuntil ContinueBtn 10\nclick ContinueBtn\n"
-                           "until MsgBoxOK 10 Your save could not be opened (*tavrin: a link, which the game does "
-                           "not follow)*\nabsent HomePanel\n")
+                           "until MsgBoxOK 10 Your save could not be opened (a file, folder or link is in the way).*"
+                           "\nabsent HomePanel\n")
                 self.assertEqual(self.files_of_mine(), before)
                 self.assertEqual(os.readlink(self.save), str(self.mine / "file"))
                 self.assertFalse((self.account / "aside").exists())
@@ -354,7 +361,7 @@ class LinksTest(PlayedFolder):
         self.save.write_bytes(b"x" * 4096)
 
         self.start("allow a link\nuntil ContinueBtn 10\nclick ContinueBtn\n"
-                   "until MsgBoxOK 10 *could not be put in its place*aside: a link, which the game does not follow*"
+                   "until MsgBoxOK 10 *could not be put in its place (a file, folder or link is in the way)*"
                    "\nabsent HomePanel\n")
         self.assertEqual(self.files_of_mine(), {})
         self.assertEqual(self.save.read_bytes(), b"x" * 4096)
@@ -367,7 +374,7 @@ class LinksTest(PlayedFolder):
         self.daily.parent.symlink_to(self.mine)
 
         for day in ["2026-02-01", "2026-02-02"]:
-            self.start(DAY_NOT_COPIED.format(reason="daily: a link, which the game does not follow"), day)
+            self.start(DAY_NOT_COPIED.format(reason="a file, folder or link is in the way"), day)
         self.assertEqual(self.files_of_mine(), before)
 
 
@@ -395,7 +402,7 @@ class SaveNoticesTest(PlayedFolder):
         self.start("allow CHECK constraint failed\nuntil ContinueBtn 10\nclick ContinueBtn\n"
                    "until MsgBoxOK 10 *newer version*\nclick MsgBoxOK/btnOK\n"
                    "click SigninBtn\nclick Item0000/collider\n"
-                   "until MsgBoxOK 5 *(CHECK constraint failed: SigninInst). Your save comes from a newer version*\n")
+                   "until MsgBoxOK 5 *(a rule of the save refused the change). Your save comes from a newer version*\n")
 
     def test_a_folder_that_the_game_may_not_write_to_is_named(self):
         data = self.folder / "data"
@@ -408,16 +415,16 @@ class SaveNoticesTest(PlayedFolder):
         data.chmod(0o555)
         try:
             self.start("allow Permission denied\n"
-                       "until MsgBoxOK 10 *account.json: Permission denied). The game is not allowed to write there*\n",
+                       "until MsgBoxOK 10 *(permission was denied). The game is not allowed to write there*\n",
                        as_user=as_user)
         finally:
             data.chmod(0o755)
 
     def test_a_daily_file_costs_the_days_copy_only(self):
         cases = {
-            "a file": (lambda daily: daily.write_text("mine"), "daily: Not a directory"),
+            "a file": (lambda daily: daily.write_text("mine"), "a file, folder or link is in the way"),
             "a link to a file": (lambda daily: daily.symlink_to(self.folder / "mine"),
-                                 "daily: a link, which the game does not follow"),
+                                 "a file, folder or link is in the way"),
         }
         for name, (make, reason) in cases.items():
             with self.subTest(name):
@@ -460,6 +467,102 @@ class SaveNoticesTest(PlayedFolder):
         told = TOLD_AND_BACK.format(told="Your settings could not be read*", gold=GOLD)
         self.start("allow preferences.json\n" + told)
         self.assertEqual((self.folder / "data/preferences.json.damaged").read_text(), '{"audioVolume": {"float": 0.5')
+
+
+
+def overwrite(path, offset, data):
+    with open(path, "r+b") as file:
+        file.seek(offset)
+        file.write(data)
+
+
+# Three kinds of damage that the game tells apart, and how the English notice names each.
+DAMAGES = [
+    ("random pages", lambda save: overwrite(save, 4096, random.Random(45).randbytes(4096)),
+     "some of its pages are corrupt"),
+    ("cut short", lambda save: os.truncate(save, 12000), "the file is cut short"),
+    ("emptied", lambda save: save.write_bytes(b""), "the file is empty"),
+]
+RESTORED = ('Your save was damaged ({kind}), so the game restored it from its copy "backup". The damaged file is '
+            'kept as "aside/tavrin-2026*" in the save\'s folder.')
+# A new player in the language that the setting gives, with the tutorial skipped; then a second start.
+NEW_PLAYER = """until MsgBoxOK
+click MsgBoxOK/btnOK
+click GuestBtn
+until ContinueBtn 5
+click ContinueBtn
+until HomePanel
+click btnSkipGuide
+restart
+until ContinueBtn 10
+click ContinueBtn
+until HomePanel 5
+"""
+SHOW_NOTICE = """until ContinueBtn 10
+click ContinueBtn
+until MsgBoxOK 10
+wait 1
+fits
+tree MsgBoxOK/label
+"""
+
+
+class RestoreNoticeTest(unittest.TestCase):
+    def test_a_restore_is_told_whole_in_every_language_with_its_files_named_in_the_saves_folder(self):
+        root = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        for language in ["en", "chs", "cht", "jp", "sp", "kr"]:
+            played = root / language
+            played.mkdir()
+            drive(played, NEW_PLAYER, "--set", f"locale={language}")
+            for name, damage, kind in DAMAGES:
+                with self.subTest(language=language, damage=name):
+                    folder = root / f"{language}-{name}"
+                    shutil.copytree(played, folder)
+                    damage(next(folder.glob("data/*/tavrin")))
+                    shown = drive(folder, SHOW_NOTICE).stdout
+                    (text,) = re.findall(r'MsgBoxOK/label \S+ \S+ "(.*)"$', shown, re.M)
+                    self.assertNotIn(str(folder), text)
+                    for library_words in ["database", "malformed", "Page ", "error code"]:
+                        self.assertNotIn(library_words, text)
+                    if language == "en":
+                        self.assertTrue(fnmatch.fnmatchcase(text, RESTORED.format(kind=kind)), text)
+                    else:
+                        self.assertNotIn(kind, text)
+                    if language in ["chs", "cht", "jp", "kr"]:
+                        # Only the names of the files are in Latin letters.
+                        words = re.sub(r"backup|aside/tavrin-[0-9-]+", "", text)
+                        self.assertIsNone(re.search("[A-Za-z]", words), text)
+                    self.assertNotIn("(이)", text)
+
+
+class FullDiskTest(PlayedFolder):
+    """The data folder on a small disk of its own, which a filler file makes full."""
+
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=3m", "tmpfs", str(self.folder)],
+                                 capture_output=True)
+        if mounted.returncode != 0:
+            self.skipTest(f"cannot mount a small disk here: {mounted.stderr.decode()}")
+        self.addCleanup(subprocess.run, ["umount", str(self.folder)], check=True)
+        self.lay_out()
+
+    def fill_disk(self, leaving):
+        disk = os.statvfs(self.folder)
+        self.filler = self.folder / "filler"
+        self.filler.write_bytes(bytes(disk.f_bavail * disk.f_frsize - leaving))
+
+    def test_a_restore_whose_start_then_fails_is_told_by_that_start_once(self):
+        os.truncate(self.save, 15360)
+        self.fill_disk(leaving=32 * 1024)
+        self.start("allow No space left on device\nuntil ContinueBtn 10\nclick ContinueBtn\n"
+                   "until MsgBoxOK 10 Your save was damaged (the file is cut short), so the game restored it from "
+                   "its copy \"backup\"*\nclick MsgBoxOK/btnOK\n"
+                   "until MsgBoxOK 5 Your save could not be opened (the disk is full)*\nclick MsgBoxOK/btnOK\n"
+                   "absent HomePanel 2\n")
+        self.filler.unlink()
+        self.start(QUIETLY_BACK)
+        self.expect_the_battle_everywhere()
 
 
 def files_in(folder):

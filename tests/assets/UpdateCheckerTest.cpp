@@ -139,6 +139,19 @@ TEST_F(UpdateCheckerTest, LinesThatAreNoEntriesArePassedOver) {
         EXPECT_FALSE(base::FileExists(Writable(passedOver)));
 }
 
+// The entry without a name is the first of four, so the copies of A, B and C stand at 1/4, 2/4 and 3/4.
+TEST_F(UpdateCheckerTest, AnEntryWithoutANameCountsTowardTheProgress) {
+    Ship("one", "|" + std::string(32, 'a') + "\n");
+    engine::Scene::Get().Clear();
+    GameBehaviour::GetInstance().StartLoad();
+    std::vector<float> progress;
+    for (int frame = 0; frame < 5; ++frame) {
+        progress.push_back(GameBehaviour::GetInstance().Updater()->percentage());
+        Step();
+    }
+    EXPECT_THAT(progress, testing::IsSupersetOf({0.25f, 0.5f, 0.75f}));
+}
+
 // An entry that is not a plain name and a digest is refused with the whole list: one error counts them,
 // nothing is copied, and the start stops at once instead of trying each line as a table.
 TEST_F(UpdateCheckerTest, ADamagedListStopsTheStartWithOneError) {

@@ -50,7 +50,6 @@ protected:
 
     void Open() { ASSERT_TRUE(OpenSave()); }
 
-private:
     static std::string Snapshot() { return DataService::FolderOfAccount("snapshot"); }
 
     static void TakeSnapshot() {
@@ -135,6 +134,36 @@ TEST_P(SaveCrash, Download) {
         SaveFiles::ReadDecrypted(DataService::DBFilePath(), DataService::GenerateDBKey(kUser));
     ItemInstInfo::AddGold(1);
     ExpectAllOrNothing([this] { Open(); }, [&] { SaveFiles::InstallDownload(cloudSave, kUser); });
+}
+
+// A start that restores the save and is killed at any of its writes leaves the restore to be told by the next
+// start: that the save was damaged, which copy took its place and where the damaged file is kept.
+class KilledRestore : public SaveCrash {};
+
+TEST_F(KilledRestore, IsToldAtTheNextStart) {
+    engine::Log::SetEchoLevel(engine::LogLevel::Exception);
+    Open();
+    Open();
+    DBManager::CloseDB();
+    const std::string save = DataService::DBFilePath();
+    const std::string damaged = base::ReadFile(save).value().substr(0, 4096);
+    ASSERT_TRUE(base::WriteFileAtomic(save, damaged));
+    TakeSnapshot();
+
+    int changes = 0;
+    for (bool struck = true; struck && !HasFailure(); ++changes) {
+        SCOPED_TRACE(changes);
+        RestoreSnapshot();
+        struck = RunAndKill(
+            changes, [] {}, [this] { (void)OpenSave(); });
+        ASSERT_TRUE(OpenSave());
+        const std::optional<Restoration> told = DBManager::GetDataService()->Restored();
+        ASSERT_TRUE(told.has_value());
+        EXPECT_EQ(told->copy, "backup");
+        EXPECT_EQ(base::EnumName(told->damage), "cutShort");
+        EXPECT_TRUE(base::ReadFile(base::JoinPath(DataService::DBFileDir(), told->keptAs)) == damaged);
+    }
+    EXPECT_GT(changes, 3) << "the kills never reached the disk";
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, SaveCrash, testing::Values(Kind::Kill, Kind::DiskFull),

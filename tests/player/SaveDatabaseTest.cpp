@@ -127,15 +127,22 @@ TEST_F(SaveDatabase, ADamagedSaveIsKeptAsideAndItsBackupTakesItsPlace) {
     std::string flipped = sound;
     flipped[sound.size() - 100] ^= 1;
 
-    for (const std::string& damaged : {std::string(), std::string("x"), std::string(4096, 'x'), flipped,
-                                       sound.substr(0, sound.size() / 2)}) {
+    const std::pair<std::string, SaveFault> cases[] = {
+        {"", SaveFault::empty},
+        {"x", SaveFault::empty},
+        {std::string(4096, 'x'), SaveFault::notASave},
+        {flipped, SaveFault::damagedPages},
+        {sound.substr(0, sound.size() / 2), SaveFault::cutShort},
+        {sound.substr(0, sound.size() - 1000), SaveFault::cutShort},
+    };
+    for (const auto& [damaged, fault] : cases) {
         SCOPED_TRACE(damaged.size());
         std::ofstream(DataService::DBFilePath(), std::ios::binary) << damaged;
         ASSERT_TRUE(OpenSave());
         EXPECT_TRUE(HeroInstInfo::HasHero("machao"));
         const Restoration restored = DBManager::GetDataService()->Restored().value();
         EXPECT_EQ(restored.copy, "backup");
-        EXPECT_FALSE(restored.damage.empty());
+        EXPECT_EQ(restored.damage, fault);
         EXPECT_TRUE(Bytes(base::JoinPath(DataService::DBFileDir(), restored.keptAs)) == damaged);
         EXPECT_TRUE(Bytes(DataService::BackupFilePath()) == backup);
     }
@@ -191,8 +198,7 @@ TEST_F(SaveDatabase, ASaveThatLostAColumnIsDamagedAndItsBackupTakesItsPlace) {
     DBManager::Connection().Execute("DROP TABLE HeroInst");
     DBManager::Connection().Execute("CREATE TABLE HeroInst (name varchar primary key, level integer)");
     ASSERT_TRUE(OpenSave());
-    EXPECT_EQ(DBManager::GetDataService()->Restored().value().damage,
-              "the column star of the table HeroInst is missing");
+    EXPECT_EQ(DBManager::GetDataService()->Restored().value().damage, SaveFault::lacksTables);
     EXPECT_TRUE(HeroInstInfo::HasHero("machao"));
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }

@@ -22,7 +22,11 @@ protected:
     void SetUp() override {
         OpenGame::SetUp();
         AddRow("UIPanels", {{"Index", 2}, {"Name", "MsgBoxOK"}, {"Path", "UI/Panels/MsgBoxOK"}});
-        AddText("UI.save.damaged", "no sound copy; files in {1}");
+        AddText("UI.save.damaged", "no sound copy: {0}");
+        AddText("UI.save.cause.notASave", "not a save");
+        AddText("UI.save.cause.noSpace", "disk full");
+        AddText("UI.save.cause.noPermission", "denied");
+        AddText("UI.save.cause.refused", "a rule refused it");
         AddText("UI.save.writeFailed", "not saved: {0}");
         AddText("UI.save.writeFailedNoSpace", "no space: {0}");
         AddText("UI.save.writeFailedNoPermission", "no permission: {0}");
@@ -41,12 +45,12 @@ protected:
     }
 };
 
-TEST_F(SaveMessages, ADamagedSaveWithoutASoundCopyNamesItsFolder) {
+TEST_F(SaveMessages, ADamagedSaveWithoutASoundCopyTellsTheKindOfDamage) {
     DBManager::CloseDB();
     std::ofstream(DataService::DBFilePath()) << std::string(4096, 'x');
     EXPECT_FALSE(OpenSave());
     EXPECT_EQ(TakeErrors().size(), 1u);
-    EXPECT_EQ(Message(), "no sound copy; files in " + DataService::DBFileDir());
+    EXPECT_EQ(Message(), "no sound copy: not a save");
 }
 
 // Each case refuses the next new row in its own way. The rule stays in the save for the cases after it.
@@ -58,10 +62,10 @@ TEST_F(SaveMessages, AFailedWriteAdvisesWhatItsCauseNeeds) {
         const char* gameVersion;
         const char* told;
     } cases[] = {
-        {"PRAGMA max_page_count = 1", "1", "no space: database or disk is full"},
-        {"PRAGMA query_only = 1", "1", "no permission: attempt to write a readonly database"},
-        {rule, "1", "not saved: refused"},
-        {"SELECT 1", "0", "newer save: refused"},
+        {"PRAGMA max_page_count = 1", "1", "no space: disk full"},
+        {"PRAGMA query_only = 1", "1", "no permission: denied"},
+        {rule, "1", "not saved: a rule refused it"},
+        {"SELECT 1", "0", "newer save: a rule refused it"},
     };
     for (const auto& [refusal, gameVersion, told] : cases) {
         SCOPED_TRACE(told);

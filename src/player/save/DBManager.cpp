@@ -21,7 +21,10 @@
 #include "player/records/TreasureInstInfo.h"
 #include "player/save/DataService.h"
 #include "player/save/SQLiteConnection.h"
+#include "player/save/SaveCopies.h"
+#include "player/save/SaveFault.h"
 #include "ui/framework/MsgBox.h"
+#include "ui/framework/MsgBoxOK.h"
 
 namespace Tavrin {
 namespace {
@@ -95,16 +98,37 @@ void MakeStartingDecks(const std::vector<std::string>& heroNames) {
     }
 }
 
-void TellOpenFailure(const std::exception& failure) {
-    const auto* database = dynamic_cast<const SQLiteException*>(&failure);
-    std::string folder;
-    engine::Guard([&] { folder = DataService::DBFileDir(); });
-    if (dynamic_cast<const WrongSaveKey*>(&failure)) {
-        MsgBox::show(LocalizationInfo::getTextWithParam("UI.save.wrongKey", {folder}));
-        return;
+std::string TellRestoration(const Restoration& restored) {
+    if (restored.damage == SaveFault::missing && restored.keptAs.empty())
+        return LocalizationInfo::getTextWithParam("UI.save.restored", {restored.copy});
+    return LocalizationInfo::getTextWithParam("UI.save.restoredDamaged",
+                                              {TellFault(restored.damage), restored.copy, restored.keptAs});
+}
+
+std::string TellOpenFailure(const std::exception& failure) {
+    if (dynamic_cast<const WrongSaveKey*>(&failure)) return LocalizationInfo::getText("UI.save.wrongKey");
+    if (const auto* restore = dynamic_cast<const RestoreFailed*>(&failure)) {
+        return LocalizationInfo::getTextWithParam(
+            "UI.save.restoreFailed",
+            {TellFault(restore->Planned().damage), restore->Planned().copy, TellFault(restore->Cause())});
     }
+    const auto* database = dynamic_cast<const SQLiteException*>(&failure);
     const char* key = database && database->IsDamage() ? "UI.save.damaged" : "UI.save.openFailed";
-    MsgBox::show(LocalizationInfo::getTextWithParam(key, {failure.what(), folder}));
+    return LocalizationInfo::getTextWithParam(key, {TellCause(failure)});
+}
+
+// A restore that this start made, or an earlier one, is told before what went wrong after it.
+void ReportOpenFailure(const std::exception& failure) {
+    std::vector<std::string> messages;
+    engine::Guard([&] {
+        const SaveCopies copies(DataService::DBFilePath(), {});
+        if (const std::optional<Restoration> restored = copies.Untold()) {
+            messages.push_back(TellRestoration(*restored));
+            copies.ForgetUntold();
+        }
+    });
+    messages.push_back(TellOpenFailure(failure));
+    MsgBoxOK::showInTurn(std::move(messages));
 }
 
 // Content versions are whole numbers; one that is not cannot be called newer.
@@ -161,29 +185,25 @@ std::string DBManager::DescribeWriteFailure(const std::exception& failure) {
         switch (database ? database->DiskFailure() : base::FailureIn(failure.what())) {
             case base::FileFailure::noSpace: key = "UI.save.writeFailedNoSpace"; break;
             case base::FileFailure::noPermission: key = "UI.save.writeFailedNoPermission"; break;
+            case base::FileFailure::inTheWay:
             case base::FileFailure::other: break;
         }
     }
-    return LocalizationInfo::getTextWithParam(key, {failure.what()});
+    return LocalizationInfo::getTextWithParam(key, {TellCause(failure)});
 }
 
 std::vector<std::string> DBManager::TakeNotices() {
     std::vector<std::string> notices;
     DataService* service = GetDataService();
     if (!service) return notices;
-    const std::string folder = DataService::DBFileDir();
-    if (const auto& restored = service->Restored()) {
-        notices.push_back(
-            restored->damage.empty()
-                ? LocalizationInfo::getTextWithParam("UI.save.restored", {restored->copy, folder})
-                : LocalizationInfo::getTextWithParam(
-                      "UI.save.restoredDamaged",
-                      {restored->damage, restored->copy, restored->keptAs, folder}));
+    if (const std::optional<Restoration> restored = service->Restored()) {
+        notices.push_back(TellRestoration(*restored));
         service->ForgetRestoration();
     }
-    if (std::string& failure = GetInstance().dailyCopyFailure_; !failure.empty()) {
-        notices.push_back(LocalizationInfo::getTextWithParam(
-            "UI.save.dailyCopyFailed", {base::Replace(std::exchange(failure, {}), folder + "/", "")}));
+    if (std::optional<SaveFault>& failure = GetInstance().dailyCopyFailure_) {
+        notices.push_back(
+            LocalizationInfo::getTextWithParam("UI.save.dailyCopyFailed", {TellFault(*failure)}));
+        failure.reset();
     }
     const std::string& newer = GetInstance().newerSave_;
     if (!newer.empty() && engine::Preferences::GetString(kNewerSaveTold) != NewerSaveMark(newer)) {
@@ -219,7 +239,7 @@ bool DBManager::OpenOrReport(const std::function<base::Json()>& readConfig) {
     } catch (const std::exception& failure) {
         CloseDB();
         engine::Log::Exception(failure);
-        TellOpenFailure(failure);
+        ReportOpenFailure(failure);
     }
     opening_ = false;
     return IsOpen();
@@ -235,13 +255,13 @@ void DBManager::Open(const base::Json& config) {
     SaveTransaction::Run([&] { CheckDB(*ds_, config); });
     ds_->BackupDB();
     // The save and its other copies are sound without the day's copy, so the game goes on without it.
-    dailyCopyFailure_.clear();
+    dailyCopyFailure_.reset();
     try {
         ds_->DailyBackupDB();
     } catch (const std::runtime_error& failure) {
         engine::Log::Warning(
             fmt::format("The day's copy of the save could not be written: {}", failure.what()));
-        dailyCopyFailure_ = failure.what();
+        dailyCopyFailure_ = FaultOf(failure);
     }
 }
 

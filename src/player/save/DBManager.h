@@ -3,10 +3,12 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/Json.h"
+#include "player/save/SaveFault.h"
 
 namespace Tavrin {
 
@@ -53,7 +55,7 @@ private:
     std::string gameVersion_;
     std::string newerSave_;
     // Why the day's copy could not be written at this open, until the player is told.
-    std::string dailyCopyFailure_;
+    std::optional<SaveFault> dailyCopyFailure_;
 };
 
 }  // namespace Tavrin

@@ -60,8 +60,29 @@ void CreateKeyedFile(const std::string& path, const std::string& key) {
 void RequireFile(const std::string& path) {
     // Whatever the link leads to is not the game's to change, nor to replace.
     SaveFiles::RequireNoLink(path);
-    if (!base::FileExists(path)) throw SQLiteException::Damaged("the save is missing");
-    if (std::filesystem::file_size(path) < 2) throw SQLiteException::Damaged("the file is empty");
+    if (!base::FileExists(path)) throw SQLiteException::Damaged("the save is missing", SaveFault::missing);
+    if (std::filesystem::file_size(path) < 2)
+        throw SQLiteException::Damaged("the file is empty", SaveFault::empty);
+}
+
+// SQLite refuses a file that ends before the last of the pages that its first page counts. With the schema
+// writable it opens it all the same, and tells that count.
+bool IsCutShort(const std::string& path, const std::string& key) {
+    try {
+        SQLiteConnection file(path, key, SQLiteConnection::Access::ReadOnly);
+        file.Execute("PRAGMA writable_schema = ON;");
+        const uint64_t pages = std::stoull(file.ExecuteScalar("PRAGMA page_count;"));
+        return pages * std::stoull(file.ExecuteScalar("PRAGMA page_size;")) >
+               std::filesystem::file_size(path);
+    } catch (const SQLiteException&) {
+        return false;
+    }
+}
+
+// Tells a file that was cut short from one whose pages were damaged in place.
+SQLiteException AsFound(const SQLiteException& damage, const std::string& path, const std::string& key) {
+    if (damage.Fault() != SaveFault::damagedPages || !IsCutShort(path, key)) return damage;
+    return SQLiteException::Damaged(damage.what(), SaveFault::cutShort);
 }
 
 bool IsIndexProblem(const std::string& problem) {
@@ -152,9 +173,10 @@ DataService::DataService(const std::string& path, const std::string& key)
     } catch (const SQLiteException& failure) {
         if (!failure.IsDamage()) throw;
         CloseDB();
-        restoration_ = copies_.Restore(base::FileExists(path) ? failure.what() : "");
-        if (!restoration_ && copies_.KeyOpensNone()) throw WrongSaveKey();
-        if (!restoration_) throw;
+        const SQLiteException damage = AsFound(failure, path, key);
+        const bool restored = copies_.Restore(damage.Fault(), damage.what()).has_value();
+        if (!restored && copies_.KeyOpensNone()) throw WrongSaveKey();
+        if (!restored) throw damage;
         OpenWhole(key);
     }
     // A save written by an older game may still be readable by all.
@@ -174,10 +196,10 @@ void DataService::OpenWhole(const std::string& key) {
     CheckWhole(*connection_, journalBefore && !base::FileExists(SaveFiles::JournalOf(dbFilePath_)));
     if (GetDBVer().empty()) {
         // A save that never had a game must not take the place of the copies of one.
-        if (copies_.Any()) throw SQLiteException::Damaged("the save holds no game");
+        if (copies_.Any()) throw SQLiteException::Damaged("the save holds no game", SaveFault::noGame);
     } else if (const std::string missing = MissingPart(*connection_); !missing.empty()) {
         // Filled in empty, it would replace the copies that still hold what it lost.
-        throw SQLiteException::Damaged(missing);
+        throw SQLiteException::Damaged(missing, SaveFault::lacksTables);
     }
     connection_->ExecuteScalar("PRAGMA journal_mode = DELETE;");
 }

@@ -60,9 +60,10 @@ public:
     SQLiteConnection& Conn();
     const std::string& DbFilePath() const { return dbFilePath_; }
     int UserVersion() const { return userVersion_; }
-    // Set when the save had to be replaced by one of its copies at this open.
-    const std::optional<Restoration>& Restored() const { return restoration_; }
-    void ForgetRestoration() { restoration_.reset(); }
+    // Set when the save had to be replaced by one of its copies, at this open or at an earlier one that
+    // ended before the player was told.
+    std::optional<Restoration> Restored() const { return copies_.Untold(); }
+    void ForgetRestoration() const { copies_.ForgetUntold(); }
 
     // Creates or completes the sixteen tables and registers their mirrors.
     void CreateUpdateDB();
@@ -93,7 +94,6 @@ private:
     SaveCopies copies_;
     int userVersion_ = 0;
     bool copiedAtOpen_ = false;
-    std::optional<Restoration> restoration_;
 };
 
 }  // namespace Tavrin

@@ -58,8 +58,10 @@ std::string WhereKey(const SQLiteData& row) {
 
 }  // namespace
 
-SQLiteException SQLiteException::Damaged(const std::string& message) {
-    return {SQLITE_CORRUPT, message};
+SQLiteException SQLiteException::Damaged(const std::string& message, SaveFault fault) {
+    SQLiteException damage(SQLITE_CORRUPT, message);
+    damage.fault_ = fault;
+    return damage;
 }
 SQLiteException SQLiteException::Misuse(const std::string& message) {
     return {SQLITE_MISUSE, message};
@@ -80,6 +82,16 @@ base::FileFailure SQLiteException::DiskFailure() const {
         case SQLITE_READONLY:
         case SQLITE_PERM: return base::FileFailure::noPermission;
         default: return base::FailureOfErrno(systemError_);
+    }
+}
+
+SaveFault SQLiteException::Fault() const {
+    if (fault_) return *fault_;
+    switch (result_ & kPrimaryResult) {
+        case SQLITE_CORRUPT: return SaveFault::damagedPages;
+        case SQLITE_NOTADB: return SaveFault::notASave;
+        case SQLITE_CONSTRAINT: return SaveFault::refused;
+        default: return FaultOf(DiskFailure());
     }
 }
 

@@ -5,12 +5,14 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "base/Files.h"
+#include "player/save/SaveFault.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -26,7 +28,8 @@ public:
     SQLiteException(int result, const std::string& message, int systemError = 0)
         : std::runtime_error(message), result_(result), systemError_(systemError) {}
 
-    static SQLiteException Damaged(const std::string& message);
+    // A file that the game found unfit to be its save, for the reason named.
+    static SQLiteException Damaged(const std::string& message, SaveFault fault = SaveFault::damagedPages);
     static SQLiteException Misuse(const std::string& message);
 
     int Result() const { return result_; }
@@ -38,10 +41,13 @@ public:
     bool IsConstraint() const;
     // Why a write failed, as far as the disk is the cause.
     base::FileFailure DiskFailure() const;
+    // The kind of the fault, as the player is told it.
+    SaveFault Fault() const;
 
 private:
     int result_;
     int systemError_;
+    std::optional<SaveFault> fault_;
 };
 
 // One open database file, plain or encrypted, and the mapping between its tables and the row structs.

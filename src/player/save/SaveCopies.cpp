@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "base/Files.h"
+#include "base/Json.h"
 #include "engine/Log.h"
 #include "engine/time/Clock.h"
 #include "player/save/DataService.h"
@@ -138,35 +139,48 @@ void SaveCopies::KeepAsideWriteAheadLog() const {
     }
 }
 
-std::optional<Restoration> SaveCopies::Restore(const std::string& damage) const {
+RestoreFailed::RestoreFailed(Restoration planned, const std::exception& cause)
+    : std::runtime_error(fmt::format("the copy \"{}\" could not be put in the save's place: {}", planned.copy,
+                                     cause.what())),
+      planned_(std::move(planned)),
+      cause_(FaultOf(cause)) {}
+
+std::optional<Restoration> SaveCopies::Restore(SaveFault damage, const std::string& detail) const {
     const std::vector<std::string> candidates = NewestFirst(Candidates());
     const auto sound =
         std::ranges::find_if(candidates, [&](const std::string& copy) { return IsSound(copy); });
     if (sound == candidates.end()) return std::nullopt;
 
     Restoration restoration{.copy = WithinFolder(*sound), .damage = damage};
+    // A start that ended after it had moved the damaged save aside left that to be told.
+    if (const std::optional<Restoration> earlier = Untold();
+        damage == SaveFault::missing && earlier && !earlier->keptAs.empty()) {
+        restoration.damage = earlier->damage;
+        restoration.keptAs = earlier->keptAs;
+    }
     try {
         PutInPlace(*sound, restoration);
     } catch (const std::exception& failure) {
-        throw std::runtime_error(fmt::format("{}; its copy \"{}\" could not be put in its place: {}",
-                                             damage.empty() ? "the save is missing" : damage,
-                                             restoration.copy, failure.what()));
+        engine::Log::Warning(
+            fmt::format("Could not restore {} from {} ({}): {}", save_, *sound, detail, failure.what()));
+        throw RestoreFailed(restoration, failure);
     }
-    engine::Log::Warning(
-        fmt::format("Restored {} from {} ({})", save_, *sound, damage.empty() ? "it was missing" : damage));
+    engine::Log::Warning(fmt::format("Restored {} from {} ({})", save_, *sound, detail));
     return restoration;
 }
 
 void SaveCopies::PutInPlace(const std::string& copy, Restoration& restoration) const {
     const ScratchDatabase restored(save_ + ".restoring");
     SaveFiles::Copy(copy, restored.Path());
+    const std::optional<Restoration> earlier = Untold();
+    const bool saveThere = base::FileExists(save_);
+    const std::string kept = saveThere ? AsidePath(save_) : "";
+    if (saveThere) restoration.keptAs = WithinFolder(kept);
+    Note(restoration);
     // The files moved aside, as (from, to), to be put back should the copy not take their place.
     std::vector<std::pair<std::string, std::string>> moved;
     try {
-        if (base::FileExists(save_)) {
-            moved.emplace_back(save_, KeepAside(save_));
-            restoration.keptAs = WithinFolder(moved.back().second);
-        }
+        if (saveThere) moved.emplace_back(save_, KeepAside(save_, kept));
         // SQLite would play a journal left beside the save into the copy.
         if (const std::string journal = SaveFiles::JournalOf(save_); base::FileExists(journal)) {
             moved.emplace_back(journal, KeepAside(journal));
@@ -174,6 +188,7 @@ void SaveCopies::PutInPlace(const std::string& copy, Restoration& restoration) c
         restored.MoveTo(save_);
     } catch (const std::exception&) {
         for (const auto& [from, to] : moved | std::views::reverse) (void)base::RenameDurably(to, from);
+        engine::Guard([&] { Note(earlier); });
         throw;
     }
 }
@@ -187,18 +202,60 @@ bool SaveCopies::KeyOpensNone() const {
     });
 }
 
-std::string SaveCopies::KeepAside(const std::string& file) const {
+std::string SaveCopies::AsidePath(const std::string& file) const {
     const std::string aside = base::JoinPath(base::FolderOf(save_), "aside");
     SaveFiles::RequireNoLink(aside);
     const std::string stem =
         base::JoinPath(aside, base::FileName(file) + engine::Clock::Now().ToString("-yyyyMMdd-HHmmss"));
     std::string kept = stem;
     for (int again = 2; base::FileExists(kept); ++again) kept = fmt::format("{}-{}", stem, again);
+    return kept;
+}
+
+std::string SaveCopies::KeepAside(const std::string& file, std::string kept) const {
+    if (kept.empty()) kept = AsidePath(file);
     base::CreateFolders(base::FolderOf(kept));
     if (std::string error; !base::RenameDurably(file, kept, &error)) throw std::runtime_error(error);
     // It may be a save of an older game, which was readable by all.
     if (std::string error; !base::MakePrivate(kept, &error)) engine::Log::Warning(error);
     return kept;
+}
+
+std::string SaveCopies::NotePath() const {
+    return base::JoinPath(base::FolderOf(save_), "restored");
+}
+
+// The note is written whole or not at all; a start that cannot write it restores nothing.
+void SaveCopies::Note(const std::optional<Restoration>& restoration) const {
+    if (!restoration) {
+        if (!base::RemoveFile(NotePath())) throw std::runtime_error("cannot remove " + NotePath());
+        return;
+    }
+    const base::Json note = base::Json::Object({{"copy", restoration->copy},
+                                                {"damage", base::EnumName(restoration->damage)},
+                                                {"keptAs", restoration->keptAs}});
+    if (std::string error; !base::WritePrivateFileAtomic(NotePath(), note.ToString(), &error))
+        throw std::runtime_error(error);
+}
+
+std::optional<Restoration> SaveCopies::Untold() const {
+    if (base::IsLink(NotePath())) {
+        engine::Log::Warning(NotePath() + " is a link, which the game does not follow");
+        return std::nullopt;
+    }
+    const std::optional<std::string> text = base::ReadFile(NotePath());
+    if (!text) return std::nullopt;
+    const base::Json note = base::Json::Parse(*text);
+    const std::optional<SaveFault> damage = base::ParseEnum<SaveFault>(note["damage"].Text());
+    if (!note.IsObject() || note["copy"].Text().empty() || !damage) {
+        engine::Log::Warning(fmt::format("{} is no note of a restore: {}", NotePath(), *text));
+        return std::nullopt;
+    }
+    return Restoration{.copy = note["copy"].Text(), .damage = *damage, .keptAs = note["keptAs"].Text()};
+}
+
+void SaveCopies::ForgetUntold() const {
+    if (!base::RemoveFile(NotePath())) engine::Log::Warning("Cannot remove " + NotePath());
 }
 
 std::string SaveCopies::WithinFolder(const std::string& path) const {

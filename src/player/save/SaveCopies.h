@@ -1,8 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "player/save/SaveFault.h"
 
 namespace Tavrin {
 
@@ -10,10 +13,23 @@ namespace Tavrin {
 struct Restoration {
     // The copy that the save now is: "backup", or "daily/20260103".
     std::string copy;
-    // Why the save could not be used; empty when it was missing.
-    std::string damage;
-    // Where the unusable file went; empty when there was none.
+    // Why the save could not be used.
+    SaveFault damage = SaveFault::missing;
+    // Where the unusable file went: "aside/tavrin-20260103-120000"; empty when there was none.
     std::string keptAs;
+};
+
+// The save could not be used, and its newest sound copy could not take its place. Every file is as it was.
+class RestoreFailed : public std::runtime_error {
+public:
+    RestoreFailed(Restoration planned, const std::exception& cause);
+
+    const Restoration& Planned() const { return planned_; }
+    SaveFault Cause() const { return cause_; }
+
+private:
+    Restoration planned_;
+    SaveFault cause_;
 };
 
 // The copies that the game keeps of a save, and the files beside it that it must not trust.
@@ -28,8 +44,12 @@ public:
     void KeepAsideWriteAheadLog() const;
     // Puts the newest sound copy in the place of the save, and keeps aside whatever file and journal were
     // there. Nothing is moved when no copy is sound. When the copy cannot be put in place, throws
-    // std::runtime_error naming the copy, with every file as it was.
-    std::optional<Restoration> Restore(const std::string& damage) const;
+    // RestoreFailed with every file as it was. `detail` is for the log.
+    std::optional<Restoration> Restore(SaveFault damage, const std::string& detail) const;
+    // A restore that the player has not yet been told of. It is noted beside the save before any file is
+    // moved, so that a start that ends before the player hears of it leaves it to the next.
+    std::optional<Restoration> Untold() const;
+    void ForgetUntold() const;
     // Whether the save and its copies are all files of whole pages that the key does not open, as when the
     // key phrase is not the one they were written with. False when there is no file.
     bool KeyOpensNone() const;
@@ -53,8 +73,12 @@ private:
     bool IsSound(const std::string& copy) const;
     // Makes a private copy first, so that a copy that cannot be written leaves the save where it was.
     void PutInPlace(const std::string& copy, Restoration& restoration) const;
-    // Moves a file into the folder "aside" under a name with the time, and gives the new path.
-    std::string KeepAside(const std::string& file) const;
+    // A free name in the folder "aside" for the file, with the time.
+    std::string AsidePath(const std::string& file) const;
+    // Moves a file to a path in "aside", and gives that path.
+    std::string KeepAside(const std::string& file, std::string kept = {}) const;
+    std::string NotePath() const;
+    void Note(const std::optional<Restoration>& restoration) const;
     std::string WithinFolder(const std::string& path) const;
 
     std::string save_;

@@ -57,15 +57,15 @@ void RequireWholeSave(const std::string& plainPath, size_t length) {
     SQLiteConnection save(plainPath);
     const size_t pages = std::stoull(save.ExecuteScalar("PRAGMA page_count;"));
     if (pages * std::stoull(save.ExecuteScalar("PRAGMA page_size;")) > length) {
-        throw SQLiteException::Damaged("the file is cut off");
+        throw SQLiteException::Damaged("the file is cut off", SaveFault::cutShort);
     }
     if (save.ColumnNames(ConfigInst().TableName()).empty()) {
-        throw SQLiteException::Damaged("the database is not a save");
+        throw SQLiteException::Damaged("the database is not a save", SaveFault::noGame);
     }
     // Installed, it would be found damaged at the next start, and the copies of the old save would replace
     // it.
     if (const std::string missing = DataService::MissingPart(save); !missing.empty()) {
-        throw SQLiteException::Damaged(missing);
+        throw SQLiteException::Damaged(missing, SaveFault::lacksTables);
     }
 }
 
@@ -131,7 +131,7 @@ void SaveFiles::Copy(const std::string& from, const std::string& to) {
 }
 
 void SaveFiles::RequireNoLink(const std::string& path) {
-    if (base::IsLink(path)) throw std::runtime_error(path + ": a link, which the game does not follow");
+    if (base::IsLink(path)) throw LinkInTheWay(path);
 }
 
 // A file that cannot be made plain is an error, not a result: sent as it is, it would come back from the
@@ -167,7 +167,8 @@ std::string SaveFiles::ReadDecrypted(const std::string& dbFilePath, const std::s
 }
 
 void SaveFiles::InstallDownload(std::string_view bytes, const std::string& accountKey) {
-    if (!bytes.starts_with(kPlainHeader)) throw SQLiteException::Damaged("the file is not a database");
+    if (!bytes.starts_with(kPlainHeader))
+        throw SQLiteException::Damaged("the file is not a database", SaveFault::notASave);
     const ScratchDatabase incoming(IncomingPath());
     if (std::string error; !base::WritePrivateFileAtomic(incoming.Path(), bytes, &error))
         throw std::runtime_error(error);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,13 @@ private:
     std::string path_;
 };
 
+// A link stands where a file or folder of the save belongs.
+class LinkInTheWay : public std::runtime_error {
+public:
+    explicit LinkInTheWay(const std::string& path)
+        : std::runtime_error(path + ": a link, which the game does not follow") {}
+};
+
 // Operations on whole save files, which only their owner may read. Each either finishes or throws with the
 // files as they were.
 class SaveFiles {
@@ -30,7 +38,7 @@ public:
     static std::string JournalOf(const std::string& database);
     static void Copy(const std::string& from, const std::string& to);
     // A link where a file or folder of the save belongs may lead anywhere, so the game neither follows nor
-    // replaces it. Throws std::runtime_error when the path is one.
+    // replaces it. Throws LinkInTheWay when the path is one.
     static void RequireNoLink(const std::string& path);
 
     // Turns an encrypted database into a plain one and returns its user version.

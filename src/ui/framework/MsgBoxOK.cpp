@@ -13,6 +13,13 @@ void MsgBoxOK::show(const std::string& msg, VoidDelegate onOkClick) {
     UIManager::showPanel(PanelDef::MsgBoxOK, {msg, onOkClick});
 }
 
+void MsgBoxOK::showInTurn(std::vector<std::string> messages) {
+    if (messages.empty()) return;
+    const std::string first = messages.front();
+    messages.erase(messages.begin());
+    show(first, VoidDelegate([rest = std::move(messages)] { showInTurn(rest); }));
+}
+
 void MsgBoxOK::Describe(engine::Fields& fields) {
     fields("label", label_);
     fields("btnOK", btnOK_);

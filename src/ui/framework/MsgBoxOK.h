@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ui/framework/BasePanel.h"
 
@@ -16,6 +17,8 @@ public:
     using VoidDelegate = base::Delegate<void()>;
 
     static void show(const std::string& msg, VoidDelegate onOkClick = nullptr);
+    // One message after another, so that none hides the one before.
+    static void showInTurn(std::vector<std::string> messages);
 
     void Describe(engine::Fields& fields) override;
 

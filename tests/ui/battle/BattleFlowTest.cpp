@@ -116,6 +116,7 @@ TEST_F(BattleFlowTest, ADroppedHeroIsPresentedBeforeTheResultGrantsTheRest) {
 TEST_F(BattleFlowTest, AWinThatTheSaveRefusesAtItsCommitShowsWhyAndGivesNothing) {
     AddPanel(NewCard, "NewCardPanel");
     AddText("UI.save.writeFailed", "not saved ({0})");
+    AddText("UI.save.cause.refused", "a rule refused it");
     AddText("UI.result.unsaved", "no win: {0}");
     BattleFixture::AddUnitRows(eAvatarType::hero, {.name = "recruit", .row = R"({"quality": 3})"});
     AddRow("DropTable", {{"name", "loot"}, {"hero", "recruit"}});
@@ -133,7 +134,7 @@ TEST_F(BattleFlowTest, AWinThatTheSaveRefusesAtItsCommitShowsWhyAndGivesNothing)
     EXPECT_EQ(LevelInstInfo::getStoryInst("level"), nullptr);
     TakeErrors();
     ASSERT_THAT(UIManager::OpenPanels(), ElementsAre(CombatBG, Combat, CombatResult));
-    EXPECT_EQ(Text("unsavedWin"), "no win: not saved (FOREIGN KEY constraint failed)");
+    EXPECT_EQ(Text("unsavedWin"), "no win: not saved (a rule refused it)");
     for (const char* won : {"Gold", "Experience", "Rewards", "star1", "DetailBtn"})
         EXPECT_FALSE(Shows(std::string("ResultWin/") + won)) << won;
     Click(On("WinReturnBtn"));
