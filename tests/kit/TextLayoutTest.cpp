@@ -142,6 +142,15 @@ const std::vector<Rule>& Rules() {
               "At|https://[::1]:8888|/a-b, not http://c|"},
              {"en", U"https://accounts.example.com", 10, "https://ac~|counts.exa~|mple.com|"},
          }},
+        // The line breaker alone would end these lines after a hyphen of the id.
+        {"a run in quotes without a space breaks nowhere while it fits on a line",
+         {
+             {"ja", U"以前のアカウント \"guest-7f3a-e5b8-0042\" のセーブデータ", 24,
+              "以前のアカウント|\"guest-7f3a-e5b8-0042\" の|セーブデータ|"},
+             {"en", U"The id \"guest-ab12-cd34\" is kept", 18, "The id|\"guest-ab12-cd34\"|is kept|"},
+             {"en", U"The \"long-winded and-hyphenated\" way", 18, "The \"long-winded|and-hyphenated\"|way|"},
+             {"en", U"\"guest-7f3a-e5b8-0042\"", 12, "\"guest-7f3a-|e5b8-0042\"|"},
+         }},
     };
     return rules;
 }

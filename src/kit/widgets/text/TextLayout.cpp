@@ -314,6 +314,22 @@ void KeepAddressesWhole(std::u32string_view text, size_t begin, size_t end, floa
     }
 }
 
+// A run in straight double quotes with no space in it, such as a user id, is quoted as it is written: it
+// breaks nowhere while it fits on a line.
+void KeepQuotedRunsWhole(std::u32string_view text, size_t begin, size_t end, float maxWidth,
+                         const CharacterWidth& widthOf, std::vector<size_t>& opportunities) {
+    const std::u32string_view paragraph = text.substr(0, end);
+    for (size_t open = paragraph.find(U'"', begin); open != paragraph.npos;) {
+        const size_t close = paragraph.find(U'"', open + 1);
+        if (close == paragraph.npos) return;
+        const std::u32string_view quoted = paragraph.substr(open, close + 1 - open);
+        if (quoted.find_first_of(U" \u3000") == quoted.npos &&
+            FitsOnALine(open, close + 1, maxWidth, widthOf))
+            DropOpportunitiesInside(open, close + 1, opportunities);
+        open = paragraph.find(U'"', close + 1);
+    }
+}
+
 class ParagraphBreaker {
 public:
     ParagraphBreaker(std::u32string_view text, size_t begin, size_t end, const CharacterWidth& widthOf,
@@ -408,6 +424,7 @@ std::vector<TextLine> BreakParagraph(std::u32string_view text, size_t begin, siz
     std::vector<size_t> opportunities = BreakOpportunities(text, begin, end, rules.language);
     KeepPhrasesWhole(text, begin, end, maxWidth, widthOf, rules.keptWhole, opportunities);
     KeepAddressesWhole(text, begin, end, maxWidth, widthOf, opportunities);
+    KeepQuotedRunsWhole(text, begin, end, maxWidth, widthOf, opportunities);
     std::vector<size_t> betweenWords = opportunities;
     std::erase_if(betweenWords, WordSplits(text, begin, end, rules.language));
     const bool splitsNoWord = betweenWords.size() == opportunities.size();
