@@ -61,6 +61,7 @@ constexpr Mistake kMistakes[] = {
      "UI.cancel in cht has \U000F0000 (U+F0000), which no font draws"},
     {"Localization", "UI.diff.hard", "chs", "(困难)", "UI.diff.hard in chs has a half-width \"(\""},
     {"Localization", "Unit.guanyu", "jp", "Guan Yu", "Unit.guanyu in jp is the English text"},
+    {"Localization", "UI.Money.NotEnough", "chs", "金币不足", "ends with \"。\" in cht but not in chs"},
     {"Localization", "UI.ready.duigong", "en", "Field battle",
      "says \"Field battle\" where the glossary names the word \"Duel\""},
     {"Localization", "UI.card.expGain", "en", "Exp+{0}", "UI.card.expGain in en says \"Exp\""},
