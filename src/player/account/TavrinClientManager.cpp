@@ -337,9 +337,10 @@ void TavrinClientManager::TellIfSaveLeftBehind(const std::optional<AccountInfo>&
     engine::Log::Warning(
         base::Format("The account server now names the user id {0} for this device, not {1}; {2} is kept",
                      Quoted(account.Key()), Quoted(previous->Key()), folder));
-    // The folder is named after the earlier user id, in the data folder.
-    MsgBox::show(LocalizationInfo::getTextWithParam("UI.login.otherAccount",
-                                                    {Quoted(account.Key()), Quoted(previous->Key())}));
+    // The folder is named after the earlier user id, in the data folder, so both ids are told whole: each has
+    // passed as a folder name, which bounds its length.
+    MsgBox::show(LocalizationInfo::getTextWithParam(
+        "UI.login.otherAccount", {QuotedWhole(account.Key()), QuotedWhole(previous->Key())}));
 }
 
 void TavrinClientManager::AfterLogin() {
@@ -489,7 +490,11 @@ void TavrinClientManager::TellIfNoAnswer(const engine::WebRequest& request) {
 }
 
 std::string TavrinClientManager::Quoted(std::string_view text) {
-    return '"' + base::Utf8Shortened(text, kMostQuotedCharacters) + '"';
+    return QuotedWhole(base::Utf8Shortened(text, kMostQuotedCharacters));
+}
+
+std::string TavrinClientManager::QuotedWhole(std::string_view text) {
+    return '"' + std::string(text) + '"';
 }
 
 void TavrinClientManager::TellUnusableAnswer(const std::string& reason) {
