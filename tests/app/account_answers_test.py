@@ -160,11 +160,19 @@ class AccountAnswersTest(unittest.TestCase):
                                   f"until MsgBoxOK/label {TOLD_WITHIN_SECONDS} {notice}\n" + COME_BACK,
                                   self.serve(kind))
 
-    def test_a_server_whose_certificate_is_not_trusted_is_told_in_the_games_words(self):
+    def test_a_server_whose_certificate_is_not_trusted_is_told_as_no_fault_of_the_connection(self):
         settings = [setting for setting in self.serve("http500") if not setting.startswith("caFile=")]
-        notice = unreachable("a secure connection could not be made")
-        self.assert_plays(self.new_player(), f"until MsgBoxOK/label {TOLD_WITHIN_SECONDS} {notice}\n" + NO_WAY_IN,
-                          settings)
+        notices = {"en_US": "The identity of the account server * could not be verified, so the game sent it "
+                            "nothing. This is not a problem with your connection. Please try again later.",
+                   "zh_CN": "无法验证账号服务器 * 的身份*", "zh_TW": "無法驗證帳號伺服器 * 的身分*",
+                   "ja_JP": "アカウントサーバー * が本物であることを確認できなかった*",
+                   "es_ES": "No se pudo verificar la identidad del servidor de cuentas *",
+                   "ko_KR": "계정 서버 *의 신원을 확인하지 못해*"}
+        for locale, notice in notices.items():
+            with self.subTest(locale):
+                told = f"set locale {locale}\nuntil MsgBoxOK/label {TOLD_WITHIN_SECONDS} {notice}\nwait 1\nfits\n"
+                self.assert_plays(self.new_player(), told + NO_WAY_IN, settings)
+        self.assertEqual(self.routes_asked(self.address), [])
 
     def test_a_code_written_as_text_is_read_as_its_number(self):
         self.assert_plays(self.new_player(), AS_GUEST + "until ContinueBtn 5 New Game\nabsent MsgBoxOK\n",

@@ -62,6 +62,8 @@ constexpr Mistake kMistakes[] = {
     {"Localization", "UI.diff.hard", "chs", "(困难)", "UI.diff.hard in chs has a half-width \"(\""},
     {"Localization", "Unit.guanyu", "jp", "Guan Yu", "Unit.guanyu in jp is the English text"},
     {"Localization", "UI.Money.NotEnough", "chs", "金币不足", "ends with \"。\" in cht but not in chs"},
+    {"Localization", "UI.error.answer.versionUnreadable", "kr", "버전 {0}을(를) 읽을 수 없음",
+     "leaves the particle (를) to the reader"},
     {"Localization", "UI.ready.duigong", "en", "Field battle",
      "says \"Field battle\" where the glossary names the word \"Duel\""},
     {"Localization", "UI.card.expGain", "en", "Exp+{0}", "UI.card.expGain in en says \"Exp\""},

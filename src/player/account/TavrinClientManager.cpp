@@ -95,8 +95,8 @@ bool WasUnanswered(const engine::WebRequest& request) {
 engine::HttpFault NoAnswer(const engine::WebRequest& request) {
     using engine::HttpFault;
     const HttpFault fault = request.Fault();
-    const bool told =
-        fault == HttpFault::timedOut || fault == HttpFault::noConnection || fault == HttpFault::notTrusted;
+    const bool told = fault == HttpFault::timedOut || fault == HttpFault::noConnection ||
+                      fault == HttpFault::notTrusted || fault == HttpFault::noSecureConnection;
     return told ? fault : HttpFault::connectionLost;
 }
 
@@ -478,8 +478,11 @@ void TavrinClientManager::TellIfNoAnswer(const engine::WebRequest& request) {
     // The transport's own words go to the log; the player reads why in the game's.
     if (WasUnanswered(request)) {
         engine::Log::Warning(base::Format("No answer from {0}: {1}", request.Url(), request.Error()));
-        const std::string why =
-            LocalizationInfo::getText("UI.error.noAnswer." + base::EnumName(NoAnswer(request)));
+        const engine::HttpFault fault = NoAnswer(request);
+        // Nothing that the player does to the connection helps a server that is not the one it claims to be.
+        if (fault == engine::HttpFault::notTrusted)
+            return MsgBox::show(LocalizationInfo::getTextWithParam("UI.error.unverifiedAt", {serverURL()}));
+        const std::string why = LocalizationInfo::getText("UI.error.noAnswer." + base::EnumName(fault));
         return MsgBox::show(LocalizationInfo::getTextWithParam("UI.error.unreachableAt", {serverURL(), why}));
     }
     base::Json reply;

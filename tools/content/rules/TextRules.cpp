@@ -94,6 +94,19 @@ void CheckChineseSentencesEndAlike(TableChecker& check, const SourceRow& text) {
     }
 }
 
+// Korean fits a particle to the word before it. A blank takes one after the noun that names it, in brackets
+// (버전({0})을), never both forms of the particle ({0}을(를)).
+void CheckKoreanParticlesAreChosen(TableChecker& check, const SourceRow& text) {
+    static constexpr std::string_view kBothForms[] = {"(이)", "(가)", "(을)", "(를)", "(은)",
+                                                      "(는)", "(으)", "(과)", "(와)"};
+    for (const std::string_view form : kBothForms) {
+        if (text["kr"].find(form) == std::string::npos) continue;
+        check.Expect(false, text,
+                     fmt::format("{} in kr leaves the particle {} to the reader", text["name"], form));
+        return;
+    }
+}
+
 // Text copied from English into a language of other letters has not been translated, unless the row's column
 // "asEnglish" names the language.
 void CheckNoEnglishIsLeft(TableChecker& check, const SourceRow& text) {
@@ -172,6 +185,7 @@ void CheckTexts(TableChecker& check) {
         CheckTheFontsDrawIt(check, text);
         CheckFullWidthPunctuation(check, text);
         CheckChineseSentencesEndAlike(check, text);
+        CheckKoreanParticlesAreChosen(check, text);
         CheckNoEnglishIsLeft(check, text);
         for (const auto& [language, glossary] : glossaries)
             CheckTheGlossaryIsKept(check, text, language, glossary);
