@@ -160,11 +160,19 @@ class AccountAnswersTest(unittest.TestCase):
                                   f"until MsgBoxOK/label {TOLD_WITHIN_SECONDS} {notice}\n" + COME_BACK,
                                   self.serve(kind))
 
-    def test_a_server_whose_certificate_is_not_trusted_is_told_in_the_games_words(self):
+    def test_a_server_whose_certificate_is_not_trusted_is_told_as_no_fault_of_the_connection(self):
         settings = [setting for setting in self.serve("http500") if not setting.startswith("caFile=")]
-        notice = unreachable("a secure connection could not be made")
-        self.assert_plays(self.new_player(), f"until MsgBoxOK/label {TOLD_WITHIN_SECONDS} {notice}\n" + NO_WAY_IN,
-                          settings)
+        notices = {"en_US": "The identity of the account server * could not be verified, so the game sent it "
+                            "nothing. This is not a problem with your connection. Please try again later.",
+                   "zh_CN": "无法验证账号服务器 * 的身份*", "zh_TW": "無法驗證帳號伺服器 * 的身分*",
+                   "ja_JP": "アカウントサーバー * が本物であることを確認できなかった*",
+                   "es_ES": "No se pudo verificar la identidad del servidor de cuentas *",
+                   "ko_KR": "계정 서버 *의 신원을 확인하지 못해*"}
+        for locale, notice in notices.items():
+            with self.subTest(locale):
+                told = f"set locale {locale}\nuntil MsgBoxOK/label {TOLD_WITHIN_SECONDS} {notice}\nwait 1\nfits\n"
+                self.assert_plays(self.new_player(), told + NO_WAY_IN, settings)
+        self.assertEqual(self.routes_asked(self.address), [])
 
     def test_a_code_written_as_text_is_read_as_its_number(self):
         self.assert_plays(self.new_player(), AS_GUEST + "until ContinueBtn 5 New Game\nabsent MsgBoxOK\n",
@@ -271,6 +279,17 @@ class AccountAnswersTest(unittest.TestCase):
                                   "until ContinueBtn 5 New Game\nrestart\nuntil ContinueBtn 10 New Game\n"
                                   "absent MsgBoxOK\n", self.serve(kind))
                 self.assertTrue((save / "tavrin").exists())
+
+    def test_long_user_ids_are_told_whole_where_they_name_a_folder(self):
+        earlier, now = "guest-7f3a9c21-e5b8-4d06-a1c2-f9e8d7b6a5c4-0042", "player-" + "0042" * 10
+        for locale in LOCALES:
+            with self.subTest(locale):
+                data = self.new_player()
+                self.assert_plays(data, f"set locale {locale}\n{AS_GUEST}until ContinueBtn 5\nclick ContinueBtn\n"
+                                  "until HomePanel\n", self.serve("id=" + earlier))
+                self.assertTrue((data / earlier / "tavrin").exists())
+                self.assert_plays(data, f'until MsgBoxOK/label 10 *"{now}"*"{earlier}"*\nwait 1\nfits\n',
+                                  self.serve("id=" + now))
 
     def test_a_server_that_lets_no_guest_in_says_so(self):
         for version in ("99.0", "1.0.0"):

@@ -356,6 +356,42 @@ class LinksTest(PlayedFolder):
                 self.assertEqual(os.readlink(copy), str(self.mine / "file"))
                 self.assertEqual(self.files_of_mine(), {"file": (b"my notes", 0o644)})
 
+    def test_a_restore_reads_no_copy_through_a_link(self):
+        none_sound = ("allow the save is missing\nuntil ContinueBtn 10\nclick ContinueBtn\n"
+                      "until MsgBoxOK 10 Your save cannot be used (the file is missing), and none of its copies is "
+                      "sound*\nabsent HomePanel\n")
+        restored_from_backup = TOLD_AND_BACK.format(told="*missing*restored*backup*", gold=GOLD)
+        # Whether the daily folder is the link, rather than the day's copy; and whether the other copies are gone.
+        cases = {
+            "a daily copy, beside sound copies": (False, False, restored_from_backup),
+            "a daily copy, the only one": (False, True, none_sound),
+            "the daily folder, with the only copy": (True, True, none_sound),
+        }
+        for name, (folder, only, script) in cases.items():
+            with self.subTest(name):
+                self.setUp()
+                linked = self.daily.parent if folder else self.daily
+                # The player's copy looks written later than any of the game's, and holds other gold.
+                newer = self.account / "newer"
+                shutil.copy(self.save, newer)
+                query(newer, "UPDATE ItemInst SET count = 4321 WHERE name = 'jinbi';\nPRAGMA user_version = 99;")
+                newer.rename(self.mine / self.daily.name)
+                shutil.rmtree(linked) if linked.is_dir() else linked.unlink()
+                linked.symlink_to(self.mine if folder else self.mine / self.daily.name)
+                self.save.unlink()
+                if only:
+                    self.backup.unlink()
+                    (self.account / "tavrin.tmp").unlink()
+                before = self.files_of_mine()
+
+                self.start(script)
+                self.assertEqual(self.files_of_mine(), before)
+                self.assertTrue(linked.is_symlink())
+                if only:
+                    self.assertFalse(self.save.exists())
+                else:
+                    self.expect_the_battle_everywhere()
+
     def test_an_aside_link_keeps_a_damaged_save_in_its_place(self):
         self.account.joinpath("aside").symlink_to(self.mine)
         self.save.write_bytes(b"x" * 4096)

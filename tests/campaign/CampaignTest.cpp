@@ -12,6 +12,7 @@
 #include "data/records/skill/SkillEffectInfo.h"
 #include "data/records/spawn/TavrinSpawnerInfo.h"
 #include "data/records/unit/HeroInfo.h"
+#include "player/records/HeroGroupInstInfo.h"
 #include "player/records/TreasureInstInfo.h"
 #include "ui/battle/combat/CombatPanel.h"
 #include "ui/battle/hand/BattleHand.h"
@@ -86,6 +87,27 @@ TEST_F(CampaignTest, ABattleEndsTheSameWayAtEverySpeed) {
                 EXPECT_EQ(outcomes[i].seconds, outcomes[0].seconds);
             }
         }
+    }
+}
+
+// The first Wei deck is no match for the northern keeps. Held in the keep's lane, neither taking the keep nor
+// letting 15 through, it used to stand there until the clock ran out; the garrison that comes out late, and a
+// keep that can be broken, settle nine in ten of those battles before the last tenth of their time. Each
+// battle starts from a new game, so that one seed's battle does not change the next.
+TEST_F(CampaignTest, TheFirstDeckIsNotHeldAtANorthernKeepUntilItsTimeRunsOut) {
+    constexpr float kSettledShare = 0.9f;
+    const int seeds = kSampleOnly ? 2 : 10;
+    for (const char* level : {"wei2_1", "wei2_3"}) {
+        const float limit = static_cast<float>(LevelInfo::datasByName()[level]->durTime());
+        int settled = 0;
+        for (int seed = 1; seed <= seeds; ++seed) {
+            TearDown();
+            SetUp();
+            Bring(HeroGroupInstInfo::GetDefaultHeroGroup(ECampType::wei)->listCardNames());
+            engine::Random::Seed(seed);
+            settled += AutoBattle(level, kNormalSpeed).seconds < kSettledShare * limit;
+        }
+        EXPECT_GE(settled, seeds - 1) << level;
     }
 }
 

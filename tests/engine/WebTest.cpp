@@ -129,6 +129,15 @@ TEST_F(WebTest, AFailureTellsWhetherTheServerAnsweredAndWhy) {
     }
 }
 
+// A handshake may break on the way, as a connection may: that is no server whose certificate failed.
+TEST_F(WebTest, AServerThatSpeaksNoTlsIsNoUntrustedOne) {
+    OneShotServer server("", kFine);
+    const std::string url = "https" + server.Url().substr(server.Url().find(':'));
+    const WebRequest request = Finished(WebRequest::Get(url));
+    EXPECT_EQ(request.Status(), 0);
+    EXPECT_EQ(request.Fault(), HttpFault::noSecureConnection) << request.Error();
+}
+
 TEST_F(WebTest, FilesAndServicesAnswerButNotAtOnce) {
     const std::string path = base::JoinPath(Application::DataFolder(), "a 100%.txt");
     ASSERT_TRUE(base::WriteFileAtomic(path, "stored"));

@@ -90,7 +90,7 @@ const std::vector<Rule>& Rules() {
          }},
         // Breaking at any opportunity would end these lines at 結|束, 戰|鬥, 保|存, 能|量, 需|要, 點|擊,
         // 使|用者, 顆|星, 引|路, 战|斗, 获|得, 十三|篇, 手に|入ります, 最高|記録, クラウド|上, 낼|수,
-        // 적|막사.
+        // 적|막사, 찾을|수.
         {"lines break between words wherever the paragraph keeps its number of lines so",
          {
              {"zh-Hant", U"現在撤退，戰鬥將直接結束，不會獲得任何獎勵。", 20,
@@ -124,9 +124,32 @@ const std::vector<Rule>& Rules() {
               "카드를 라인에 끌어다|놓으면 카드를|낼 수 있습니다.|"},
              {"ko", U"시간이 다 되기 전에 중앙 라인의 적 막사를 무너뜨리십시오.", 11,
               "시간이 다 되기 전에|중앙 라인의|적 막사를|무너뜨리십시오.|"},
+             {"ko", U"주소를 찾을 수 없거나", 8, "주소를|찾을 수 없거나|"},
              // Between words only, this would take five lines.
              {"ja", U"勝利するたびに最大3つの星を獲得でき、最高記録が残ります。", 8,
               "勝利するたびに|最大3つの星を|獲得でき、最高|記録が残ります。|"},
+         }},
+        // The line breaker alone would end these lines at https://|.
+        {"an address breaks nowhere while it fits on a line, and else only before a slash of its path",
+         {
+             {"ja", U"アカウントサーバー https://accounts.example.com:8888 に接続できませんでした", 36,
+              "アカウントサーバー|https://accounts.example.com:8888 に|接続できませんでした|"},
+             {"ko", U"계정 서버에 연결할 수 없었습니다: https://accounts.example.com:8888 (주소를", 36,
+              "계정 서버에 연결할 수 없었습니다:|https://accounts.example.com:8888|(주소를|"},
+             {"en", U"Open (https://example.com/tavrin/games).", 24,
+              "Open|(https://example.com|/tavrin/games).|"},
+             {"en", U"At https://[::1]:8888/a-b, not http://c", 20,
+              "At|https://[::1]:8888|/a-b, not http://c|"},
+             {"en", U"https://accounts.example.com", 10, "https://ac~|counts.exa~|mple.com|"},
+         }},
+        // The line breaker alone would end these lines after a hyphen of the id.
+        {"a run in quotes without a space breaks nowhere while it fits on a line",
+         {
+             {"ja", U"以前のアカウント \"guest-7f3a-e5b8-0042\" のセーブデータ", 24,
+              "以前のアカウント|\"guest-7f3a-e5b8-0042\" の|セーブデータ|"},
+             {"en", U"The id \"guest-ab12-cd34\" is kept", 18, "The id|\"guest-ab12-cd34\"|is kept|"},
+             {"en", U"The \"long-winded and-hyphenated\" way", 18, "The \"long-winded|and-hyphenated\"|way|"},
+             {"en", U"\"guest-7f3a-e5b8-0042\"", 12, "\"guest-7f3a-|e5b8-0042\"|"},
          }},
     };
     return rules;

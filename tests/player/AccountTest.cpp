@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "base/Crypto.h"
@@ -13,6 +15,7 @@
 #include "player/records/ItemInstInfo.h"
 #include "player/save/DBManager.h"
 #include "player/save/DataService.h"
+#include "player/save/SQLiteConnection.h"
 #include "player/save/SaveFiles.h"
 
 namespace Tavrin::test {
@@ -213,6 +216,45 @@ TEST_F(Account, TheDailyCopyIsUploadedUnlessTheServerHasIt) {
         EXPECT_EQ(Client().account()->lastFileName, uploaded);
     }
     EXPECT_FALSE(requests.back().form->Find("filename"));
+}
+
+// With no save open, the query of the server's copies sends the save itself, as the transfer does; neither
+// sends what a link in its place leads to.
+TEST_F(Account, TheSaveIsSentOnlyWhenItIsNoLink) {
+    namespace fs = std::filesystem;
+    const std::string mine = engine::Application::DataFolder() + "/mine";
+    ASSERT_TRUE(base::CreateFolders(mine) && base::CreateFolders(DataService::DBFileDir()));
+    SQLiteConnection(mine + "/tavrin", DataService::GenerateDBKey(kUser)).SetUserVersion(7);
+    const auto minesBefore = base::ReadFile(mine + "/tavrin");
+    fs::create_symlink(mine + "/tavrin", DataService::DBFilePath());
+    SetServerTime(DateTime(2026, 1, 3, 13));
+    Reply("/save/status", R"({"files": []})");
+    ReplyData("/save/upload", R"({"lastSaveTime": 1767441600000, "lastFileName": "20260103"})");
+    const auto sent = [&](const std::function<void()>& start) {
+        requests.clear();
+        start();
+        Pass(1);
+        std::vector<std::string> files;
+        for (const auto& request : requests) {
+            for (const auto& field : request.form->Fields()) {
+                if (field.IsFile()) files.push_back(field.fileName);
+            }
+        }
+        return files;
+    };
+    const auto query = [&] { Client().StartRoutine(Client().AfterLoginCoroutine()); };
+
+    EXPECT_THAT(sent(query), testing::IsEmpty());
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    EXPECT_THAT(sent(&TavrinClientManager::transferDBFile), testing::IsEmpty());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("tavrin: a link, which the game does not follow")));
+    EXPECT_FALSE(base::FileExists(engine::Application::DataFolder() + "/upload.sqlite3"));
+    EXPECT_TRUE(base::IsLink(DataService::DBFilePath()));
+    EXPECT_EQ(base::ReadFile(mine + "/tavrin"), minesBefore);
+
+    fs::remove(DataService::DBFilePath());
+    fs::copy_file(mine + "/tavrin", DataService::DBFilePath());
+    EXPECT_THAT(sent(query), ElementsAre("tavrin"));
 }
 
 TEST_F(Account, SupportGetsEveryReadableFileOfTheFolder) {

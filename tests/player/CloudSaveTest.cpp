@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "assets/UpdateChecker.h"
@@ -79,18 +80,35 @@ protected:
 
     static std::string OpenSavePath() { return DBManager::GetDataService()->DbFilePath(); }
 
-    // The names of the files that the daily upload sends.
-    std::vector<std::string> UploadDaily() {
+    // The field of each file that the uploads begun by `start` send to the route.
+    std::vector<std::string> Sent(const std::function<void()>& start,
+                                  const std::string& route = "/save/upload",
+                                  const std::string& field = "file") {
         const int before = AskPeer("/peer/requests").Size();
-        Client().UploadDailyDBFilesImpl();
+        start();
         while (engine::WebRequest::AnyOnNetwork() || engine::Application::IsBusy()) Settle();
         const Json requests = AskPeer("/peer/requests");
         std::vector<std::string> sent;
         for (int i = before; i < requests.Size(); ++i) {
-            if (requests[i]["route"].Text() == "/save/upload")
-                sent.push_back(requests[i]["fields"]["file"].Text());
+            if (requests[i]["route"].Text() == route) sent.push_back(requests[i]["fields"][field].Text());
         }
         return sent;
+    }
+
+    std::vector<std::string> UploadDaily() {
+        return Sent([] { Client().UploadDailyDBFilesImpl(); });
+    }
+
+    // The files that the query of the server's copies sends, on the server's day 2026-01-03.
+    std::vector<std::string> QueryDaily() {
+        return Sent([] { Client().StartRoutine(Client().AfterLoginCoroutine()); });
+    }
+
+    // A folder outside the account's, where the player keeps files of their own.
+    static std::string Mine() {
+        const std::string mine = engine::Application::DataFolder() + "/mine";
+        EXPECT_TRUE(base::CreateFolders(mine));
+        return mine;
     }
 
     std::optional<PeerProcess> peer;
@@ -212,8 +230,7 @@ TEST_F(CloudSave, SupportGetsTheWholeFolderAndCanSendASaveBack) {
 TEST_F(CloudSave, TheDailyUploadSendsOnlyTheGamesOwnCopiesAndFollowsNoLink) {
     namespace fs = std::filesystem;
     const std::string daily = DataService::DailyBackupDirectory();
-    const std::string mine = engine::Application::DataFolder() + "/mine";
-    ASSERT_TRUE(base::CreateFolders(mine));
+    const std::string mine = Mine();
     fs::copy_file(DataService::DBFilePath(), mine + "/20260101");
     ASSERT_TRUE(base::WriteFileAtomic(mine + "/20260102", "my notes"));
     const auto minesBefore = base::ListFiles(mine);
@@ -227,6 +244,52 @@ TEST_F(CloudSave, TheDailyUploadSendsOnlyTheGamesOwnCopiesAndFollowsNoLink) {
     EXPECT_THAT(UploadDaily(), testing::IsEmpty());
     EXPECT_EQ(base::ListFiles(mine), minesBefore);
     EXPECT_EQ(base::ReadFile(mine + "/20260102"), "my notes");
+}
+
+// The server lacks the day's copy: only the game's own copy of that day goes, whatever lies in its place.
+TEST_F(CloudSave, TheDaysCopyIsSentOnlyWhenTheGameMadeIt) {
+    namespace fs = std::filesystem;
+    Client().AfterLogin();
+    Settle();
+    const std::string daily = DataService::DailyBackupDirectory();
+    const std::string today = daily + "/20260103";
+    const std::string mine = Mine();
+    fs::rename(today, mine + "/20260103");
+    ASSERT_TRUE(base::WriteFileAtomic(mine + "/notes", "my notes"));
+    const auto minesBefore = base::ListFiles(mine);
+
+    fs::create_symlink(mine + "/20260103", today);
+    EXPECT_THAT(QueryDaily(), testing::IsEmpty());
+    EXPECT_TRUE(base::IsLink(today));
+    fs::remove(today);
+    fs::copy_file(mine + "/notes", today);
+    EXPECT_THAT(QueryDaily(), testing::IsEmpty());
+    fs::remove_all(daily);
+    fs::create_symlink(mine, daily);
+    EXPECT_THAT(QueryDaily(), testing::IsEmpty());
+    EXPECT_EQ(base::ListFiles(mine), minesBefore);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+    fs::remove(daily);
+    ASSERT_TRUE(base::CreateFolders(daily));
+    fs::copy_file(mine + "/20260103", today);
+    EXPECT_THAT(QueryDaily(), ElementsAre("20260103"));
+}
+
+// Support gets every file of the account's folder, and nothing that a link there leads to.
+TEST_F(CloudSave, TheSupportUploadFollowsNoLink) {
+    namespace fs = std::filesystem;
+    const std::string mine = Mine();
+    fs::copy_file(DataService::DBFilePath(), mine + "/tavrin");
+    const auto minesBefore = base::ListFiles(mine);
+    fs::create_symlink(mine, DataService::DBFileDir() + "/elsewhere");
+    fs::create_symlink(mine + "/tavrin", DataService::DBFileDir() + "/linked");
+    fs::create_symlink(mine, DataService::DailyBackupDirectory() + "/inner");
+
+    EXPECT_THAT(Sent([] { Client().UploadDBFileDir(nullptr, nullptr); }, "/save/support/upload", "filename"),
+                ElementsAre("backup", "tavrin", "tavrin.tmp", "daily/20260103"));
+    EXPECT_EQ(base::ListFiles(mine), minesBefore);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(CloudSave, ACertificateOfAnotherAuthorityIsRefused) {

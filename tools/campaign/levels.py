@@ -1,6 +1,7 @@
 """Level and what a battle needs: buildings, waves, the enemy's budget, dialogue, and the unify mode's stages."""
 
 import re
+from collections import Counter
 from typing import NamedTuple
 
 import rewards
@@ -72,17 +73,22 @@ def stars_at(level):
     return min(level // LEVELS_PER_STAR, units.MAX_STAR)
 
 
-def add_spawner(campaign, battle, unit, side, lane, score=0, boss=False):
-    name = f"{battle.name}_{unit}_{lane}"
+def add_spawner(
+    campaign, battle, unit, side, lane, score=0, boss=False, level=None, count=1, times=1, every=-1, name=None
+):
+    """One unit, or with `every` a batch of `count` every that many seconds, `times` over (-1: until the end)."""
+    name = name or f"{battle.name}_{unit}_{lane}"
+    level = level or battle.level
     campaign.add(
-        "Spawner", battle, name=name, faction=side, score=score, boss=boss, mustSpawn=True, numPerTime=1, times=1,
-        durTime=-1, avatarNames=unit, avatarTables="monster", avatarLevels=battle.level,
-        avatarStars=stars_at(battle.level), avatarQualitys=1,
+        "Spawner", battle, name=name, faction=side, score=score, boss=boss, mustSpawn=True, numPerTime=count,
+        times=times, durTime=every, avatarNames=unit, avatarTables="monster", avatarLevels=level,
+        avatarStars=stars_at(level), avatarQualitys=1,
     )
     return name
 
 
-def home_buildings(campaign, battle, side, buildings):
+def home_buildings(campaign, battle, side, buildings, keep_level=None):
+    """The enemy's keep, the building of the middle lane, may stand at a level of its own."""
     mode = MODES[battle.mode]
     entries = []
     for lane, building in enumerate(buildings, 1):
@@ -90,12 +96,41 @@ def home_buildings(campaign, battle, side, buildings):
             # A defender's stars follow the weakest gate, so a battle must not outlast any of them.
             decisive = lane == MIDDLE_LANE or battle.mode == "shou"
             unit = units.building_name(building, side)
-            entries.append(f"{add_spawner(campaign, battle, unit, side, lane, mode.score * decisive)}|{lane}")
+            level = keep_level if side == "evil" and lane == MIDDLE_LANE else None
+            spawner = add_spawner(campaign, battle, unit, side, lane, mode.score * decisive, level=level)
+            entries.append(f"{spawner}|{lane}")
     return entries
 
 
-def add_waves(campaign, battle):
-    """The outworks stand from the start and belong to whoever has walls to defend; the boss comes later."""
+def sallies_of(campaign, battle, sally):
+    """The waves of the keep's garrison, one from each of the sally's times on: `batches` of its troops, `every`
+    so many seconds."""
+    soldiers = units.soldiers_of(campaign, battle.army)
+    troops = Counter(f"{battle.army}_{troop}" for troop in sally.troops.split())
+    for troop in troops:
+        if troop not in soldiers:
+            raise sally.error(f'"{troop}" is not a soldier of the {battle.army} army')
+    every, batches = sally.number("every"), int(sally.number("batches"))
+    if every <= 0 or batches <= 0:
+        raise sally.error("every and batches must be above 0")
+    waves = []
+    for number, seconds in enumerate(sally.seconds.split(), 1):
+        if not seconds.isdigit():
+            raise sally.error(f'seconds holds "{seconds}", not a whole number of seconds')
+        spawners = [
+            add_spawner(
+                campaign, battle, troop, "evil", MIDDLE_LANE, count=count, times=batches, every=every,
+                name=f"{battle.name}_sally{number}_{troop}",
+            )
+            for troop, count in troops.items()
+        ]
+        waves.append((int(seconds), [f"{spawner}|0|{MIDDLE_LANE}" for spawner in spawners]))
+    return waves
+
+
+def add_waves(campaign, battle, sally=None):
+    """The outworks stand from the start and belong to whoever has walls to defend; the boss comes later, and a
+    keep held to the last sends out its garrison."""
     side = "player" if battle.mode == "shou" else "evil"
     works = []
     for entry in battle.works.split():
@@ -107,6 +142,8 @@ def add_waves(campaign, battle):
         boss = units.enemy_general(campaign, battle, battle.boss, boss=True)
         spawner = add_spawner(campaign, battle, boss, "evil", MIDDLE_LANE, boss=True)
         waves.append((BOSS_DELAY, [f"{spawner}|0|{MIDDLE_LANE}"]))
+    if sally:
+        waves += sallies_of(campaign, battle, sally)
     for number, (delay, spawners) in enumerate(waves, 1):
         campaign.add("SpawnerWave", battle, level=battle.name, wave=number, times=1, wavedelay=delay, spawners=spawners)
 
@@ -127,8 +164,9 @@ def add_army(campaign, battle):
     )
 
 
-def add_level(campaign, battle, key, **cells):
-    """Adds a battle's row, buildings and waves. Its texts are kept under `key`, which difficulties share."""
+def add_level(campaign, battle, key, sally=None, keep_level=None, **cells):
+    """Adds a battle's row, buildings and waves. Its texts are kept under `key`, which difficulties share; a sally
+    (sallies.tsv) sends out the keep's garrison, and the keep stands at `keep_level`."""
     mode = battle.choose(MODES, battle.mode)
     about = battle.text("about") if battle.about_en else campaign.phrase(f"goal.{battle.mode}")
     own = {
@@ -138,10 +176,10 @@ def add_level(campaign, battle, key, **cells):
         "locName": campaign.say(f"Level.{key}", battle.text(), battle),
         "desc": campaign.say(f"Level.{key}.about", about, battle),
         "buildingPlayer": home_buildings(campaign, battle, "player", mode.own_buildings),
-        "buildingMonster": home_buildings(campaign, battle, "evil", mode.enemy_buildings),
+        "buildingMonster": home_buildings(campaign, battle, "evil", mode.enemy_buildings, keep_level),
     }
     campaign.add("Level", battle, **(own | cells))
-    add_waves(campaign, battle)
+    add_waves(campaign, battle, sally)
 
 
 def add_story(campaign):
@@ -149,6 +187,11 @@ def add_story(campaign):
     highest enemy level met so far in its chain, so a finale with a weaker enemy pays no less than the battle
     before it, and a chapter drops at most one grade above the chapter before it, so that none is skipped."""
     last_of_camp, highest, grades, chapters, opened, ceiling = {}, {}, {}, {}, {}, {}
+    sallies = campaign.by_name("sallies")
+    battles = campaign.by_name("story")
+    for sally in sallies.values():
+        if sally.name not in battles:
+            raise sally.error(f'"{sally.name}" is not a story battle')
     for difficulty in DIFFICULTIES:
         for number, source in enumerate(campaign["story"]):
             place = re.fullmatch(r"([a-z]+)(\d+)_(\d+)", source.name)
@@ -164,9 +207,11 @@ def add_story(campaign):
                 opened[camp] = (chapter, difficulty)
                 ceiling[camp] = grades.get(camp, rewards.FIRST_GRADE - 1) + 1
             grades[camp] = min(rewards.grade_at(highest[camp]), ceiling[camp])
+            sally = sallies.get(source.name)
+            keep_level = level_on(difficulty, sally.number("keep")) if sally and sally.keep else None
             add_level(
-                campaign, battle, source.name, type="story", camp=camp, chapter=chapter, section=section,
-                diff=difficulty.number, preLevel=last_of_camp.get(camp),
+                campaign, battle, source.name, sally, keep_level, type="story", camp=camp, chapter=chapter,
+                section=section, diff=difficulty.number, preLevel=last_of_camp.get(camp),
                 **rewards.story_prize(campaign, battle, number, difficulty.number, highest[camp], grades[camp]),
             )
             add_army(campaign, battle)

@@ -176,9 +176,10 @@ private:
             case CURLE_COULDNT_RESOLVE_PROXY:
             case CURLE_COULDNT_CONNECT: return HttpFault::noConnection;
             case CURLE_PEER_FAILED_VERIFICATION:
-            case CURLE_SSL_CONNECT_ERROR:
-            case CURLE_SSL_CERTPROBLEM:
             case CURLE_SSL_CACERT_BADFILE: return HttpFault::notTrusted;
+            // A handshake may break on the way, as a connection may.
+            case CURLE_SSL_CONNECT_ERROR:
+            case CURLE_SSL_CERTPROBLEM: return HttpFault::noSecureConnection;
             default: return HttpFault::connectionLost;
         }
     }

@@ -23,10 +23,12 @@ struct HttpRequest {
 };
 
 // What is wrong with an answer that came but cannot be used, for a caller that tells it in its own words.
-// The detail is the status, the limit that was passed or where a redirect led. The last four are why no
-// answer came at all.
+// The detail is the status, the limit that was passed or where a redirect led. The last five are why no
+// answer came at all: not trusted is a server whose certificate could not be verified, no secure connection
+// a handshake that failed for another reason.
 BASE_ENUM(HttpFault, none, status, cutShort, tooLarge, headTooLarge, redirectLoop, redirectNotSecure,
-          redirectNotWeb, redirectElsewhere, other, timedOut, noConnection, notTrusted, connectionLost);
+          redirectNotWeb, redirectElsewhere, other, timedOut, noConnection, notTrusted, noSecureConnection,
+          connectionLost);
 
 // A status of 0 means that the server was never reached, or did not answer in time. An error with another
 // status is a server that answered, but with something that cannot be used.

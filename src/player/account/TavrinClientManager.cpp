@@ -95,8 +95,8 @@ bool WasUnanswered(const engine::WebRequest& request) {
 engine::HttpFault NoAnswer(const engine::WebRequest& request) {
     using engine::HttpFault;
     const HttpFault fault = request.Fault();
-    const bool told =
-        fault == HttpFault::timedOut || fault == HttpFault::noConnection || fault == HttpFault::notTrusted;
+    const bool told = fault == HttpFault::timedOut || fault == HttpFault::noConnection ||
+                      fault == HttpFault::notTrusted || fault == HttpFault::noSecureConnection;
     return told ? fault : HttpFault::connectionLost;
 }
 
@@ -337,9 +337,10 @@ void TavrinClientManager::TellIfSaveLeftBehind(const std::optional<AccountInfo>&
     engine::Log::Warning(
         base::Format("The account server now names the user id {0} for this device, not {1}; {2} is kept",
                      Quoted(account.Key()), Quoted(previous->Key()), folder));
-    // The folder is named after the earlier user id, in the data folder.
-    MsgBox::show(LocalizationInfo::getTextWithParam("UI.login.otherAccount",
-                                                    {Quoted(account.Key()), Quoted(previous->Key())}));
+    // The folder is named after the earlier user id, in the data folder, so both ids are told whole: each has
+    // passed as a folder name, which bounds its length.
+    MsgBox::show(LocalizationInfo::getTextWithParam(
+        "UI.login.otherAccount", {QuotedWhole(account.Key()), QuotedWhole(previous->Key())}));
 }
 
 void TavrinClientManager::AfterLogin() {
@@ -477,8 +478,11 @@ void TavrinClientManager::TellIfNoAnswer(const engine::WebRequest& request) {
     // The transport's own words go to the log; the player reads why in the game's.
     if (WasUnanswered(request)) {
         engine::Log::Warning(base::Format("No answer from {0}: {1}", request.Url(), request.Error()));
-        const std::string why =
-            LocalizationInfo::getText("UI.error.noAnswer." + base::EnumName(NoAnswer(request)));
+        const engine::HttpFault fault = NoAnswer(request);
+        // Nothing that the player does to the connection helps a server that is not the one it claims to be.
+        if (fault == engine::HttpFault::notTrusted)
+            return MsgBox::show(LocalizationInfo::getTextWithParam("UI.error.unverifiedAt", {serverURL()}));
+        const std::string why = LocalizationInfo::getText("UI.error.noAnswer." + base::EnumName(fault));
         return MsgBox::show(LocalizationInfo::getTextWithParam("UI.error.unreachableAt", {serverURL(), why}));
     }
     base::Json reply;
@@ -486,7 +490,11 @@ void TavrinClientManager::TellIfNoAnswer(const engine::WebRequest& request) {
 }
 
 std::string TavrinClientManager::Quoted(std::string_view text) {
-    return '"' + base::Utf8Shortened(text, kMostQuotedCharacters) + '"';
+    return QuotedWhole(base::Utf8Shortened(text, kMostQuotedCharacters));
+}
+
+std::string TavrinClientManager::QuotedWhole(std::string_view text) {
+    return '"' + std::string(text) + '"';
 }
 
 void TavrinClientManager::TellUnusableAnswer(const std::string& reason) {

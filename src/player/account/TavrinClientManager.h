@@ -90,6 +90,8 @@ public:
     static std::string AnswerReason(std::string_view kind, const std::vector<std::string>& values = {});
     // A piece of an answer for the reason: in quotes, and cut short when it is long.
     static std::string Quoted(std::string_view text);
+    // In quotes, whole: for what the game has already checked.
+    static std::string QuotedWhole(std::string_view text);
 
     // Gift items
     // Asks what is waiting; ActivationCodeCallback gets the reply.

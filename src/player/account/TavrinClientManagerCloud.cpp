@@ -27,27 +27,44 @@ constexpr const char* kTransferName = "transfer_v2";
 constexpr float kUploadPollSeconds = 0.1f;
 constexpr float kSupportPollSeconds = 0.5f;
 
+// A link in the account's folder may lead to anyone's files, so no upload follows one.
+bool PassesOverLink(const std::string& path, std::string_view upload) {
+    if (!base::IsLink(path)) return false;
+    engine::Log::Warning(
+        base::Format("The {0} passes over {1}: a link, which the game does not follow", upload, path));
+    return true;
+}
+
 // A folder's own files, then those of each folder in it.
 std::vector<std::string> GetDirectoryFilesCount(const std::string& folder) {
+    constexpr std::string_view kUpload = "support upload";
     std::vector<std::string> files = base::ListFiles(folder);
-    std::erase_if(files, [](const std::string& file) { return file.ends_with(".upload"); });
+    std::erase_if(files, [&](const std::string& file) {
+        return file.ends_with(".upload") || PassesOverLink(file, kUpload);
+    });
     for (const std::string& inner : base::ListFolders(folder)) {
-        std::ranges::copy(GetDirectoryFilesCount(inner), std::back_inserter(files));
+        if (!PassesOverLink(inner, kUpload))
+            std::ranges::copy(GetDirectoryFilesCount(inner), std::back_inserter(files));
     }
     return files;
 }
 
+SaveCopies CopiesOfSave(const std::string& accountKey) {
+    return SaveCopies(DataService::DBFilePath(), DataService::GenerateDBKey(accountKey));
+}
+
 // The player may keep files in the daily folder, or put a link there: only the game's copies of this save
 // leave the device.
+bool IsOwnDailyCopyToSend(const SaveCopies& copies, const std::string& file) {
+    if (copies.IsOwnDailyCopy(file)) return true;
+    engine::Log::Warning(base::Format("The daily upload passes over {0}: no copy that the game made", file));
+    return false;
+}
+
 std::vector<std::string> OwnDailyCopies(const std::string& accountKey) {
-    const SaveCopies copies(DataService::DBFilePath(), DataService::GenerateDBKey(accountKey));
+    const SaveCopies copies = CopiesOfSave(accountKey);
     std::vector<std::string> files = base::ListFiles(DataService::DailyBackupDirectory());
-    std::erase_if(files, [&](const std::string& file) {
-        if (copies.IsOwnDailyCopy(file)) return false;
-        engine::Log::Warning(
-            base::Format("The daily upload passes over {0}: no copy that the game made", file));
-        return true;
-    });
+    std::erase_if(files, [&](const std::string& file) { return !IsOwnDailyCopyToSend(copies, file); });
     return files;
 }
 
@@ -72,9 +89,10 @@ void LogFailedTransfer(const engine::WebRequest& request) {
 
 }  // namespace
 
-// Nothing, after logging why, when the file is no database of this account.
+// Nothing, after logging why, when the file is a link or no database of this account.
 std::optional<engine::WebForm> TavrinClientManager::UploadForm(const std::string& path,
                                                                const std::string& srvFileName) const {
+    if (PassesOverLink(path, "upload")) return std::nullopt;
     engine::WebForm form = GetWebForm();
     const bool read = engine::Guard([&] {
         form.AddFile("file", SaveFiles::ReadDecrypted(path, DataService::GenerateDBKey(GetAccountKey())),
@@ -124,6 +142,7 @@ engine::Routine TavrinClientManager::QuerySaveStatusCoroutine() {
 
     const std::string backup = base::JoinPath(DataService::DailyBackupDirectory(), today);
     if (!base::FileExists(backup)) co_return DebugManager::LogError("找不到当日的备份文件：" + backup);
+    if (!IsOwnDailyCopyToSend(CopiesOfSave(GetAccountKey()), backup)) co_return;
     co_await UploadFileCoroutine(backup, false, "");
 }
 
@@ -148,6 +167,7 @@ void TavrinClientManager::transferDBFileImpl() {
 engine::Routine TavrinClientManager::transferDBFileCoroutine() {
     const Activity transferring(*this, &TavrinClientManager::inProgress_);
     const std::string copy = base::JoinPath(engine::Application::DataFolder(), "upload.sqlite3");
+    SaveFiles::RequireNoLink(DataService::DBFilePath());
     SaveFiles::Copy(DataService::DBFilePath(), copy);
     co_await UploadFileCoroutine(copy, true, kTransferName);
 }

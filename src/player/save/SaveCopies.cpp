@@ -71,6 +71,21 @@ std::vector<std::string> SaveCopies::Candidates() const {
     return candidates;
 }
 
+std::vector<std::string> SaveCopies::CandidatesNotThroughLinks() const {
+    std::vector<std::string> candidates = Candidates();
+    std::erase_if(candidates, [&](const std::string& copy) {
+        if (!ThroughLink(copy)) return false;
+        engine::Log::Warning(
+            fmt::format("Passed over the copy {}: a link, which the game does not follow", copy));
+        return true;
+    });
+    return candidates;
+}
+
+bool SaveCopies::ThroughLink(const std::string& file) const {
+    return base::IsLink(file) || (base::FolderOf(file) == DailyFolder() && base::IsLink(DailyFolder()));
+}
+
 std::string SaveCopies::DailyFolder() const {
     return base::JoinPath(base::FolderOf(save_), "daily");
 }
@@ -97,8 +112,8 @@ std::optional<std::string> SaveCopies::SpareDailyFile() const {
 }
 
 bool SaveCopies::IsOwnDailyCopy(const std::string& file) const {
-    return base::FolderOf(file) == DailyFolder() && !base::IsLink(DailyFolder()) &&
-           IsDateName(base::FileName(file)) && !base::IsLink(file) && StartsIn(file).has_value();
+    return base::FolderOf(file) == DailyFolder() && !ThroughLink(file) && IsDateName(base::FileName(file)) &&
+           StartsIn(file).has_value();
 }
 
 std::vector<std::string> SaveCopies::NewestFirst(const std::vector<std::string>& copies) const {
@@ -151,7 +166,7 @@ RestoreFailed::RestoreFailed(Restoration planned, const std::exception& cause)
       cause_(FaultOf(cause)) {}
 
 std::optional<Restoration> SaveCopies::Restore(SaveFault damage, const std::string& detail) const {
-    const std::vector<std::string> candidates = NewestFirst(Candidates());
+    const std::vector<std::string> candidates = NewestFirst(CandidatesNotThroughLinks());
     const auto sound =
         std::ranges::find_if(candidates, [&](const std::string& copy) { return IsSound(copy); });
     if (sound == candidates.end()) return std::nullopt;
@@ -201,7 +216,8 @@ void SaveCopies::PutInPlace(const std::string& copy, Restoration& restoration) c
 bool SaveCopies::KeyOpensNone() const {
     std::vector<std::string> files = Candidates();
     files.push_back(save_);
-    std::erase_if(files, [](const std::string& file) { return !base::FileExists(file); });
+    std::erase_if(files,
+                  [&](const std::string& file) { return ThroughLink(file) || !base::FileExists(file); });
     return !files.empty() && std::ranges::all_of(files, [&](const std::string& file) {
         return LooksEncrypted(file) && RefusesKey(file, key_);
     });

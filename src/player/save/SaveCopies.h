@@ -70,6 +70,11 @@ public:
 private:
     // The backup, the copy made at the last start, then the daily copies.
     std::vector<std::string> Candidates() const;
+    // A restore reads none of them through a link, which may lead to anyone's file: such a copy is passed
+    // over, as a damaged one is, though it still keeps a new game from being made in the save's place.
+    std::vector<std::string> CandidatesNotThroughLinks() const;
+    // The file is a link, or lies in a daily folder that is one.
+    bool ThroughLink(const std::string& file) const;
     std::string DailyFolder() const;
     std::optional<int> StartsIn(const std::string& copy) const;
     // It opens with the key, every page and index is whole, and it holds a whole game.

@@ -222,6 +222,20 @@ TEST_F(BattleFlowTest, AScoreWithoutAGoalStillShowsAndFillsItsBar) {
     EXPECT_EQ(Node("ForGong/ProgressPlayerScore/Bar")->GetComponent<kit::ProgressBar>()->Value(), 1);
 }
 
+// The stronghold's bar tells its share of health in figures, as the morale bars tell theirs, and never reads
+// 0% while the stronghold stands.
+TEST_F(BattleFlowTest, TheStrongholdsBarTellsItsShareOfHealth) {
+    Fight({{"playerFightMode", "shou"}, {"monsterFightMode", "gong"}});
+    Step(2);
+    EXPECT_EQ(Text("ShouProgress/Label"), "100%");
+    for (const auto& [share, shown] : {std::pair{0.43f, "43%"}, {0.001f, "1%"}}) {
+        Battle().updateHPP(share);
+        Step(2);
+        EXPECT_EQ(Text("ShouProgress/Label"), shown);
+        EXPECT_FLOAT_EQ(Node("ShouProgress")->GetComponent<kit::ProgressBar>()->Value(), share);
+    }
+}
+
 TEST_F(BattleFlowTest, InADuelAFallenHomeTakesItsLanesStar) {
     Fight({{"monsterFightMode", "gong"},
            {"MaxScore", 180},

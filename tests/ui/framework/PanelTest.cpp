@@ -349,6 +349,27 @@ TEST_F(WidgetTest, ACarouselTellsALateCallbackOfItsMiddleChildAtTheNextMove) {
     EXPECT_THAT(told, ElementsAre("a", "b"));
 }
 
+// Of two children within half a cell of the middle, the first is drawn on top; the others take their depth
+// from the cells between them and the middle.
+TEST_F(WidgetTest, ACarouselPutsTheFirstChildNearTheMiddleOnTop) {
+    const auto view = Show(R"({"ScrollView": {"size": [600, 200], "movement": "horizontal"}, "children": [
+        {"name": "Grid", "Grid": {"cellSize": [200, 100]}, "UIScaleOnChild2": {"centerScale": 2}, "children": [
+            {"name": "z", "Widget": {}}, {"name": "a", "Widget": {"depth": 7}}, {"name": "b", "Widget": {}},
+            {"name": "c", "Widget": {}}]}]})");
+    Node("a")->SetLocalPosition({1000, 0, 0});
+    Node("b")->SetLocalPosition({1050, 0, 0});
+    Node("c")->SetLocalPosition({1250, 0, 0});
+    view->GetComponent<kit::ScrollView>()->SetScrollPosition({-1000, 0});
+    Step();
+
+    const auto depth = [&](const char* child) { return Node(child)->GetComponent<kit::Widget>()->Depth(); };
+    EXPECT_EQ(Node("Grid")->GetComponent<UIScaleOnChild2>()->TopObject().Get(), Node("a").Get());
+    EXPECT_EQ(depth("a"), 1007);
+    EXPECT_EQ(depth("b"), 200);
+    EXPECT_EQ(depth("c"), 100);
+    EXPECT_FLOAT_EQ(Node("c")->LocalScale().x, 1.375f);
+}
+
 TEST_F(WidgetTest, OnlyTheLatestMaskDarkens) {
     const auto first = Show(R"({"Solid": {}, "BlackMask": {}})")->GetComponent<kit::Solid>();
     const auto second = Show(R"({"Solid": {}, "BlackMask": {}})")->GetComponent<kit::Solid>();

@@ -10,7 +10,7 @@
 namespace Tavrin::test {
 namespace {
 
-// One screen, "BasePanel", with the anchors "Small", "Wide" and "Area".
+// One screen, "BasePanel", with the anchors "Small", "Wide", "LowWide" and "Area".
 class GuideTest : public MenuFixture {
 protected:
     using enum EGuideStatus;
@@ -20,6 +20,7 @@ protected:
         engine::Resources::AddTemplate("BasePanel", base::Json::Parse(R"({"BasePanel": {}, "children": [
             {"name": "Small", "position": [200, 0], "Widget": {"size": [50, 80]}, "GuidePoint": {"PointName": " Small "}},
             {"name": "Wide", "position": [-200, 0], "Widget": {"size": [300, 100]}, "GuidePoint": {"PointName": "Wide"}},
+            {"name": "LowWide", "position": [400, -280], "Widget": {"size": [260, 80]}, "GuidePoint": {"PointName": "LowWide"}},
             {"name": "Area", "Widget": {"size": [100, 37]}, "GuidePoint": {"PointName": "Area"}},
             {"name": "Cell", "GuidePoint": {"bDynamicName": true}},
             {"name": "List", "GuidePointGrid": {"PrefixPointName": "row", "maxCount": 3}, "children": [
@@ -60,6 +61,23 @@ TEST_F(GuideTest, TheSpotlightFitsItsTargetAndTheGuideStandsOpposite) {
 
     Click("goButton");
     EXPECT_EQ(SizeOf("sprAreaMask"), engine::Vec2(522, 509));
+}
+
+// Low on the right the finger comes from the left, its arm rising: at a wide button it taps the near end's
+// lower corner, so that the arm lies beside the button and not over the row above it.
+TEST_F(GuideTest, TheFingerTapsAWideButtonLowOnTheRightAtItsNearLowerCorner) {
+    Begin(
+        R"([{"GuideID": 1, "PanelName": "BasePanel", "GuidePointName": "LowWide", "GuidePointType": "Button"}])");
+    Pass(2);
+    ASSERT_TRUE(Shows("sprFingerSprite"));
+    const auto inCover = [&](std::string_view node) {
+        return Node("GuideCover")->InverseTransformPoint(Node(node)->Position());
+    };
+    // Where the hand's picture hangs from, beside the fingertip.
+    const engine::Vec3 hand = inCover("sprFingerSprite") - inCover("LowWide");
+    const float nearEnd = -Node("LowWide")->GetComponent<kit::Widget>()->Width() / 2;
+    EXPECT_LT(hand.x, nearEnd + 40);
+    EXPECT_LT(hand.y, -20);
 }
 
 TEST_F(GuideTest, ASkipStopsAtTheFirstStepThatMayNotBeSkipped) {

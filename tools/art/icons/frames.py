@@ -28,8 +28,9 @@ def _card(s, kind, colour, plate=True, height=156):
           (light(colour, 0.45), colour, dark(colour, 0.4)), 1.5)
     s.line(CARD_SHAPES[kind](4, 4, 112, height - 8, 6), light(colour, 0.7), 0.9, 0.8)
     if plate:
-        # As wide as the frame's inner line, so that the longest names fit at the size of the others.
-        s.cut(notched(4, 118, 112, 30, 5), ("#24140f", WOOD), 1, light(colour, 0.3))
+        # As wide as the frame's inner line, so that the longest names fit at the size of the others, and as
+        # tall as the room under the window, so that a name on two lines stays inside it.
+        s.cut(notched(4, 116, 112, 34, 5), ("#24140f", WOOD), 1, light(colour, 0.3))
     for _ in s.mirrored(60):
         if kind == "角色":
             s.cut("M-54 6L-36 6Q-36 12 -43 12Q-43 17 -48 17Q-48 24 -54 24Z", GILT, 1)

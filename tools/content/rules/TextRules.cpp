@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 #include "Rules.h"
@@ -73,6 +74,36 @@ void CheckFullWidthPunctuation(TableChecker& check, const SourceRow& text) {
                                      text["name"], column, base::ToUtf8(std::u32string{characters[i]})));
             break;
         }
+    }
+}
+
+bool EndsASentence(std::string_view text) {
+    return std::ranges::any_of(std::array{"。", "！", "？"},
+                               [&](const char* mark) { return text.ends_with(mark); });
+}
+
+// The two Chinese scripts are one text in two forms: where one closes a sentence with a full stop, the other
+// closes it too.
+void CheckChineseSentencesEndAlike(TableChecker& check, const SourceRow& text) {
+    static constexpr std::string_view kFullStop = "。";
+    for (const auto& [stopped, other] : {std::pair{"cht", "chs"}, std::pair{"chs", "cht"}}) {
+        if (!text[stopped].ends_with(kFullStop) || EndsASentence(text[other])) continue;
+        check.Expect(
+            false, text,
+            fmt::format("{} ends with \"{}\" in {} but not in {}", text["name"], kFullStop, stopped, other));
+    }
+}
+
+// Korean fits a particle to the word before it. A blank takes one after the noun that names it, in brackets
+// (버전({0})을), never both forms of the particle ({0}을(를)).
+void CheckKoreanParticlesAreChosen(TableChecker& check, const SourceRow& text) {
+    static constexpr std::string_view kBothForms[] = {"(이)", "(가)", "(을)", "(를)", "(은)",
+                                                      "(는)", "(으)", "(과)", "(와)"};
+    for (const std::string_view form : kBothForms) {
+        if (text["kr"].find(form) == std::string::npos) continue;
+        check.Expect(false, text,
+                     fmt::format("{} in kr leaves the particle {} to the reader", text["name"], form));
+        return;
     }
 }
 
@@ -153,6 +184,8 @@ void CheckTexts(TableChecker& check) {
         CheckEveryLanguageIsWritten(check, text);
         CheckTheFontsDrawIt(check, text);
         CheckFullWidthPunctuation(check, text);
+        CheckChineseSentencesEndAlike(check, text);
+        CheckKoreanParticlesAreChosen(check, text);
         CheckNoEnglishIsLeft(check, text);
         for (const auto& [language, glossary] : glossaries)
             CheckTheGlossaryIsKept(check, text, language, glossary);

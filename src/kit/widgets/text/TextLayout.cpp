@@ -172,7 +172,8 @@ std::vector<size_t> BreakOpportunities(std::u32string_view text, size_t begin, s
 // Whether a line that ends before `at` splits a word that a reader takes as one: in Chinese and Japanese, a
 // word of ICU's dictionary or of the list above, a number and its counter (十三篇), and in Japanese a
 // compound of kanji (最高記録) or a katakana word and the kanji after it (クラウド上); in Korean, a word of
-// one syllable and the word that it leads into (낼 수 있습니다, 적 막사).
+// one syllable and the word that it leads into (낼 수 있습니다, 적 막사), and a bound noun and the word
+// before it (찾을 수).
 class WordSplits {
 public:
     WordSplits(std::u32string_view text, size_t begin, size_t end, const std::string& language)
@@ -191,8 +192,7 @@ public:
         const char32_t before = text_[at - 1];
         const char32_t after = text_[at];
         if (IsPrimaryLanguage(language_, "ko"))
-            return before == U' ' && at >= begin_ + 2 && IsHangul(text_[at - 2]) &&
-                   (at == begin_ + 2 || !IsHangul(text_[at - 3]));
+            return before == U' ' && (FollowsASyllable(at) || LeadsABoundNoun(at));
         if (!IsWrittenWithoutSpaces(language_)) return false;
         if (!std::ranges::binary_search(wordStarts_, at)) return true;
         if (std::ranges::any_of(listed_,
@@ -204,12 +204,37 @@ public:
     }
 
 private:
+    // After a word of one syllable.
+    bool FollowsASyllable(size_t at) const {
+        return at >= begin_ + 2 && IsHangul(text_[at - 2]) && (at == begin_ + 2 || !IsHangul(text_[at - 3]));
+    }
+
+    // Before a noun such as the 수 of 찾을 수 없다, which belongs to the word before it.
+    bool LeadsABoundNoun(size_t at) const {
+        const bool alone = at + 1 == text_.size() || !IsHangul(text_[at + 1]);
+        return alone && std::u32string_view(U"수줄것").find(text_[at]) != std::u32string_view::npos;
+    }
+
     std::u32string_view text_;
     size_t begin_;
     const std::string& language_;
     std::vector<size_t> wordStarts_;
     std::vector<std::pair<size_t, size_t>> listed_;
 };
+
+float WidthOf(size_t first, size_t last, const CharacterWidth& widthOf) {
+    float width = 0;
+    for (size_t i = first; i < last; ++i) width += widthOf(i);
+    return width;
+}
+
+bool FitsOnALine(size_t first, size_t last, float maxWidth, const CharacterWidth& widthOf) {
+    return WidthOf(first, last, widthOf) <= maxWidth + kWidthTolerance;
+}
+
+void DropOpportunitiesInside(size_t first, size_t last, std::vector<size_t>& opportunities) {
+    std::erase_if(opportunities, [&](size_t at) { return at > first && at < last; });
+}
 
 // Drops the opportunities inside each kept phrase that fits on a line.
 void KeepPhrasesWhole(std::u32string_view text, size_t begin, size_t end, float maxWidth,
@@ -222,11 +247,86 @@ void KeepPhrasesWhole(std::u32string_view text, size_t begin, size_t end, float 
              found = paragraph.find(phrase, found + 1)) {
             const size_t first = begin + found;
             const size_t last = first + phrase.size();
-            float width = 0;
-            for (size_t i = first; i < last; ++i) width += widthOf(i);
-            if (width > maxWidth + kWidthTolerance) continue;
-            std::erase_if(opportunities, [&](size_t at) { return at > first && at < last; });
+            if (FitsOnALine(first, last, maxWidth, widthOf))
+                DropOpportunitiesInside(first, last, opportunities);
         }
+    }
+}
+
+constexpr std::u32string_view kSchemeEnd = U"://";
+
+bool IsAsciiLetterOrDigit(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9');
+}
+
+bool IsSchemeCharacter(char32_t c) {
+    return IsAsciiLetterOrDigit(c) || c == U'+' || c == U'-' || c == U'.';
+}
+
+// Parentheses are left out: an address in a sentence is more often set in them than holds them.
+bool IsAddressCharacter(char32_t c) {
+    return IsAsciiLetterOrDigit(c) ||
+           std::u32string_view(U"-._~:/?#[]@!$&'*+,;=%").find(c) != std::u32string_view::npos;
+}
+
+// Punctuation that ends the sentence around an address rather than the address.
+bool IsSentencePunctuation(char32_t c) {
+    return std::u32string_view(U".,;:!?'").find(c) != std::u32string_view::npos;
+}
+
+// An address such as https://example.com:8888/a/b: [first, last), and where its path begins.
+struct Address {
+    size_t first;
+    size_t last;
+    size_t path;
+};
+
+std::vector<Address> AddressesIn(std::u32string_view text, size_t begin, size_t end) {
+    std::vector<Address> found;
+    const std::u32string_view paragraph = text.substr(0, end);
+    for (size_t mark = paragraph.find(kSchemeEnd, begin); mark != paragraph.npos;
+         mark = paragraph.find(kSchemeEnd, mark + 1)) {
+        if (!found.empty() && mark < found.back().last) continue;
+        size_t first = mark;
+        while (first > begin && IsSchemeCharacter(text[first - 1])) --first;
+        while (first < mark && !IsAsciiLetterOrDigit(text[first])) ++first;
+        size_t last = mark + kSchemeEnd.size();
+        while (last < end && IsAddressCharacter(text[last])) ++last;
+        while (last > mark + kSchemeEnd.size() && IsSentencePunctuation(text[last - 1])) --last;
+        if (first == mark || last == mark + kSchemeEnd.size()) continue;
+        const size_t path = paragraph.substr(0, last).find(U'/', mark + kSchemeEnd.size());
+        found.push_back({first, last, std::min(path, last)});
+    }
+    return found;
+}
+
+// An address breaks nowhere while it fits on a line; a longer one breaks only before a slash of its path,
+// and is cut where a part of it is still too long.
+void KeepAddressesWhole(std::u32string_view text, size_t begin, size_t end, float maxWidth,
+                        const CharacterWidth& widthOf, std::vector<size_t>& opportunities) {
+    for (const Address& address : AddressesIn(text, begin, end)) {
+        DropOpportunitiesInside(address.first, address.last, opportunities);
+        if (FitsOnALine(address.first, address.last, maxWidth, widthOf)) continue;
+        for (size_t at = address.path; at < address.last; ++at) {
+            if (text[at] == U'/' && text[at - 1] != U'/') opportunities.push_back(at);
+        }
+        std::ranges::sort(opportunities);
+    }
+}
+
+// A run in straight double quotes with no space in it, such as a user id, is quoted as it is written: it
+// breaks nowhere while it fits on a line.
+void KeepQuotedRunsWhole(std::u32string_view text, size_t begin, size_t end, float maxWidth,
+                         const CharacterWidth& widthOf, std::vector<size_t>& opportunities) {
+    const std::u32string_view paragraph = text.substr(0, end);
+    for (size_t open = paragraph.find(U'"', begin); open != paragraph.npos;) {
+        const size_t close = paragraph.find(U'"', open + 1);
+        if (close == paragraph.npos) return;
+        const std::u32string_view quoted = paragraph.substr(open, close + 1 - open);
+        if (quoted.find_first_of(U" \u3000") == quoted.npos &&
+            FitsOnALine(open, close + 1, maxWidth, widthOf))
+            DropOpportunitiesInside(open, close + 1, opportunities);
+        open = paragraph.find(U'"', close + 1);
     }
 }
 
@@ -248,7 +348,7 @@ public:
             TextLine line = LineFrom(begin, maxWidth);
             begin = line.end;
             while (line.end > line.begin && text_[line.end - 1] == U' ') --line.end;
-            line.width = WidthOf(line.begin, line.end);
+            line.width = WidthOf(line.begin, line.end, widthOf_);
             lines.push_back(line);
         } while (begin < end_);
         return lines;
@@ -290,12 +390,6 @@ private:
         return {begin, end_};
     }
 
-    float WidthOf(size_t begin, size_t end) const {
-        float width = 0;
-        for (size_t i = begin; i < end; ++i) width += widthOf_(i);
-        return width;
-    }
-
     std::u32string_view text_;
     size_t begin_;
     size_t end_;
@@ -329,6 +423,8 @@ std::vector<TextLine> BreakParagraph(std::u32string_view text, size_t begin, siz
                                      const CharacterWidth& widthOf, const LineRules& rules) {
     std::vector<size_t> opportunities = BreakOpportunities(text, begin, end, rules.language);
     KeepPhrasesWhole(text, begin, end, maxWidth, widthOf, rules.keptWhole, opportunities);
+    KeepAddressesWhole(text, begin, end, maxWidth, widthOf, opportunities);
+    KeepQuotedRunsWhole(text, begin, end, maxWidth, widthOf, opportunities);
     std::vector<size_t> betweenWords = opportunities;
     std::erase_if(betweenWords, WordSplits(text, begin, end, rules.language));
     const bool splitsNoWord = betweenWords.size() == opportunities.size();

@@ -26,6 +26,7 @@ using FightMode = LevelInfo::eFightMode;
 
 constexpr int kLanes = SystemLevel::wayCount;
 constexpr int kCountDownSeconds = 10;
+constexpr float kPercent = 100;
 
 // Any other building shows as a lesser town.
 std::string BuidingIcon(const std::string& subType) {
@@ -77,6 +78,7 @@ void BattleHud::Describe(engine::Fields& fields) {
     fields("ForTuxi", forTuxi_);
     fields("GongProgress", gongProgress_);
     fields("ShouProgress", shouProgress_);
+    fields("ShouProgress/Label", shouLabel_);
     fields("Homes", homes_);
     fields("HomesBroken", homesBroken_);
     fields("SpawnTips", spawnTips_);
@@ -119,7 +121,7 @@ void BattleHud::Refresh(const CombatInstInfo& battle) {
     UpdateFei(battle);
     const FightMode mode = level_->fightMode();
     mode == FightMode::duigong ? UpdateHomeBuilding() : UpdateStar(battle);
-    if (mode == FightMode::shou) shouProgress_->SetValue(battle.hpp());
+    if (mode == FightMode::shou) ShowStrongholdHealth(battle.hpp());
     if (mode == FightMode::gong) gongProgress_->SetValue(battle.leftTimeP());
 }
 
@@ -144,6 +146,14 @@ void BattleHud::UpdateHomeBuilding() {
         homesBroken_[i]->Node().SetActive(!home);
         if (i < std::ssize(stars_)) stars_[i]->SetActive(home);
     }
+}
+
+// The stronghold's bar tells its share of health in figures, as the morale bars tell theirs; while the
+// stronghold stands it reads at least 1%.
+void BattleHud::ShowStrongholdHealth(float share) {
+    shouProgress_->SetValue(share);
+    const int percent = base::RoundToInt(share * kPercent);
+    shouLabel_->SetText(base::Format("{0}%", share > 0 ? std::max(1, percent) : 0));
 }
 
 void BattleHud::OnUpdate() {

@@ -52,6 +52,7 @@ private:
     void UpdateFei(const CombatInstInfo& battle);
     void UpdateStar(const CombatInstInfo& battle);
     void UpdateHomeBuilding();
+    void ShowStrongholdHealth(float share);
     void ShowRemainingTime();
 
     Object normalInfo_;
@@ -69,6 +70,7 @@ private:
     Object forTuxi_;
     engine::Ref<kit::ProgressBar> gongProgress_;
     engine::Ref<kit::ProgressBar> shouProgress_;
+    engine::Ref<kit::Label> shouLabel_;
     LaneSprites homes_;
     LaneSprites homesBroken_;
     // Each fills the mark that is its parent.

@@ -17,9 +17,6 @@
 namespace Tavrin {
 namespace {
 
-// The foes' cells, with room for a long name.
-constexpr char kFoeTemplate[] = "Prefab/UI/FoeItem";
-
 std::string VictoryCondition(LevelInfo::eFightMode mode) {
     switch (mode) {
         case LevelInfo::eFightMode::gong: return LocalizationInfo::getText("UI.LevelTarget.gongcheng");
@@ -59,7 +56,7 @@ void LevelBriefing::Describe(engine::Fields& fields) {
 }
 
 void LevelBriefing::OnWake() {
-    enemyGridMgr_.init(enemyGrid_, kFoeTemplate);
+    enemyGridMgr_.init(enemyGrid_, MonsterItemGridItem::kNamedTemplate);
     awardGridMgr_.init(awardGrid_, CommonItemGridItem::kTemplate);
 }
 

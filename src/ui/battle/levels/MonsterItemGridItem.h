@@ -19,12 +19,14 @@ class HeroInstInfo;
 class Stars;
 
 // The cell of one unit's card: an enemy of a level, a hero to be won, or a card with its gain of experience.
-// Its templates are "Prefab/UI/LevelMonsterItem" and, for rows alone, "Prefab/UI/MonsterItem".
+// Its templates are "Prefab/UI/LevelMonsterItem", "Prefab/UI/UnitItem" where a long name takes a second line,
+// and, for rows alone, "Prefab/UI/MonsterItem".
 class MonsterItemGridItem : public UIScrollViewMgr::ExItem {
 public:
     using ClickCallback = base::Delegate<void(std::shared_ptr<AvatarInfo>)>;
 
     static constexpr char kLevelTemplate[] = "Prefab/UI/LevelMonsterItem";
+    static constexpr char kNamedTemplate[] = "Prefab/UI/UnitItem";
 
     // Hears the clicks on all cells.
     static ClickCallback& OnClick();

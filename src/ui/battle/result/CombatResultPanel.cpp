@@ -103,7 +103,7 @@ void CombatResultPanel::OnWake() {
     kit::BindClick(detailBtn_, this, &CombatResultPanel::OnClickDetail);
     kit::BindClick(detailBG_, this, &CombatResultPanel::OnClickCloseDetail);
     awardGridMgr_.init(awardGrid_, "Prefab/UI/CommonItem");
-    heroGridMgr_.init(heroGrid_, "Prefab/UI/LevelMonsterItem");
+    heroGridMgr_.init(heroGrid_, MonsterItemGridItem::kNamedTemplate);
 }
 
 void CombatResultPanel::onShow(const PanelArgs&) {

@@ -87,11 +87,19 @@ void UIScaleOnChild2::refresDepth() {
     const float cell = CellWidth();
     if (top_ && DistanceOf(*top_) <= cell / 2) return;
     announced_ = top_;
+    bool topFound = false;
     for (engine::SceneObject* child : Node().ChildList()) {
         const float cells = DistanceOf(*child) / cell;
         if (!child->ActiveSelf() || cells >= pram_ + 2) continue;
-        if (cells < 0.5f) top_ = child;
-        SetDepthBase(*child, cells < 0.5f ? kTopDepth : base::TruncateToInt(pram_ + 1 - cells) * kDepthBand);
+        // The first child near the middle is the one on top; any other there is ordered by its distance.
+        if (cells < 0.5f && !topFound) {
+            topFound = true;
+            if (top_.Get() == child) return;
+            top_ = child;
+            SetDepthBase(*child, kTopDepth);
+        } else {
+            SetDepthBase(*child, base::TruncateToInt(pram_ + 1 - cells) * kDepthBand);
+        }
     }
 }
 

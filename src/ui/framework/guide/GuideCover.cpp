@@ -34,6 +34,12 @@ constexpr float kButtonHoleSize = 100;
 constexpr float kFingerHeightPerScale = 94;
 constexpr int kMinFingerHeight = 134;
 constexpr int kMaxFingerHeight = 200;
+// The template's fingertip rests about this far up the finger's own axis from the finger's place. Turned for
+// a target low on the right or high on the left, the arm lies nearly level and rises from the tip towards the
+// side of the place that the tip rests on.
+constexpr float kFingerTipRest = 38;
+// How far a fingertip at a wide button's corner reaches into it.
+constexpr float kFingerTipInside = 4;
 // The area mask is drawn magnified, with a fixed rim round its hole.
 constexpr int kAreaMaskScale = 5;
 constexpr int kAreaMaskRim = 502;
@@ -55,10 +61,13 @@ engine::Vec2 SizeOf(const engine::SceneObject& target) {
     return widget ? widget->Size() : engine::Vec2(0, 0);
 }
 
+constexpr float kLowRightAngle = 45;
+constexpr float kHighLeftAngle = 225;
+
 // The finger comes from the side of the screen's middle.
 float FingerAngle(engine::Vec3 place) {
-    if (place.x > 0) return place.y > 0 ? 135 : 45;
-    return place.y > 0 ? 225 : 315;
+    if (place.x > 0) return place.y > 0 ? 135 : kLowRightAngle;
+    return place.y > 0 ? kHighLeftAngle : 315;
 }
 
 }  // namespace
@@ -161,6 +170,7 @@ void GuideCover::PlaceSpotlight() {
     goButtonMask_->SetLocalScale(engine::kOne);
     goButton_->SetLocalScale(engine::kOne);
     goGuidePoint_->SetLocalPosition(lit ? PlaceOf(*target_) : kOutOfSight);
+    halfSize_ = engine::Vec2(0);
     if (type == kButtonPoint) FitButton();
     if (type == kAreaPoint) FitArea();
 }
@@ -173,6 +183,7 @@ void GuideCover::FitButton() {
     goButton_->SetLocalScale(engine::Vec3(scale));
     const int fingerHeight = static_cast<int>(scale * kFingerHeightPerScale);
     sprFingerSprite_->SetHeight(std::clamp(fingerHeight, kMinFingerHeight, kMaxFingerHeight));
+    halfSize_ = size * magnified / 2.f;
 }
 
 void GuideCover::FitArea() {
@@ -226,10 +237,22 @@ void GuideCover::ShowSpeaker() {
 
 void GuideCover::delayShowFinger() {
     if (!target_) return;
-    goGuideFinger_->SetLocalEulerAngles({0, 0, FingerAngle(goGuidePoint_->LocalPosition())});
+    const float angle = FingerAngle(goGuidePoint_->LocalPosition());
+    goGuideFinger_->SetLocalEulerAngles({0, 0, angle});
+    goGuideFinger_->SetLocalPosition(FingerShift(angle));
     goGuideFinger_->SetActive(true);
     sprFingerSprite_->Node().SetActive(false);
     After(kFingerSpriteDelay, &GuideCover::ShowFingerSprite);
+}
+
+// A level finger would lie along a wide button's label and over the row beside it, so it taps the button's
+// near end at the corner away from the arm's rise: the arm then runs along the button's edge.
+engine::Vec3 GuideCover::FingerShift(float angle) const {
+    const bool level = angle == kLowRightAngle || angle == kHighLeftAngle;
+    if (!level || halfSize_.x <= kButtonHoleSize / 2) return engine::kZero;
+    const engine::Vec3 tip = engine::Quat::Euler(0, 0, angle) * engine::Vec3(0, kFingerTipRest, 0);
+    const engine::Vec2 corner = halfSize_ - engine::Vec2(kFingerTipInside);
+    return engine::Vec3(std::copysign(corner.x, tip.x), -std::copysign(corner.y, tip.y), 0) - tip;
 }
 
 void GuideCover::ShowFingerSprite() {

@@ -61,6 +61,7 @@ private:
     void ShowSpotlight();
     void ShowSpeaker();
     void delayShowFinger();
+    engine::Vec3 FingerShift(float angle) const;
     void ShowFingerSprite();
     void delayShowDrag();
     void StartDragHint();
@@ -89,6 +90,7 @@ private:
     Object target_;
     std::shared_ptr<GuideInfo> step_;
     bool isGuidePointVisible_ = false;
+    engine::Vec2 halfSize_{0};  // Of a button target, in the overlay's units.
 };
 
 }  // namespace Tavrin
