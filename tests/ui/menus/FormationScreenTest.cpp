@@ -58,7 +58,8 @@ TEST_F(FormationScreenTest, ADraftThatRunsOutOfCardsShowsEmptySlotsAndCanBeLeft)
     EXPECT_NE(SystemLevelInfo::self().CurHeroGroup(), deck) << "a short deck is not handed to the level";
 }
 
-// A pick shows what the owned card costs, with its treasure's change, and no name.
+// A pick shows what the owned card costs, with its treasure's change, and no name: its frame is the one
+// without a name plate, and no name label shows on it.
 TEST_F(FormationScreenTest, APickShowsTheCostOfTheOwnedCardAndNoName) {
     AddRows("Treasure", R"([{"name": "redHare", "extraFunction": "feiCost|-2"}])");
     ASSERT_TRUE(ItemInstInfoBase::AddItemCount("redHare", 1, false));
@@ -69,7 +70,10 @@ TEST_F(FormationScreenTest, APickShowsTheCostOfTheOwnedCardAndNoName) {
     for (const char* slot : {"card1", "card2"}) {
         const bool archer = Offered(slot)->name() == "archer";
         EXPECT_EQ(Text(std::string(slot) + "/Cost/LabFei"), archer ? "3" : "5") << slot;
-        EXPECT_EQ(Text(std::string(slot) + "/LabName"), "") << slot;
+        EXPECT_FALSE(Shows(std::string(slot) + "/LabName")) << slot;
+        EXPECT_EQ(SpriteOf(std::string(slot) + "/sprBg"),
+                  archer ? "角色品质框-蓝-手牌" : "器械品质框-绿-手牌")
+            << slot;
     }
 }
 

@@ -58,7 +58,7 @@ def _cards(folder):
                 s = folder.sprite(f"{kind}品质框{label}-{quality}", round(120 * scale), round(156 * scale))
                 with s.at(scale=scale):
                     _card(s, kind, colour)
-    folder.describe("Card of the battle's hand, which shows no name: the window, and below it a band of 22 for the stars.")
+    folder.describe("Card that shows no name, in the battle's hand or a draft: the window, and below it a band of 22 for the stars.")
     for kind in CARD_SHAPES:
         for quality, colour in QUALITY_COLOURS.items():
             _card(folder.sprite(f"{kind}品质框-{quality}-手牌", 120, 134), kind, colour, plate=False, height=134)

@@ -67,4 +67,8 @@ std::string HeroInfo::GroupCardBgName() const {
     return QualityInfo::GetGroupCardBgSpriteName(*this);
 }
 
+std::string HeroInfo::NamelessCardBgName() const {
+    return QualityInfo::GetNamelessCardBgSpriteName(*this);
+}
+
 }  // namespace Tavrin

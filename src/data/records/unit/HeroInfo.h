@@ -39,6 +39,7 @@ public:
     std::string CardBgName() const;
     std::string CardBgName_big() const;
     std::string GroupCardBgName() const;
+    std::string NamelessCardBgName() const;
 };
 
 }  // namespace Tavrin

@@ -48,6 +48,10 @@ std::string QualityInfo::GetGroupCardBgSpriteName(const HeroInfo& hero) {
     return LoggedIfEmpty(CardFrame(hero, "", "-小"), "找不到hi.quality对应的GroupCardBgSpriteName");
 }
 
+std::string QualityInfo::GetNamelessCardBgSpriteName(const HeroInfo& hero) {
+    return LoggedIfEmpty(CardFrame(hero, "", "-手牌"), "找不到hi.quality对应的NamelessCardBgSpriteName");
+}
+
 std::string QualityInfo::GetBgSpriteName(int quality) {
     return LoggedIfEmpty(SpriteName("品质背景-", quality), "找不到hi.quality对应的BgSpriteName");
 }

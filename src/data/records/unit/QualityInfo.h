@@ -20,6 +20,8 @@ public:
 
     static std::string GetCardBgSpriteName(const HeroInfo& hero, bool large);
     static std::string GetGroupCardBgSpriteName(const HeroInfo& hero);
+    // The card frame without a name plate, for a card that shows no name.
+    static std::string GetNamelessCardBgSpriteName(const HeroInfo& hero);
     static std::string GetBgSpriteName(int quality);
 };
 

@@ -36,8 +36,6 @@ namespace {
 using State = CombatHeroInfo::State;
 
 constexpr float kCardPitch = 120;
-// The hand shows no names, so its cards take the frames that have no name plate.
-constexpr std::string_view kHandFrame = "-手牌";
 constexpr float kSelectedLift = 10;
 constexpr float kCanUseEventDelay = 1;
 constexpr int kMiddleLane = 2;
@@ -143,9 +141,8 @@ void HeroGridItem::set(std::shared_ptr<CombatHeroInfo> hero, int index) {
 void HeroGridItem::ShowFace() {
     SetSpi(icon_, row_ ? row_->icon() : "");
     SetSpi(job_, row_ ? row_->jobIcon() : "");
-    SetSpi(
-        quality_,
-        row_ ? AvatarInfo::getQualityIcon(row_->quality(), row_->subType()) + std::string(kHandFrame) : "");
+    // The hand shows no names, so its cards take the frames that have no name plate.
+    SetSpi(quality_, row_ ? row_->NamelessCardBgName() : "");
     SetSpi(mask_, row_ ? MaskSprite(row_->subType()) : "");
     SetLable(labFei_, row_ ? std::to_string(Cost()) : "");
     starGridMgr_.setCount(heroInstInfo_ ? heroInstInfo_->star() : 0);

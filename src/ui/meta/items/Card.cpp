@@ -58,8 +58,10 @@ void Card::Refresh() {
 }
 
 void Card::ShowAsPick() {
-    Fill::SetText(face_.labName, "");
-    if (hii_) Fill::SetText(face_.labFei, hii_->fei());
+    const auto row = hii_ ? hii_->heroInfo() : nullptr;
+    if (!row) return;
+    Fill::SetSprite(face_.sprBg, row->NamelessCardBgName());
+    Fill::SetText(face_.labFei, hii_->fei());
 }
 
 void Card::SetGray(bool gray) {

@@ -35,7 +35,8 @@ public:
     // Null hides the card.
     void set(std::shared_ptr<HeroInstInfo> hero);
     void Refresh();
-    // A draft's pick: no name, and the cost the owned card pays, a treasure's change included.
+    // A draft's pick: the frame without a name plate, and the cost the owned card pays, a treasure's change
+    // included.
     void ShowAsPick();
     // Reaches only the widgets on the card's own object.
     void SetGray(bool gray);
