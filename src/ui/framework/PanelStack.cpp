@@ -182,7 +182,7 @@ void PanelStack::playPanelMusic(const PanelInfo& row) {
     const std::string music = row.Music();
     if (music.empty()) return;
     const std::vector<std::string> paths = base::Split(music, ',');
-    const auto clip = engine::AudioClip::Load(paths[engine::Random::Range(0, 100) % paths.size()]);
+    const auto clip = engine::AudioClip::Load(paths[engine::SoundRandom::Range(0, 100) % paths.size()]);
     if (!clip) return;
     AudioMgr::playMusic(clip);
     stackPanelMusic_.push_back(clip);

@@ -9,9 +9,11 @@
 #include "battle/scene/view/ShadowBehaviour.h"
 #include "battle/scene/view/StarAutoActiveBehaviour.h"
 #include "battle/scene/view/model/ModelSlots.h"
+#include "core/AudioMgr.h"
 #include "engine/audio/Mixer.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/time/Random.h"
 #include "kit/particles/ParticleSystem.h"
 
 namespace Tavrin::test {
@@ -166,6 +168,36 @@ TEST_F(Decoration, AModelsEventsSoundByTheirExactNames) {
     model->GetComponent<kit::SkeletonAnimation>()->SetAnimation("walk", false);
     Pass(0.5f);
     EXPECT_THAT(played, testing::ElementsAre("fire", "step", "draw"));
+}
+
+// What a model's steps sound like, whether its own clip is there, missing or switched off, leaves the general
+// source where it was: the battle draws from it, and two players who hear differently see one battle.
+TEST_F(Decoration, AStepsSoundLeavesTheBattlesDrawsAlone) {
+    const std::filesystem::path root = engine::Application::DataFolder();
+    std::filesystem::create_directories(root / "audio");
+    for (const char* sound : {"hooves", "step"})
+        std::ofstream(root / "audio" / (std::string(sound) + ".wav"));
+    engine::Resources::AddRoot(root);
+    kit::SkeletonData::Add("walker", R"({"bones": [{"name": "root"}], "slots": [], "clips": {"walk": {
+        "poses": [{"time": 0}, {"time": 1}], "events": [{"time": 0.1, "name": "footstep"},
+        {"time": 0.2, "name": "footstep"}]}}})");
+    Make(R"({"TavrinClientManager": {"footStepAudioClips": ["step", "step", "step"]}})");
+    const auto drawAfterSteps = [](std::string_view ownClip, bool soundOn) {
+        AudioMgr::setSound(soundOn);
+        engine::Random::Seed(7);
+        const auto model = Make(fmt::format(R"({{"SkeletonAnimation": {{"skeleton": "walker",
+            "animation": "walk"}}, "PlayAudioClipBySkeletonEvent": {{"clipOnFootStep": "{}"}}}})",
+                                            ownClip));
+        Pass(0.5f);
+        engine::DestroyImmediate(model.Get());
+        return engine::Random::Value();
+    };
+
+    const float heard = drawAfterSteps("hooves", true);
+    EXPECT_EQ(drawAfterSteps("hooves", false), heard);
+    EXPECT_EQ(drawAfterSteps("missing", true), heard);
+    EXPECT_EQ(drawAfterSteps("", true), heard);
+    AudioMgr::setSound(true);
 }
 
 TEST_F(Decoration, AMountLoadsAPathOnceAndTakesItsModelsWithIt) {

@@ -54,7 +54,7 @@ void SkillSoundBehaviour::OnEnable() {
     destroyed_ = false;
     lifeTime_ = 0;
     soundNodeList_.clear();
-    if (!clipGroups.empty()) clips = clipGroups[engine::Random::Range(0, int(clipGroups.size()))].clips;
+    if (!clipGroups.empty()) clips = clipGroups[engine::SoundRandom::Range(0, int(clipGroups.size()))].clips;
     // Without clips the end time of the last use stands.
     if (clips.empty()) return;
     QueueClips();

@@ -19,7 +19,7 @@ engine::AudioClip SharedFootStep() {
     const auto client = TavrinClientManager::instance();
     if (!client || client->footStepAudioClips.empty()) return {};
     const std::vector<engine::AudioClip>& clips = client->footStepAudioClips;
-    return clips[engine::Random::Range(0, static_cast<int>(clips.size()))];
+    return clips[engine::SoundRandom::Range(0, static_cast<int>(clips.size()))];
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ SkillEffectSoundPlayerObj::SkillEffectSoundPlayerObj(SkillEffectBase& parent)
 
 void SkillEffectSoundPlayerObj::EffectStart() {
     if (Parent().sameEffectDisableThisFlag()) return;
-    const std::string& path = paths_[engine::Random::Range(0, static_cast<int>(paths_.size()))];
+    const std::string& path = paths_[engine::SoundRandom::Range(0, static_cast<int>(paths_.size()))];
     if (path.empty()) return DebugManager::LogError("error sound data: " + Row().getStrVal("sound"));
     const auto onMade = [path](engine::SceneObject* sound) {
         if (!sound) DebugManager::LogError("create sound prefab failed: " + path);
