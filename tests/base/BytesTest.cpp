@@ -112,7 +112,8 @@ TEST(Files, AModeIsMadePrivateWithoutProc) {
     ASSERT_TRUE(CreateFolders(folder));
     const pid_t child = fork();
     if (child == 0) {
-        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
             ::umount2("/proc", MNT_DETACH) != 0 || ::access("/proc/self", F_OK) == 0)
             _exit(kNoNamespace);
         const std::string problems = MakePrivateFileAndLink(folder);

@@ -95,9 +95,10 @@ TEST_F(SaveMessages, EachUntoldRestoreIsToldAsItHappened) {
     ASSERT_TRUE(base::RemoveFile(DataService::DBFilePath()));
 
     ASSERT_TRUE(OpenSave());
-    EXPECT_THAT(DBManager::TakeNotices(),
-                ElementsAre("damaged (not a save), so restored from backup and kept as aside/tavrin-20260103-120000",
-                            "missing, so restored from backup"));
+    EXPECT_THAT(
+        DBManager::TakeNotices(),
+        ElementsAre("damaged (not a save), so restored from backup and kept as aside/tavrin-20260103-120000",
+                    "missing, so restored from backup"));
     EXPECT_THAT(DBManager::TakeNotices(), IsEmpty());
 }
 

@@ -293,8 +293,8 @@ std::vector<Restoration> SaveCopies::Untold() const {
 void SaveCopies::KeepAsideUnusableNote() const {
     if (base::IsLink(NotePath()) || ReadNote()) return;
     engine::Guard([&] {
-        engine::Log::Warning(fmt::format("Moved {}, which is no note of a restore, to {}", NotePath(),
-                                         KeepAside(NotePath())));
+        engine::Log::Warning(
+            fmt::format("Moved {}, which is no note of a restore, to {}", NotePath(), KeepAside(NotePath())));
     });
 }
 

@@ -51,8 +51,8 @@ public:
     // changes nothing of the link's. When the copy cannot be put in place, throws RestoreFailed with every
     // file as it was. `detail` is for the log.
     std::optional<Restoration> Restore(SaveFault damage, const std::string& detail) const;
-    // The restores that the player has not yet been told of, the earliest first. Each is noted beside the save
-    // before any file is moved, so that a start that ends before the player hears of it leaves it to the next.
+    // The restores that the player has not yet been told of, the earliest first. Each is noted before any
+    // file is moved, so that a start that ends before the player hears of it leaves it to the next.
     std::vector<Restoration> Untold() const;
     void ForgetUntold() const;
     // Whether the save and its copies are all files of whole pages that the key does not open, as when the
