@@ -40,7 +40,8 @@ constexpr engine::Vec2 kNumberPlaces[] = {
     {1, 1.5f},   {0, -1},    {-2, 0},   {2, 0},      {0, 2},      {-2, 1},    {2, 1},
     {-2, -1},    {2, -1},    {0, -2},   {-1, -1.5f}, {1, -1.5f},  {-3, 0.5f}, {3, 0.5f},
     {-3, -0.5f}, {3, -0.5f}, {-2, 2},   {2, 2},      {0, -3}};
-constexpr float kNumberGap = 4;
+// Kept between two numbers; more of it across, since the units beneath them may walk.
+constexpr engine::Vec2 kNumberGap{12, 4};
 
 float Area(const engine::Rect& rect) {
     return rect.Empty() ? 0 : rect.width * rect.height;
