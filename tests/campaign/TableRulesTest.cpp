@@ -60,6 +60,8 @@ constexpr Mistake kMistakes[] = {
     {"Localization", "UI.cancel", "cht", "取\U000F0000消",
      "UI.cancel in cht has \U000F0000 (U+F0000), which no font draws"},
     {"Localization", "UI.diff.hard", "chs", "(困难)", "UI.diff.hard in chs has a half-width \"(\""},
+    {"Localization", "UI.settings.manage", "jp", "管理…",
+     "UI.settings.manage in jp sets \"…\" on the baseline"},
     {"Localization", "Unit.guanyu", "jp", "Guan Yu", "Unit.guanyu in jp is the English text"},
     {"Localization", "UI.Money.NotEnough", "chs", "金币不足", "ends with \"。\" in cht but not in chs"},
     {"Localization", "UI.error.answer.versionUnreadable", "kr", "버전 {0}을(를) 읽을 수 없음",

@@ -77,6 +77,18 @@ void CheckFullWidthPunctuation(TableChecker& check, const SourceRow& text) {
     }
 }
 
+// The ellipsis of Chinese and Japanese sits at mid-height (管理⋯⋯); "…" is drawn by the Latin face, on the
+// baseline.
+void CheckTheEllipsisIsCentred(TableChecker& check, const SourceRow& text) {
+    for (const eLocalLanguage language : {eLocalLanguage::chs, eLocalLanguage::cht, eLocalLanguage::jp}) {
+        const std::string column = base::EnumName(language);
+        if (text[column].find("…") == std::string::npos) continue;
+        check.Expect(
+            false, text,
+            fmt::format("{} in {} sets \"…\" on the baseline where it wants \"⋯\"", text["name"], column));
+    }
+}
+
 bool EndsASentence(std::string_view text) {
     return std::ranges::any_of(std::array{"。", "！", "？"},
                                [&](const char* mark) { return text.ends_with(mark); });
@@ -217,6 +229,7 @@ void CheckTexts(TableChecker& check) {
         CheckEveryLanguageIsWritten(check, text);
         CheckTheFontsDrawIt(check, text);
         CheckFullWidthPunctuation(check, text);
+        CheckTheEllipsisIsCentred(check, text);
         CheckChineseSentencesEndAlike(check, text);
         CheckKoreanParticlesAreChosen(check, text);
         CheckNoParticleFollowsABlank(check, text);
