@@ -133,10 +133,16 @@ bool CopyPrivateFileAtomic(const std::string& from, const std::string& to, std::
     return bytes && WritePrivateFileAtomic(to, *bytes, error);
 }
 
-// A link's target may be anyone's file, so the call fails on a link ("Operation not supported").
+// A link's target may be anyone's file, so a link is not opened ("Too many levels of symbolic links"). The
+// mode is set through a descriptor: changing it by path without following a link needs /proc, which a
+// container may lack. The owner may open the file for reading or for writing only.
 bool MakePrivate(const std::string& path, std::string* error) {
-    return ::fchmodat(AT_FDCWD, path.c_str(), kPrivateFileMode, AT_SYMLINK_NOFOLLOW) == 0 ||
-           Fail(path, error);
+    for (const int access : {O_RDONLY, O_WRONLY}) {
+        const Descriptor file(path, access | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+        if (file.IsOpen()) return file.SetMode(kPrivateFileMode) || Fail(path, error);
+        if (errno != EACCES) break;
+    }
+    return Fail(path, error);
 }
 
 bool RenameDurably(const std::string& from, const std::string& to, std::string* error) {
