@@ -71,6 +71,25 @@ TEST(Files, APrivateFileIsTheOwnersAloneFromItsFirstByte) {
     RemoveFolder(folder);
 }
 
+// The temporary's name may hold a link to anyone's file, which a write must never reach nor stop at.
+TEST(Files, AWriteGoesThroughNoLinkAtItsTemporary) {
+    const std::string folder = testing::TempDir() + "tavrin-temporary-" + std::to_string(getpid());
+    RemoveFolder(folder);
+    const std::string path = folder + "/backup";
+    const std::string theirs = folder + "/theirs";
+    ASSERT_TRUE(WriteFileAtomic(path, "old"));
+    ASSERT_TRUE(WriteFileAtomic(theirs, "their own"));
+    ASSERT_EQ(::symlink(theirs.c_str(), (path + ".tmp").c_str()), 0);
+
+    EXPECT_TRUE(WritePrivateFileAtomic(path, "new"));
+    EXPECT_EQ(ReadFile(theirs), "their own");
+    EXPECT_EQ(ReadFile(path), "new");
+    EXPECT_FALSE(IsLink(path));
+    EXPECT_TRUE(IsLink(path + ".tmp"));
+    EXPECT_THAT(ListFiles(folder), testing::UnorderedElementsAre(path, path + ".tmp", theirs));
+    RemoveFolder(folder);
+}
+
 unsigned ModeOf(const std::string& path) {
     struct stat status {};
     return ::stat(path.c_str(), &status) == 0 ? status.st_mode & 0777 : 0;
