@@ -48,6 +48,8 @@ click GuestBtn
 """
 SIGN_IN_REFUSED = NO_WAY_IN.replace("GuestBtn", "ContinueBtn")
 LOCALES = ("en_US", "zh_CN", "zh_TW", "ja_JP", "es_ES", "ko_KR")
+# The quotation marks of each language, around what a notice quotes.
+QUOTES = {"en_US": '""', "zh_CN": "“”", "zh_TW": "「」", "ja_JP": "「」", "es_ES": '""', "ko_KR": '""'}
 TO_SETTINGS = """until ContinueBtn 10 Continue
 click ContinueBtn
 until HomePanel 5
@@ -280,7 +282,7 @@ class AccountAnswersTest(unittest.TestCase):
                                   "absent MsgBoxOK\n", self.serve(kind))
                 self.assertTrue((save / "tavrin").exists())
 
-    def test_long_user_ids_are_told_whole_where_they_name_a_folder(self):
+    def test_long_user_ids_are_told_whole_in_the_languages_quotation_marks_where_they_name_a_folder(self):
         earlier, now = "guest-7f3a9c21-e5b8-4d06-a1c2-f9e8d7b6a5c4-0042", "player-" + "0042" * 10
         for locale in LOCALES:
             with self.subTest(locale):
@@ -288,8 +290,9 @@ class AccountAnswersTest(unittest.TestCase):
                 self.assert_plays(data, f"set locale {locale}\n{AS_GUEST}until ContinueBtn 5\nclick ContinueBtn\n"
                                   "until HomePanel\n", self.serve("id=" + earlier))
                 self.assertTrue((data / earlier / "tavrin").exists())
-                self.assert_plays(data, f'until MsgBoxOK/label 10 *"{now}"*"{earlier}"*\nwait 1\nfits\n',
-                                  self.serve("id=" + now))
+                opening, closing = QUOTES[locale]
+                told = f"*{opening}{now}{closing}*{opening}{earlier}{closing}*"
+                self.assert_plays(data, f"until MsgBoxOK/label 10 {told}\nwait 1\nfits\n", self.serve("id=" + now))
 
     def test_a_server_that_lets_no_guest_in_says_so(self):
         for version in ("99.0", "1.0.0"):

@@ -494,7 +494,7 @@ std::string TavrinClientManager::Quoted(std::string_view text) {
 }
 
 std::string TavrinClientManager::QuotedWhole(std::string_view text) {
-    return '"' + std::string(text) + '"';
+    return LocalizationInfo::getTextWithParam("UI.quoted", {std::string(text)});
 }
 
 void TavrinClientManager::TellUnusableAnswer(const std::string& reason) {

@@ -88,9 +88,9 @@ public:
     static void TellUnusableAnswer(const std::string& reason);
     // Why an answer cannot be used, in the player's words: the text "UI.error.answer.<kind>" with the values.
     static std::string AnswerReason(std::string_view kind, const std::vector<std::string>& values = {});
-    // A piece of an answer for the reason: in quotes, and cut short when it is long.
+    // A piece of an answer for the reason: in the language's quotation marks, and cut short when it is long.
     static std::string Quoted(std::string_view text);
-    // In quotes, whole: for what the game has already checked.
+    // In the language's quotation marks, whole: for what the game has already checked.
     static std::string QuotedWhole(std::string_view text);
 
     // Gift items
