@@ -82,6 +82,9 @@ public:
     engine::WebForm GetWebForm() const;
     static engine::Task<base::Json> SendDataToServerUsePost(std::string url, engine::WebForm form);
     static engine::Task<base::Json> SendDataToServerUseGet(std::string url);
+    // The reply's "code": a number whose value is whole and in range, however it is written (200, 200.0, 2e2,
+    // or "200" as text). Nothing otherwise.
+    static std::optional<int> ReplyCode(const base::Json& reply);
     // Shows the text of an error code; a transport error shows nothing.
     static base::Json HandleServerWebData(const engine::WebRequest& request);
     // Tells the player, with the server's address and the reason, that its answer cannot be used.

@@ -1,7 +1,6 @@
 #include "ui/meta/handbook/GuidePanel.h"
 
 #include "data/records/item/EquipmentInfo.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
 #include "engine/resources/Fields.h"
 #include "kit/input/EventListener.h"
@@ -9,6 +8,7 @@
 #include "kit/widgets/ScrollView.h"
 #include "kit/widgets/Toggle.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/binding/Command.h"
 #include "ui/meta/cards/CardsPanel.h"
 #include "ui/meta/detail/ItemSheet.h"
 #include "ui/meta/handbook/ItemCatalogue.h"
@@ -65,7 +65,8 @@ void GuidePanel::onClose() {
 }
 
 void GuidePanel::OnClickSubPanelBtn(eSubPanel page) {
-    if (page == eSubPanel::More) return engine::Application::OpenUrl(engine::Settings::Get("moreGamesPage"));
+    if (page == eSubPanel::More)
+        return Command::exec(Command::Type::openURL, {engine::Settings::Get("moreGamesPage")});
     if (page == eSubPanel::Hero) return CardsPanel::Show();
     ShowPage(page);
 }
