@@ -38,8 +38,8 @@ click ContinueBtn
 until HomePanel
 click btnSkipGuide
 """
-# The save's folder, as the notices name it.
-FOLDER = '*"{folder}"*'
+# The save's folder, as the notices name it, in the quotes of each language.
+FOLDER = '*{folder}*'
 AGAIN = f"""restart
 until MsgBoxOK 10
 click MsgBoxOK/btnOK
