@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 #include "base/Text.h"
 
@@ -24,6 +25,8 @@ class Descriptor {
 public:
     Descriptor(const std::string& path, int flags)
         : fd_(::open(path.c_str(), flags | O_CLOEXEC, kNewFileMode)) {}
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() {
@@ -100,13 +103,22 @@ std::optional<std::string> ReadFile(const std::string& path, std::string* error)
 
 namespace {
 
+// A link at the temporary's usual name may lead to anyone's file, so it is never opened: the bytes go to a
+// new file of a free name beside it, and the link stays as it is.
+Descriptor OpenTemporary(std::string& temporary) {
+    Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+    if (file.IsOpen() || errno != ELOOP) return file;
+    temporary += ".XXXXXX";
+    return Descriptor(::mkstemp(temporary.data()));
+}
+
 // Without a mode, the new file gets the usual one less the user's mask.
 bool WriteThroughTemporary(const std::string& path, std::string_view bytes, std::optional<mode_t> mode,
                            std::string* error) {
     if (!CreateFolders(FolderOf(path), error)) return false;
-    const std::string temporary = path + ".tmp";
-    const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!file.IsOpen()) return Fail(path, error);
+    std::string temporary = path + ".tmp";
+    const Descriptor file = OpenTemporary(temporary);
+    if (!file.IsOpen()) return Fail(temporary, error);
     const bool ready = (!mode || file.SetMode(*mode)) && file.WriteAll(bytes);
     const bool written = ready ? RenameDurably(temporary, path, error) : Fail(path, error);
     if (!written) RemoveFile(temporary);
@@ -133,10 +145,16 @@ bool CopyPrivateFileAtomic(const std::string& from, const std::string& to, std::
     return bytes && WritePrivateFileAtomic(to, *bytes, error);
 }
 
-// A link's target may be anyone's file, so the call fails on a link ("Operation not supported").
+// A link's target may be anyone's file, so a link is not opened ("Too many levels of symbolic links"). The
+// mode is set through a descriptor: changing it by path without following a link needs /proc, which a
+// container may lack. The owner may open the file for reading or for writing only.
 bool MakePrivate(const std::string& path, std::string* error) {
-    return ::fchmodat(AT_FDCWD, path.c_str(), kPrivateFileMode, AT_SYMLINK_NOFOLLOW) == 0 ||
-           Fail(path, error);
+    for (const int access : {O_RDONLY, O_WRONLY}) {
+        const Descriptor file(path, access | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+        if (file.IsOpen()) return file.SetMode(kPrivateFileMode) || Fail(path, error);
+        if (errno != EACCES) break;
+    }
+    return Fail(path, error);
 }
 
 bool RenameDurably(const std::string& from, const std::string& to, std::string* error) {

@@ -20,7 +20,8 @@ import unittest
 from pathlib import Path
 
 DRIVE = sys.argv[1]
-FIRST_BATTLE = Path(__file__).parents[1] / "play/first-battle.play"
+ROOT = Path(__file__).parents[2]
+FIRST_BATTLE = ROOT / "tests/play/first-battle.play"
 PHRASE = "a phrase for this test"
 # What the first battle leaves in the save: its three stars, and 1000 gold with 220 won and 200 spent.
 WON = ["shu1_1|3"]
@@ -199,6 +200,20 @@ class SaveRecoveryTest(PlayedFolder):
         self.assertEqual(sorted(path.name for path in self.daily.parent.iterdir()),
                          ["20251201", "20251202", *(f"202601{day}" for day in range(11, 30))])
 
+    def test_the_daily_folder_holds_as_many_files_as_the_readme_says_before_one_goes(self):
+        told = {doc: int(re.search(r"past (\d+) files", (ROOT / doc).read_text())[1])
+                for doc in ["README.md", "docs/saves.md"]}
+        most = told["docs/saves.md"]
+        self.assertEqual(told["README.md"], most)
+        for day in range(10, 10 + most - 1):
+            shutil.copy(self.daily, self.daily.parent / f"202601{day}")
+        self.start(COME_BACK.format(gold=GOLD), "2025-12-01")
+        self.assertEqual(len(list(self.daily.parent.iterdir())), most + 1)
+        self.start(COME_BACK.format(gold=GOLD), "2025-12-02")
+        names = sorted(path.name for path in self.daily.parent.iterdir())
+        self.assertEqual(len(names), most + 1)
+        self.assertEqual(names[:2], ["20251201", "20251202"])
+
     def test_only_the_games_own_copies_make_room_in_the_daily_folder(self):
         # Twenty files of the player's named like dates, or copies beside a temporary that a stopped write left.
         players = [f"202602{day}" for day in range(10, 30)]
@@ -341,37 +356,52 @@ class LinksTest(PlayedFolder):
                 self.assertEqual(os.readlink(self.save), str(self.mine / "file"))
                 self.assertFalse((self.account / "aside").exists())
 
-    def test_a_copy_that_is_a_link_is_left_alone(self):
-        for name in ["tavrin.tmp", "backup"]:
+    def test_a_copy_that_is_a_link_costs_that_copy_only_and_is_named(self):
+        told = {
+            "tavrin.tmp": 'A link stands where the copy "tavrin.tmp" belongs in the save\'s folder. The game neither '
+                          'follows nor replaces a link, so this start made no copy of your save: "backup" and '
+                          'today\'s copy are made from "tavrin.tmp". Your save itself is unharmed, and the game goes on.',
+            "backup": 'A link stands where the copy "backup" belongs in the save\'s folder. The game neither follows '
+                      'nor replaces a link, so your save was not copied to "backup" at this start. Your save itself '
+                      'is unharmed, and the game goes on.',
+        }
+        for name, notice in told.items():
             with self.subTest(name):
                 self.setUp()
                 (self.mine / "file").write_bytes(b"my notes")
                 copy = self.account / name
                 copy.unlink()
                 copy.symlink_to(self.mine / "file")
+                self.set_gold(2001)
+                backup = self.backup.read_bytes() if name != "backup" else None
 
-                self.start("allow a link\nuntil ContinueBtn 10\nclick ContinueBtn\n"
-                           "until MsgBoxOK 10 Your save could not be opened (a file, folder or link is in the way).*"
-                           "\nabsent HomePanel\n")
+                self.start(f"allow a link\nuntil ContinueBtn 10\nclick ContinueBtn\nuntil MsgBoxOK 10 {notice}\n"
+                           "wait 1\nfits\nclick MsgBoxOK/btnOK\nuntil HomePanel/Corner/Gold 5 2001\n")
                 self.assertEqual(os.readlink(copy), str(self.mine / "file"))
                 self.assertEqual(self.files_of_mine(), {"file": (b"my notes", 0o644)})
+                if name == "backup":
+                    gold = "SELECT count FROM ItemInst WHERE name = 'jinbi';"
+                    self.assertEqual(query(self.account / "tavrin.tmp", gold), ["2001"])
+                else:
+                    self.assertEqual(self.backup.read_bytes(), backup)
 
-    def test_a_restore_reads_no_copy_through_a_link(self):
-        none_sound = ("allow the save is missing\nuntil ContinueBtn 10\nclick ContinueBtn\n"
-                      "until MsgBoxOK 10 Your save cannot be used (the file is missing), and none of its copies is "
-                      "sound*\nabsent HomePanel\n")
-        restored_from_backup = TOLD_AND_BACK.format(told="*missing*restored*backup*", gold=GOLD)
+    def test_a_restore_reads_a_copy_through_a_link_and_leaves_the_link_as_it_is(self):
+        restored = ("until ContinueBtn 10\nclick ContinueBtn\n"
+                    f"until MsgBoxOK 10 Your save was missing, so the game restored it from its copy "
+                    f"\"daily/{self.daily.name}\"*\nclick MsgBoxOK/btnOK\n")
+        day_not_copied = ("until MsgBoxOK 5 \"Today's copy of your save could not be written (a file, folder or link "
+                          "is in the way)*\"\nclick MsgBoxOK/btnOK\n")
         # Whether the daily folder is the link, rather than the day's copy; and whether the other copies are gone.
         cases = {
-            "a daily copy, beside sound copies": (False, False, restored_from_backup),
-            "a daily copy, the only one": (False, True, none_sound),
-            "the daily folder, with the only copy": (True, True, none_sound),
+            "a daily copy, beside older copies": (False, False),
+            "a daily copy, the only one": (False, True),
+            "the daily folder, with the only copy": (True, True),
         }
-        for name, (folder, only, script) in cases.items():
+        for name, (folder, only) in cases.items():
             with self.subTest(name):
                 self.setUp()
                 linked = self.daily.parent if folder else self.daily
-                # The player's copy looks written later than any of the game's, and holds other gold.
+                # The player's copy is written later than any of the game's, and holds other gold.
                 newer = self.account / "newer"
                 shutil.copy(self.save, newer)
                 query(newer, "UPDATE ItemInst SET count = 4321 WHERE name = 'jinbi';\nPRAGMA user_version = 99;")
@@ -384,13 +414,13 @@ class LinksTest(PlayedFolder):
                     (self.account / "tavrin.tmp").unlink()
                 before = self.files_of_mine()
 
-                self.start(script)
+                self.start("allow a link\n" + restored + (day_not_copied if folder else "") +
+                           "until HomePanel/Corner/Gold 5 4321\n")
                 self.assertEqual(self.files_of_mine(), before)
                 self.assertTrue(linked.is_symlink())
-                if only:
-                    self.assertFalse(self.save.exists())
-                else:
-                    self.expect_the_battle_everywhere()
+                self.assertFalse(self.save.is_symlink())
+                self.assertEqual(integrity(self.save), ["ok"])
+                self.assertEqual(query(self.save, "SELECT name, star FROM LevelInst;"), WON)
 
     def test_an_aside_link_keeps_a_damaged_save_in_its_place(self):
         self.account.joinpath("aside").symlink_to(self.mine)

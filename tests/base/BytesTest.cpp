@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 #include "base/Crypto.h"
 #include "base/Encoding.h"
@@ -66,21 +71,80 @@ TEST(Files, APrivateFileIsTheOwnersAloneFromItsFirstByte) {
     RemoveFolder(folder);
 }
 
-// The target of a link may be anyone's file.
-TEST(Files, AModeIsNeverChangedThroughALink) {
-    const std::string folder = testing::TempDir() + "tavrin-link-" + std::to_string(getpid());
-    const std::string target = folder + "/someone's";
-    ASSERT_TRUE(WriteFileAtomic(target, "theirs"));
-    ::chmod(target.c_str(), 0644);
-    ASSERT_EQ(::symlink(target.c_str(), (folder + "/link").c_str()), 0);
-
-    EXPECT_TRUE(IsLink(folder + "/link"));
-    EXPECT_FALSE(IsLink(target));
-    EXPECT_FALSE(MakePrivate(folder + "/link"));
-    struct stat status {};
-    ASSERT_EQ(::stat(target.c_str(), &status), 0);
-    EXPECT_EQ(status.st_mode & 0777, 0644u);
+// The temporary's name may hold a link to anyone's file, which a write must never reach nor stop at.
+TEST(Files, AWriteGoesThroughNoLinkAtItsTemporary) {
+    const std::string folder = testing::TempDir() + "tavrin-temporary-" + std::to_string(getpid());
     RemoveFolder(folder);
+    const std::string path = folder + "/backup";
+    const std::string theirs = folder + "/theirs";
+    ASSERT_TRUE(WriteFileAtomic(path, "old"));
+    ASSERT_TRUE(WriteFileAtomic(theirs, "their own"));
+    ASSERT_EQ(::symlink(theirs.c_str(), (path + ".tmp").c_str()), 0);
+
+    EXPECT_TRUE(WritePrivateFileAtomic(path, "new"));
+    EXPECT_EQ(ReadFile(theirs), "their own");
+    EXPECT_EQ(ReadFile(path), "new");
+    EXPECT_FALSE(IsLink(path));
+    EXPECT_TRUE(IsLink(path + ".tmp"));
+    EXPECT_THAT(ListFiles(folder), testing::UnorderedElementsAre(path, path + ".tmp", theirs));
+    RemoveFolder(folder);
+}
+
+unsigned ModeOf(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 ? status.st_mode & 0777 : 0;
+}
+
+// A file readable by all is made the owner's alone; the target of a link may be anyone's file, and keeps its
+// mode. What went wrong, or nothing.
+std::string MakePrivateFileAndLink(const std::string& folder) {
+    const std::string file = folder + "/save";
+    const std::string target = folder + "/someone's";
+    if (!WriteFileAtomic(file, "mine") || !WriteFileAtomic(target, "theirs") ||
+        ::chmod(file.c_str(), 0644) != 0 || ::chmod(target.c_str(), 0644) != 0 ||
+        ::symlink(target.c_str(), (folder + "/link").c_str()) != 0)
+        return "cannot lay out the files";
+    std::string problems;
+    if (std::string error; !MakePrivate(file, &error)) problems += "file refused: " + error + "; ";
+    if (ModeOf(file) != 0600) problems += "file mode " + std::to_string(ModeOf(file)) + "; ";
+    if (MakePrivate(folder + "/link")) problems += "link taken; ";
+    if (ModeOf(target) != 0644) problems += "target mode " + std::to_string(ModeOf(target)) + "; ";
+    return problems;
+}
+
+TEST(Files, AModeIsMadePrivateButNeverThroughALink) {
+    const std::string folder = testing::TempDir() + "tavrin-link-" + std::to_string(getpid());
+    RemoveFolder(folder);
+    ASSERT_TRUE(CreateFolders(folder));
+    EXPECT_EQ(MakePrivateFileAndLink(folder), "");
+    EXPECT_TRUE(IsLink(folder + "/link"));
+    EXPECT_FALSE(IsLink(folder + "/save"));
+    RemoveFolder(folder);
+}
+
+// Some containers have no /proc. A child process unmounts it in a mount namespace of its own, which only the
+// superuser may make.
+TEST(Files, AModeIsMadePrivateWithoutProc) {
+    constexpr int kNoNamespace = 77;
+    const std::string folder = testing::TempDir() + "tavrin-noproc-" + std::to_string(getpid());
+    RemoveFolder(folder);
+    ASSERT_TRUE(CreateFolders(folder));
+    const pid_t child = fork();
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::umount2("/proc", MNT_DETACH) != 0 || ::access("/proc/self", F_OK) == 0)
+            _exit(kNoNamespace);
+        const std::string problems = MakePrivateFileAndLink(folder);
+        std::fputs(problems.c_str(), stderr);
+        _exit(problems.empty() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    RemoveFolder(folder);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == kNoNamespace) GTEST_SKIP() << "/proc cannot be unmounted here";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST(Files, AFolderThatCannotBeMadeSaysWhy) {

@@ -83,6 +83,12 @@ TEST_F(GameDataManagerTest, NpcAttributesAreSummedIntoACopy) {
     const auto npc = base::Json::Object({{"attrAddId", 5}});
     EXPECT_EQ(Data().GetAvatarAttrData(eAvatarType::trap, 2, 10, npc)["hpMax"].AsInt(), 120);
     EXPECT_EQ(Data().GetNPCAttrData(2, 10)["hpMax"].AsInt(), 100);
+
+    // Without a row the answer holds nothing, and takes nothing in.
+    base::Json missing = Data().GetNPCAttrInLevel(2, 11, npc);
+    missing.Set("hpMax", 1);
+    EXPECT_FALSE(missing.IsObject() || missing.IsArray());
+    EXPECT_FALSE(missing["hpMax"]);
 }
 
 TEST_F(GameDataManagerTest, AnElementCoefficientComesFromTheLevelElseTheFirstQualityRow) {

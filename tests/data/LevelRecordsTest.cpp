@@ -111,6 +111,21 @@ TEST_F(LevelRecordsTest, DropTablesMakeLevelsSources) {
     EXPECT_EQ(DropTableInfo::RealDrop("loot", "loot").at("jinbi"), 20);
 }
 
+// Until some level yields an item, each scan looks again, and each one starts from nothing.
+TEST_F(LevelRecordsTest, ItemSourcesAreScannedAgainWhileNoLevelYieldsAnItem) {
+    AddRow("DropTable", {{"name", "relic"}, {"treasures", "fan|1_1-0"}});
+    AddRow("Level", {{"name", "a"}, {"type", "story"}, {"normalDrop", "relic"}});
+    LevelInfo::ParaseSourceFromDropTables();
+    EXPECT_THAT(LevelInfo::GetItemSources("wine"), IsEmpty());
+    EXPECT_THAT(LevelInfo::GetExclusiveSources("wine"), IsEmpty());
+
+    AddRow("DropTable", {{"name", "cellar"}, {"items100rate", "wine|2_5"}});
+    AddRow("Level", {{"name", "b"}, {"type", "challenge"}, {"normalDrop", "cellar"}});
+    LevelInfo::ParaseSourceFromDropTables();
+    EXPECT_THAT(Names(LevelInfo::GetItemSources("wine")), ElementsAre("b"));
+    EXPECT_THAT(Names(LevelInfo::GetTreasureSources("fan")), ElementsAre("a"));
+}
+
 TEST_F(LevelRecordsTest, TheUnifyStageDecidesDropAndStrength) {
     AddRow("Level", {{"name", "u"}, {"type", "unify"}, {"normalDrop", "own"}});
     AddRow("TavrinSpawner", {{"levelName", "u"}, {"star", 1}, {"level", 1}, {"quality", 1}});

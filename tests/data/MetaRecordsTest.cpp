@@ -37,6 +37,22 @@ TEST_F(MetaRecordsTest, TutorialStepsAreFoundByPredecessorAndPoint) {
     EXPECT_TRUE(GuideInfo::datasByGuideID()[3]->bGuidePointShow());
 }
 
+// Each map holds the steps there were when it was first read, and then stays as it is.
+TEST_F(MetaRecordsTest, EachTutorialMapIsMadeAtItsOwnFirstRead) {
+    const auto addStep = [](const char* name, int id) {
+        AddRow("Guide", {{"name", name},
+                         {"GuideID", id},
+                         {"LastGuideID", 1},
+                         {"PanelName", "Home"},
+                         {"GuidePointName", "go"}});
+    };
+    addStep("a", 2);
+    EXPECT_THAT(GuideInfo::dicGuideInfoGenerateOnGuideEnd().at(1).Keys(), ElementsAre(2));
+    addStep("b", 3);
+    EXPECT_THAT(Names(*GuideInfo::GetListGuideInfoByGuidePointName("Home_go")), ElementsAre("a", "b"));
+    EXPECT_THAT(GuideInfo::dicGuideInfoGenerateOnGuideEnd().at(1).Keys(), ElementsAre(2));
+}
+
 TEST_F(MetaRecordsTest, HomeMusicFollowsTheClock) {
     AddRows("UIPanels", R"([{"Name": "Home", "Music": "m"}, {"Name": "Combat", "Music": "war"}])");
     for (const auto& [hour, music] :

@@ -223,5 +223,26 @@ TEST_F(TablesTest, ScopedSettingsCarryServerAndAccountNumber) {
     EXPECT_THAT(heard, ElementsAre("record"));
 }
 
+// A damaged count numbers nobody below 0: the first account is number 0, and keeps it.
+TEST_F(TablesTest, ANegativeAccountCountStillNumbersTheFirstAccountZero) {
+    engine::Preferences::DeleteAll();
+    engine::Preferences::SetInt("AccCount", -1);
+    EXPECT_EQ(PlayerSave::getSavedAccId("ann"), 0);
+    EXPECT_EQ(PlayerSave::getSavedAccId("ann"), 0);
+    EXPECT_EQ(engine::Preferences::GetInt("AccCount"), 1);
+}
+
+// Writes fold into one notice for the same listeners, not for the same name, so that a listener that came
+// after the last one left still hears of the write made while it listened.
+TEST_F(TablesTest, ASettingsNewListenerHearsOfTheWriteMadeWhileItListened) {
+    PlayerSave::registNotify("Volume", {this, &TablesTest::OnRecord});
+    PlayerSave::setInt("Volume", 3, false);
+    PlayerSave::unregistNotify("Volume", {this, &TablesTest::OnRecord});
+    PlayerSave::registNotify("Volume", {this, [this] { heard.push_back("again"); }});
+    PlayerSave::setInt("Volume", 4, false);
+    PlayerSave::pushNotify();
+    EXPECT_THAT(heard, ElementsAre("again"));
+}
+
 }  // namespace
 }  // namespace Tavrin

@@ -157,8 +157,9 @@ TEST_F(KilledRestore, IsToldAtTheNextStart) {
         struck = RunAndKill(
             changes, [] {}, [this] { (void)OpenSave(); });
         ASSERT_TRUE(OpenSave());
-        const std::optional<Restoration> told = DBManager::GetDataService()->Restored();
-        ASSERT_TRUE(told.has_value());
+        const std::vector<Restoration> restored = DBManager::GetDataService()->Restored();
+        ASSERT_EQ(restored.size(), 1u);
+        const Restoration* told = &restored.front();
         EXPECT_EQ(told->copy, "backup");
         EXPECT_EQ(base::EnumName(told->damage), "cutShort");
         EXPECT_TRUE(base::ReadFile(base::JoinPath(DataService::DBFileDir(), told->keptAs)) == damaged);

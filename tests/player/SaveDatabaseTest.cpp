@@ -140,7 +140,8 @@ TEST_F(SaveDatabase, ADamagedSaveIsKeptAsideAndItsBackupTakesItsPlace) {
         std::ofstream(DataService::DBFilePath(), std::ios::binary) << damaged;
         ASSERT_TRUE(OpenSave());
         EXPECT_TRUE(HeroInstInfo::HasHero("machao"));
-        const Restoration restored = DBManager::GetDataService()->Restored().value();
+        // The earlier cases' restores, untold, come first.
+        const Restoration restored = DBManager::GetDataService()->Restored().back();
         EXPECT_EQ(restored.copy, "backup");
         EXPECT_EQ(restored.damage, fault);
         EXPECT_TRUE(Bytes(base::JoinPath(DataService::DBFileDir(), restored.keptAs)) == damaged);
@@ -164,6 +165,26 @@ TEST_F(SaveDatabase, ADamagedSaveWithoutASoundCopyIsReportedAndNothingIsTouched)
         EXPECT_TRUE(Bytes(file) == damaged) << file;
     }
     EXPECT_FALSE(base::FolderExists(DataService::DBFileDir() + "/aside"));
+}
+
+// Passed over, it would be passed over again at every start.
+TEST_F(SaveDatabase, ANoteOfRestoresThatHoldsNoneIsKeptAsideOnce) {
+    ASSERT_TRUE(OpenSave());
+    DBManager::CloseDB();
+    const std::string note = DataService::DBFileDir() + "/restored";
+    const std::string aside = DataService::DBFileDir() + "/aside";
+    const char* notes[] = {"not JSON", R"({"copy": "backup"})"};
+    for (const char* text : notes) {
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(base::WriteFileAtomic(note, text));
+        ASSERT_TRUE(OpenSave());
+        EXPECT_THAT(DBManager::GetDataService()->Restored(), testing::IsEmpty());
+        EXPECT_FALSE(base::FileExists(note));
+    }
+    EXPECT_THAT(base::ListFiles(aside),
+                ElementsAre(aside + "/restored-20260103-120000", aside + "/restored-20260103-120000-2"));
+    EXPECT_EQ(Bytes(aside + "/restored-20260103-120000"), notes[0]);
+    EXPECT_EQ(Bytes(aside + "/restored-20260103-120000-2"), notes[1]);
 }
 
 TEST_F(SaveDatabase, TheGameSeedsFromItsScrambledConfigurationFile) {
@@ -198,7 +219,8 @@ TEST_F(SaveDatabase, ASaveThatLostAColumnIsDamagedAndItsBackupTakesItsPlace) {
     DBManager::Connection().Execute("DROP TABLE HeroInst");
     DBManager::Connection().Execute("CREATE TABLE HeroInst (name varchar primary key, level integer)");
     ASSERT_TRUE(OpenSave());
-    EXPECT_EQ(DBManager::GetDataService()->Restored().value().damage, SaveFault::lacksTables);
+    ASSERT_EQ(DBManager::GetDataService()->Restored().size(), 1u);
+    EXPECT_EQ(DBManager::GetDataService()->Restored().front().damage, SaveFault::lacksTables);
     EXPECT_TRUE(HeroInstInfo::HasHero("machao"));
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <fstream>
 
 #include "assets/UpdateChecker.h"
 #include "base/Files.h"
+#include "engine/platform/Application.h"
 #include "engine/resources/Resources.h"
 #include "engine/web/WebRequest.h"
 #include "kit/widgets/Label.h"
@@ -15,6 +17,9 @@
 
 namespace Tavrin::test {
 namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 // What the player is told when the save is in trouble.
 class SaveMessages : public OpenGame {
@@ -75,6 +80,59 @@ TEST_F(SaveMessages, AFailedWriteAdvisesWhatItsCauseNeeds) {
         DBManager::Connection().Execute(refusal);
         EXPECT_THROW(ItemInstInfo::SetCount(std::string(9000, 'x'), 1), SQLiteException);
         EXPECT_EQ(Message(), told);
+    }
+}
+
+// A restore that no start has told yet is told as it happened, and so is each one after it.
+TEST_F(SaveMessages, EachUntoldRestoreIsToldAsItHappened) {
+    AddText("UI.save.restored", "missing, so restored from {0}");
+    AddText("UI.save.restoredDamaged", "damaged ({0}), so restored from {1} and kept as {2}");
+    ASSERT_TRUE(OpenSave());
+    DBManager::CloseDB();
+    std::ofstream(DataService::DBFilePath()) << std::string(4096, 'x');
+    ASSERT_TRUE(OpenSave());
+    DBManager::CloseDB();
+    ASSERT_TRUE(base::RemoveFile(DataService::DBFilePath()));
+
+    ASSERT_TRUE(OpenSave());
+    EXPECT_THAT(
+        DBManager::TakeNotices(),
+        ElementsAre("damaged (not a save), so restored from backup and kept as aside/tavrin-20260103-120000",
+                    "missing, so restored from backup"));
+    EXPECT_THAT(DBManager::TakeNotices(), IsEmpty());
+}
+
+// A link where a copy belongs may lead to a file of the player's: the save still opens and plays on, the
+// file behind the link stays as it is, and the player learns which copy was not made.
+TEST_F(SaveMessages, ALinkInPlaceOfACopyCostsThatCopyAndIsNamed) {
+    AddText("UI.save.backupLinked", "{0} is a link: not copied there");
+    AddText("UI.save.tempLinked", "{0} is a link: no copy, as {1} is made from it");
+    const std::string mine = base::JoinPath(engine::Application::DataFolder(), "mine");
+    const std::string daily = DataService::DailyBackupDirectory() + "/20260103";
+    const struct {
+        std::string copy;
+        const char* told;
+    } cases[] = {
+        {DataService::BackupFilePath(), "backup is a link: not copied there"},
+        {DataService::DBTempFilePath(), "tavrin.tmp is a link: no copy, as backup is made from it"},
+    };
+    for (const auto& [copy, told] : cases) {
+        SCOPED_TRACE(copy);
+        ASSERT_TRUE(OpenSave());
+        DBManager::CloseDB();
+        ASSERT_TRUE(base::WriteFileAtomic(mine, "my notes"));
+        ASSERT_TRUE(base::RemoveFile(copy));
+        ASSERT_TRUE(base::RemoveFile(daily));
+        ASSERT_EQ(::symlink(mine.c_str(), copy.c_str()), 0);
+
+        ASSERT_TRUE(OpenSave());
+        EXPECT_THAT(DBManager::TakeNotices(), ElementsAre(told));
+        EXPECT_TRUE(base::IsLink(copy));
+        EXPECT_EQ(base::ReadFile(mine), "my notes");
+        // The day's copy is made from tavrin.tmp.
+        EXPECT_EQ(base::FileExists(daily), copy == DataService::BackupFilePath());
+        EXPECT_THAT(TakeErrors(), IsEmpty());
+        ASSERT_TRUE(base::RemoveFile(copy));
     }
 }
 

@@ -147,12 +147,24 @@ TEST_F(Combat, TheBossComesOnItsDaysForALimitedNumberOfFights) {
     SetServerClock(kNoon + 24 * kHour);
     EXPECT_EQ(boss.GetBossId(), 507);
     EXPECT_TRUE(boss.CanFightBoss());
+    // The table has no boss level, so there is nothing to open.
+    boss.ReqChallengeAnimal();
+    EXPECT_THAT(TakeErrors(), IsEmpty());
     server.Reply("area.bossHandler.getInfo",
                  R"({"code":200,"data":"4","update":[{"t":"u","k":"k56.times","v":2}]})");
     boss.ReqWorldBoassInfo();
     ExpectSent(R"(area.bossHandler.getInfo {"reset":1})");
     EXPECT_EQ(boss.BossFE, eFiveElement::fire);
     EXPECT_FALSE(boss.CanFightBoss());
+}
+
+// The settings are read in order, and what was read before a bad one stands.
+TEST_F(Combat, TheBossKeepsItsFightsPerDayWhenTheLevelSettingIsMissing) {
+    Configure("Setting", R"([{"id":1,"name":"worldBoss.maxTimes","value":"3"}])");
+    SystemWorldBoss& boss = GameManager::BossSys();
+    boss.Init();
+    EXPECT_EQ(boss.MaxTimes, 3);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("worldBoss.reqLevel")));
 }
 
 TEST_F(Combat, AnalyticsRecordsNameOnlyKnownPlatforms) {

@@ -46,6 +46,21 @@ TEST_F(Social, EnteringTheTownFetchesTheMail) {
     EXPECT_THAT(unread, ElementsAre(2, 1));
 }
 
+// A template's texts are those of its row's keys, an empty key included; only a missing row shows nothing.
+TEST_F(Social, ATemplatedMailReadsTheTextsOfItsRowsKeys) {
+    LogIn();
+    Configure("Mail", R"([{"id":1,"title":"","body":"Gift"}])");
+    AddText("Gift", "A gift");
+    Push("onNewMail", R"({"known":{"sent":2000,"bodyId":1},"lost":{"sent":1000,"bodyId":2}})");
+    const auto& mails = GameManager::MailSys().MailList();
+    ASSERT_EQ(mails.size(), 2u);
+    EXPECT_EQ(mails[0]->title, "empty:");
+    EXPECT_EQ(mails[0]->body, "A gift");
+    EXPECT_EQ(mails[1]->title, "");
+    EXPECT_EQ(mails[1]->body, "");
+    EXPECT_THAT(TakeErrors(), ElementsAre("No mail data."));
+}
+
 TEST_F(Social, AChannelKeepsItsLastThirtyMessages) {
     LogIn();
     for (int number = 1; number <= 31; ++number)

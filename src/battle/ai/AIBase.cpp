@@ -166,10 +166,12 @@ void AIBase::CheckAction() {
     }
 }
 
+// A leave animation ends a leave as the behaviour's own, so that the next behaviour is chosen at once; only
+// the default one, which would refuse that, keeps a leave it was asked for.
 void AIBase::OnAnimEnd() {
     if (aiState_ == AIState::WaitToleave) {
         playingLeaveAnim_ = false;
-        Leave(leavingPassively_);
+        Leave(IsDefault && leavingPassively_);
     } else if (aiState_ == AIState::Running) {
         OnAnimEndRunning();
     }
@@ -189,9 +191,10 @@ void AIBase::ShowView(bool show) const {
 
 // Facing and places
 
+// A unit that was never asked to look faces nothing.
 // A direction without length makes an angle of 0 with any other.
 bool AIBase::isLookingAtDest(Vec3 dest) const {
-    if (!Unit().Owner()) return false;
+    if (!Unit().GetActionComponent()->lookInfo || !Unit().Owner()) return false;
     return engine::Angle(OnGround(dest), OnGround(Unit().Owner()->Forward())) <= kFacingToleranceDegrees;
 }
 
@@ -208,7 +211,8 @@ void AIBase::StopLooking() const {
 }
 
 bool AIBase::IsTurning() const {
-    return Unit().GetActionComponent()->lookInfo.ShouldLookat;
+    const auto& request = Unit().GetActionComponent()->lookInfo;
+    return request && request->ShouldLookat;
 }
 
 Vec3 AIBase::GetRotateNearPos(const std::vector<AvatarBase*>& avatarList, float gapL, Vec3 tarPos,

@@ -85,11 +85,13 @@ Row GameDataManager::GetNPCAttrAddData(int id) {
     return OrWarn(Table(eConfigFile::NPCAttrAdd).ById(id), "No NPC attr add data : id {}", id);
 }
 
+// Without the row the answer is an empty text, which has no columns and loses what is written to it.
 Row GameDataManager::GetNPCAttrInLevel(int classType, int level, const Row& npcData) {
     const Row attributes = GetNPCAttrData(classType, level);
+    if (!attributes) return Row("");
     Row copy = attributes.Clone();
     const int addId = npcData["attrAddId"].AsInt();
-    if (!attributes || addId == 0) return copy;
+    if (addId == 0) return copy;
     for (const auto& [key, value] : GetNPCAttrAddData(addId).Members()) {
         copy.Set(key, attributes[key].AsFloat() + value.AsFloat());
     }

@@ -80,7 +80,8 @@ public:
     Json GetNPCArray();
     Row GetNPCAttrData(int type, int level);
     Row GetNPCAttrAddData(int id);
-    // A copy of the attribute row, plus every column of the row that the NPC's "attrAddId" names.
+    // A copy of the attribute row, plus every column of the row that the NPC's "attrAddId" names. Without the
+    // attribute row, an empty node that takes no writes.
     Row GetNPCAttrInLevel(int classType, int level, const Row& npcData);
     Row GetBuildingData(int id);
     Row GetBuildingData(Text name);

@@ -1,5 +1,7 @@
 #include "data/store/PlayerSave.h"
 
+#include <algorithm>
+
 #include "base/FirstUse.h"
 #include "data/store/NoticeBoard.h"
 #include "engine/platform/Preferences.h"
@@ -68,8 +70,9 @@ void PlayerSave::saveServerId(int id) {
     setInt(ServerId, id, false);
 }
 
+// A damaged count below 0 lists nobody, so the next account is number 0.
 int PlayerSave::getSavedAccId(const std::string& account) {
-    const int count = Preferences::GetInt(AccCount);
+    const int count = std::max(Preferences::GetInt(AccCount), 0);
     for (int number = 0; number < count; ++number) {
         if (Preferences::GetString(AccountNameKey(number)) == account) return number;
     }

@@ -105,6 +105,16 @@ std::string TellRestoration(const Restoration& restored) {
                                               {TellFault(restored.damage), restored.copy, restored.keptAs});
 }
 
+// The copies are named within the save's folder.
+std::string TellLinkedCopy(const std::string& linked) {
+    const std::string name = base::FileName(linked);
+    if (linked == DataService::DBTempFilePath()) {
+        return LocalizationInfo::getTextWithParam("UI.save.tempLinked",
+                                                  {name, base::FileName(DataService::BackupFilePath())});
+    }
+    return LocalizationInfo::getTextWithParam("UI.save.backupLinked", {name});
+}
+
 std::string TellOpenFailure(const std::exception& failure) {
     if (dynamic_cast<const WrongSaveKey*>(&failure)) return LocalizationInfo::getText("UI.save.wrongKey");
     if (const auto* restore = dynamic_cast<const RestoreFailed*>(&failure)) {
@@ -122,10 +132,9 @@ void ReportOpenFailure(const std::exception& failure) {
     std::vector<std::string> messages;
     engine::Guard([&] {
         const SaveCopies copies(DataService::DBFilePath(), {});
-        if (const std::optional<Restoration> restored = copies.Untold()) {
-            messages.push_back(TellRestoration(*restored));
-            copies.ForgetUntold();
-        }
+        const std::vector<Restoration> restored = copies.Untold();
+        for (const Restoration& restoration : restored) messages.push_back(TellRestoration(restoration));
+        if (!restored.empty()) copies.ForgetUntold();
     });
     messages.push_back(TellOpenFailure(failure));
     MsgBoxOK::showInTurn(std::move(messages));
@@ -196,9 +205,13 @@ std::vector<std::string> DBManager::TakeNotices() {
     std::vector<std::string> notices;
     DataService* service = GetDataService();
     if (!service) return notices;
-    if (const std::optional<Restoration> restored = service->Restored()) {
-        notices.push_back(TellRestoration(*restored));
-        service->ForgetRestoration();
+    const std::vector<Restoration> restored = service->Restored();
+    for (const Restoration& restoration : restored) notices.push_back(TellRestoration(restoration));
+    if (!restored.empty()) service->ForgetRestoration();
+    if (const std::string& linked = service->LinkedCopy(); !linked.empty()) {
+        notices.push_back(TellLinkedCopy(linked));
+        // Told once for each open.
+        service->ForgetLinkedCopy();
     }
     if (std::optional<SaveFault>& failure = GetInstance().dailyCopyFailure_) {
         notices.push_back(

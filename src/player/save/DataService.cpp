@@ -166,6 +166,7 @@ void DataService::CreateDataBaseFile(const std::string& path) {
 DataService::DataService(const std::string& path, const std::string& key)
     : dbFilePath_(path), copies_(path, key) {
     copies_.KeepAsideWriteAheadLog();
+    copies_.KeepAsideUnusableNote();
     // A new game is made only where it can replace no copy.
     if (!base::FileExists(path) && !copies_.Any()) CreateKeyedFile(path, key);
     try {
@@ -182,8 +183,14 @@ DataService::DataService(const std::string& path, const std::string& key)
     // A save written by an older game may still be readable by all.
     if (std::string error; !base::MakePrivate(path, &error)) engine::Log::Warning(error);
     if (GetDBVer().empty()) return;
-    SaveFiles::Copy(path, TempFileOf(path));
-    copiedAtOpen_ = true;
+    // The save opened, and plays on without its copies.
+    try {
+        SaveFiles::Copy(path, TempFileOf(path));
+        copiedAtOpen_ = true;
+    } catch (const LinkInTheWay& link) {
+        engine::Log::Warning(fmt::format("{}: no copy of the save was made", link.what()));
+        linkedCopy_ = TempFileOf(path);
+    }
 }
 
 void DataService::OpenWhole(const std::string& key) {
@@ -257,7 +264,12 @@ void DataService::UpdateVer(const std::string& version) {
 
 void DataService::BackupDB() {
     if (!copiedAtOpen_) return;
-    SaveFiles::Copy(TempFileOf(dbFilePath_), BackupOf(dbFilePath_));
+    try {
+        SaveFiles::Copy(TempFileOf(dbFilePath_), BackupOf(dbFilePath_));
+    } catch (const LinkInTheWay& link) {
+        engine::Log::Warning(fmt::format("{}: the save was not copied there", link.what()));
+        linkedCopy_ = BackupOf(dbFilePath_);
+    }
     Conn().SetUserVersion(userVersion_ + 1);
     ++userVersion_;
 }

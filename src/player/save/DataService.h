@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "player/save/SaveCopies.h"
 
@@ -60,9 +61,9 @@ public:
     SQLiteConnection& Conn();
     const std::string& DbFilePath() const { return dbFilePath_; }
     int UserVersion() const { return userVersion_; }
-    // Set when the save had to be replaced by one of its copies, at this open or at an earlier one that
-    // ended before the player was told.
-    std::optional<Restoration> Restored() const { return copies_.Untold(); }
+    // Each time the save had to be replaced by one of its copies, at this open or at an earlier one that
+    // ended before the player was told, the earliest first.
+    std::vector<Restoration> Restored() const { return copies_.Untold(); }
     void ForgetRestoration() const { copies_.ForgetUntold(); }
 
     // Creates or completes the sixteen tables and registers their mirrors.
@@ -75,6 +76,11 @@ public:
     static std::string MissingPart(SQLiteConnection& connection);
     // Writes the database only, not its mirror.
     void UpdateVer(const std::string& version);
+
+    // The copy of the save that a link in its place kept from being written at this open: tavrin.tmp, of
+    // which the others are made, or the backup. Empty when there was none.
+    const std::string& LinkedCopy() const { return linkedCopy_; }
+    void ForgetLinkedCopy() { linkedCopy_.clear(); }
 
     // Both keep the save as it was before this open. The user version counts the starts, so the copies can
     // be told apart by the order in which they were written.
@@ -94,6 +100,7 @@ private:
     SaveCopies copies_;
     int userVersion_ = 0;
     bool copiedAtOpen_ = false;
+    std::string linkedCopy_;
 };
 
 }  // namespace Tavrin

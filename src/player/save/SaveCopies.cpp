@@ -71,17 +71,6 @@ std::vector<std::string> SaveCopies::Candidates() const {
     return candidates;
 }
 
-std::vector<std::string> SaveCopies::CandidatesNotThroughLinks() const {
-    std::vector<std::string> candidates = Candidates();
-    std::erase_if(candidates, [&](const std::string& copy) {
-        if (!ThroughLink(copy)) return false;
-        engine::Log::Warning(
-            fmt::format("Passed over the copy {}: a link, which the game does not follow", copy));
-        return true;
-    });
-    return candidates;
-}
-
 bool SaveCopies::ThroughLink(const std::string& file) const {
     return base::IsLink(file) || (base::FolderOf(file) == DailyFolder() && base::IsLink(DailyFolder()));
 }
@@ -166,20 +155,24 @@ RestoreFailed::RestoreFailed(Restoration planned, const std::exception& cause)
       cause_(FaultOf(cause)) {}
 
 std::optional<Restoration> SaveCopies::Restore(SaveFault damage, const std::string& detail) const {
-    const std::vector<std::string> candidates = NewestFirst(CandidatesNotThroughLinks());
+    const std::vector<std::string> candidates = NewestFirst(Candidates());
     const auto sound =
         std::ranges::find_if(candidates, [&](const std::string& copy) { return IsSound(copy); });
     if (sound == candidates.end()) return std::nullopt;
 
     Restoration restoration{.copy = WithinFolder(*sound), .damage = damage};
-    // A start that ended after it had moved the damaged save aside left that to be told.
-    if (const std::optional<Restoration> earlier = Untold();
-        damage == SaveFault::missing && earlier && !earlier->keptAs.empty()) {
-        restoration.damage = earlier->damage;
-        restoration.keptAs = earlier->keptAs;
+    // A restore that a start began and did not finish is finished by this one. That start may have moved the
+    // damaged save aside already, which left it missing.
+    std::vector<Restoration> earlier = Untold();
+    if (!earlier.empty() && !earlier.back().finished) {
+        if (damage == SaveFault::missing) {
+            restoration.damage = earlier.back().damage;
+            restoration.keptAs = earlier.back().keptAs;
+        }
+        earlier.pop_back();
     }
     try {
-        PutInPlace(*sound, restoration);
+        PutInPlace(*sound, earlier, restoration);
     } catch (const std::exception& failure) {
         engine::Log::Warning(
             fmt::format("Could not restore {} from {} ({}): {}", save_, *sound, detail, failure.what()));
@@ -189,14 +182,18 @@ std::optional<Restoration> SaveCopies::Restore(SaveFault damage, const std::stri
     return restoration;
 }
 
-void SaveCopies::PutInPlace(const std::string& copy, Restoration& restoration) const {
+void SaveCopies::PutInPlace(const std::string& copy, const std::vector<Restoration>& earlier,
+                            Restoration& restoration) const {
     const ScratchDatabase restored(save_ + ".restoring");
     SaveFiles::Copy(copy, restored.Path());
-    const std::optional<Restoration> earlier = Untold();
+    const std::vector<Restoration> noted = Untold();
     const bool saveThere = base::FileExists(save_);
     const std::string kept = saveThere ? AsidePath(save_) : "";
     if (saveThere) restoration.keptAs = WithinFolder(kept);
-    Note(restoration);
+    std::vector<Restoration> untold = earlier;
+    untold.push_back(restoration);
+    untold.back().finished = false;
+    Note(untold);
     // The files moved aside, as (from, to), to be put back should the copy not take their place.
     std::vector<std::pair<std::string, std::string>> moved;
     try {
@@ -208,16 +205,18 @@ void SaveCopies::PutInPlace(const std::string& copy, Restoration& restoration) c
         restored.MoveTo(save_);
     } catch (const std::exception&) {
         for (const auto& [from, to] : moved | std::views::reverse) (void)base::RenameDurably(to, from);
-        engine::Guard([&] { Note(earlier); });
+        engine::Guard([&] { Note(noted); });
         throw;
     }
+    // Should this fail, the next start still tells the restore, which it finds in place.
+    untold.back().finished = true;
+    engine::Guard([&] { Note(untold); });
 }
 
 bool SaveCopies::KeyOpensNone() const {
     std::vector<std::string> files = Candidates();
     files.push_back(save_);
-    std::erase_if(files,
-                  [&](const std::string& file) { return ThroughLink(file) || !base::FileExists(file); });
+    std::erase_if(files, [](const std::string& file) { return !base::FileExists(file); });
     return !files.empty() && std::ranges::all_of(files, [&](const std::string& file) {
         return LooksEncrypted(file) && RefusesKey(file, key_);
     });
@@ -247,32 +246,56 @@ std::string SaveCopies::NotePath() const {
 }
 
 // The note is written whole or not at all; a start that cannot write it restores nothing.
-void SaveCopies::Note(const std::optional<Restoration>& restoration) const {
-    if (!restoration) {
+void SaveCopies::Note(const std::vector<Restoration>& restorations) const {
+    if (restorations.empty()) {
         if (!base::RemoveFile(NotePath())) throw std::runtime_error("cannot remove " + NotePath());
         return;
     }
-    const base::Json note = base::Json::Object({{"copy", restoration->copy},
-                                                {"damage", base::EnumName(restoration->damage)},
-                                                {"keptAs", restoration->keptAs}});
+    base::Json note = base::Json::Array();
+    for (const Restoration& restoration : restorations) {
+        note.Add(base::Json::Object({{"copy", restoration.copy},
+                                     {"damage", base::EnumName(restoration.damage)},
+                                     {"keptAs", restoration.keptAs},
+                                     {"finished", restoration.finished}}));
+    }
     if (std::string error; !base::WritePrivateFileAtomic(NotePath(), note.ToString(), &error))
         throw std::runtime_error(error);
 }
 
-std::optional<Restoration> SaveCopies::Untold() const {
+// An earlier version of the game noted one restore as an object of its own, before its files were moved.
+std::optional<std::vector<Restoration>> SaveCopies::ReadNote() const {
+    const std::optional<std::string> text = base::ReadFile(NotePath());
+    if (!text) return std::vector<Restoration>();
+    const base::Json note = base::Json::Parse(*text);
+    std::vector<Restoration> restorations;
+    for (const base::Json& entry : note.IsObject() ? std::vector{note} : note.Items()) {
+        const std::optional<SaveFault> damage = base::ParseEnum<SaveFault>(entry["damage"].Text());
+        if (!entry.IsObject() || entry["copy"].Text().empty() || !damage) return std::nullopt;
+        restorations.push_back({.copy = entry["copy"].Text(),
+                                .damage = *damage,
+                                .keptAs = entry["keptAs"].Text(),
+                                .finished = entry["finished"].AsBool()});
+    }
+    if (restorations.empty()) return std::nullopt;
+    return restorations;
+}
+
+std::vector<Restoration> SaveCopies::Untold() const {
     if (base::IsLink(NotePath())) {
         engine::Log::Warning(NotePath() + " is a link, which the game does not follow");
-        return std::nullopt;
+        return {};
     }
-    const std::optional<std::string> text = base::ReadFile(NotePath());
-    if (!text) return std::nullopt;
-    const base::Json note = base::Json::Parse(*text);
-    const std::optional<SaveFault> damage = base::ParseEnum<SaveFault>(note["damage"].Text());
-    if (!note.IsObject() || note["copy"].Text().empty() || !damage) {
-        engine::Log::Warning(fmt::format("{} is no note of a restore: {}", NotePath(), *text));
-        return std::nullopt;
-    }
-    return Restoration{.copy = note["copy"].Text(), .damage = *damage, .keptAs = note["keptAs"].Text()};
+    if (std::optional<std::vector<Restoration>> restorations = ReadNote()) return std::move(*restorations);
+    engine::Log::Warning(NotePath() + " is no note of a restore");
+    return {};
+}
+
+void SaveCopies::KeepAsideUnusableNote() const {
+    if (base::IsLink(NotePath()) || ReadNote()) return;
+    engine::Guard([&] {
+        engine::Log::Warning(
+            fmt::format("Moved {}, which is no note of a restore, to {}", NotePath(), KeepAside(NotePath())));
+    });
 }
 
 void SaveCopies::ForgetUntold() const {

@@ -17,6 +17,8 @@ struct Restoration {
     SaveFault damage = SaveFault::missing;
     // Where the unusable file went: "aside/tavrin-20260103-120000"; empty when there was none.
     std::string keptAs;
+    // Whether the copy took the save's place. A start that ended before then leaves the rest to the next.
+    bool finished = true;
 };
 
 // The save could not be used, and its newest sound copy could not take its place. Every file is as it was.
@@ -42,13 +44,16 @@ public:
     // The game writes in rollback mode only, so a write-ahead log beside the save is another program's, or
     // another save's. It is moved aside before SQLite would read it into the save.
     void KeepAsideWriteAheadLog() const;
+    // A note of restores that cannot be read would be passed over at every start: it is moved aside once.
+    void KeepAsideUnusableNote() const;
     // Puts the newest sound copy in the place of the save, and keeps aside whatever file and journal were
-    // there. Nothing is moved when no copy is sound. When the copy cannot be put in place, throws
-    // RestoreFailed with every file as it was. `detail` is for the log.
+    // there. Nothing is moved when no copy is sound. A copy is read through a link as any other, which
+    // changes nothing of the link's. When the copy cannot be put in place, throws RestoreFailed with every
+    // file as it was. `detail` is for the log.
     std::optional<Restoration> Restore(SaveFault damage, const std::string& detail) const;
-    // A restore that the player has not yet been told of. It is noted beside the save before any file is
-    // moved, so that a start that ends before the player hears of it leaves it to the next.
-    std::optional<Restoration> Untold() const;
+    // The restores that the player has not yet been told of, the earliest first. Each is noted before any
+    // file is moved, so that a start that ends before the player hears of it leaves it to the next.
+    std::vector<Restoration> Untold() const;
     void ForgetUntold() const;
     // Whether the save and its copies are all files of whole pages that the key does not open, as when the
     // key phrase is not the one they were written with. False when there is no file.
@@ -70,9 +75,6 @@ public:
 private:
     // The backup, the copy made at the last start, then the daily copies.
     std::vector<std::string> Candidates() const;
-    // A restore reads none of them through a link, which may lead to anyone's file: such a copy is passed
-    // over, as a damaged one is, though it still keeps a new game from being made in the save's place.
-    std::vector<std::string> CandidatesNotThroughLinks() const;
     // The file is a link, or lies in a daily folder that is one.
     bool ThroughLink(const std::string& file) const;
     std::string DailyFolder() const;
@@ -80,13 +82,17 @@ private:
     // It opens with the key, every page and index is whole, and it holds a whole game.
     bool IsSound(const std::string& copy) const;
     // Makes a private copy first, so that a copy that cannot be written leaves the save where it was.
-    void PutInPlace(const std::string& copy, Restoration& restoration) const;
+    // `earlier` are the restores still to be told before this one.
+    void PutInPlace(const std::string& copy, const std::vector<Restoration>& earlier,
+                    Restoration& restoration) const;
     // A free name in the folder "aside" for the file, with the time.
     std::string AsidePath(const std::string& file) const;
     // Moves a file to a path in "aside", and gives that path.
     std::string KeepAside(const std::string& file, std::string kept = {}) const;
     std::string NotePath() const;
-    void Note(const std::optional<Restoration>& restoration) const;
+    // None when the note is there but holds no restores; empty when there is no note.
+    std::optional<std::vector<Restoration>> ReadNote() const;
+    void Note(const std::vector<Restoration>& restorations) const;
     std::string WithinFolder(const std::string& path) const;
 
     std::string save_;

@@ -20,12 +20,14 @@ int Today() {
 
 }  // namespace
 
+// The settings are read in order; a bad one ends the reading, and what was read before it stands.
 void SystemWorldBoss::Init() {
     if (std::exchange(bInit_, true)) return;
     const std::optional<int> maxTimes = IntSetting("worldBoss.maxTimes");
-    const std::optional<int> reqLevel = IntSetting("worldBoss.reqLevel");
-    if (!maxTimes || !reqLevel) return;
+    if (!maxTimes) return;
     MaxTimes = *maxTimes;
+    const std::optional<int> reqLevel = IntSetting("worldBoss.reqLevel");
+    if (!reqLevel) return;
     ReqLevel = *reqLevel;
     Utility::String2Infos_0(Config().GetSettingValue("worldBoss.fightDays"), FightDaysDict);
     Utility::String2Infos_0(Config().GetSettingValue("worldBoss.fightLevels"), LevelIdDict);
@@ -60,7 +62,7 @@ int SystemWorldBoss::GetEnemyPower() {
 
 void SystemWorldBoss::ReqChallengeAnimal() const {
     if (!CanFightBoss()) return;
-    if (const auto level = LevelInfo::datas()[kBossLevelId])
+    if (const auto level = LevelInfo::datas().Find(kBossLevelId))
         GameManager::LevelSys().OpenSelectEnter(level->name());
 }
 

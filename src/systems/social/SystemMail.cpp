@@ -5,6 +5,7 @@
 #include "battle/units/loot/DropTable.h"
 #include "core/AudioMgr.h"
 #include "core/Messenger.h"
+#include "data/store/LocalizationInfo.h"
 #include "systems/Online.h"
 
 namespace Tavrin {
@@ -22,10 +23,12 @@ void ReadTexts(Mail& mail, const Json& data) {
         mail.title = data["title"].AsString();
         mail.body = data["body"].AsString();
     }
+    // A row's empty key shows as a missing text does; only a missing row leaves both texts empty.
     if (mail.bodyId != 0) {
-        const Json row = Config().GetMailData(mail.bodyId);
-        mail.title = AsLocalText(row["title"]);
-        mail.body = AsLocalText(row["body"]);
+        if (const Json row = Config().GetMailData(mail.bodyId)) {
+            mail.title = LocalizationInfo::getText(row["title"].Text());
+            mail.body = LocalizationInfo::getText(row["body"].Text());
+        }
     }
     if (!mail.bodyParams.empty()) mail.body = base::FormatList(mail.body, base::Split(mail.bodyParams, ','));
     mail.body = base::Replace(mail.body, "\\n", "\n");

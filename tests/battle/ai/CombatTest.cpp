@@ -41,8 +41,8 @@ protected:
         void OnUpdate() override {
             for (const AvatarPtr& unit : Units().GetAvatarList()) {
                 auto& request = unit->GetActionComponent()->lookInfo;
-                if (std::exchange(request.ShouldLookat, false))
-                    unit->Owner()->SetForward(request.vLookatDest);
+                if (request && std::exchange(request->ShouldLookat, false))
+                    unit->Owner()->SetForward(request->vLookatDest);
             }
         }
     };
@@ -329,6 +329,16 @@ TEST_F(Combat, ACautiousFighterReadsItsDataAgainOnceItsTargetIsFixed) {
     const auto unit = Fighter("cautiousCombat", kSeesEnemy, "cautiousDis|3,moveDis|4", {});
     ASSERT_TRUE(Until([&] { return Active(unit) == Type::cautiousCombat; }, 2));
     EXPECT_EQ(warnings, 2);
+}
+
+TEST_F(Combat, AFoolReadsItsDataAgainAsItEnters) {
+    Monster({.x = 1});
+    DebugManager::switches().enableLogWarning = true;
+    const int& warnings = CountLogged("there is no normal or zero cd Time skill");
+    const auto fool = Fighter("foolCombat", kSeesEnemy, "", {});
+    const int beforeEntering = warnings;
+    ASSERT_TRUE(Until([&] { return Active(fool) == Type::foolCombat; }, 2));
+    EXPECT_EQ(warnings - beforeEntering, 2);
 }
 
 TEST_F(Combat, ATotemReadsItsDataAgainAsItStartsToRun) {

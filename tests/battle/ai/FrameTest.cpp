@@ -1,5 +1,6 @@
 // Loading behaviours, their conditions, and handing control from one to another.
 #include "AIFixture.h"
+#include "battle/units/components/ComponentAction.h"
 #include "engine/resources/Resources.h"
 
 namespace Tavrin::test {
@@ -96,6 +97,33 @@ TEST_F(AIFrame, ADefaultBehaviourGivesWayAfterItsLeaveAnimation) {
     EXPECT_EQ(unit->Agent()->LastAnimName(), "attack");
     AI(unit).OnAnimEnd();
     EXPECT_EQ(Active(unit), Type::retreat);
+}
+
+// Only the default behaviour is let go as it was asked to go; another one ends as if it left by itself, so
+// the next behaviour is chosen as soon as its leave animation is over.
+TEST_F(AIFrame, ABehaviourSetAsideHandsOnAtTheEndOfItsLeaveAnimation) {
+    AddRows("AI", R"([{"name": "shy", "type": "idle", "prior": 2, "conds": "t=0_NoCondition",
+                       "stateData": "leaveAnim|attack"}])");
+    const auto unit = Hero({.inst = {.ai = "idle#shy"}});
+    Evaluate();
+    ASSERT_FALSE(AI(unit).ActiveAI()->IsDefault);
+    AI(unit).SetTempAI("idle");
+    EXPECT_EQ(unit->Agent()->LastAnimName(), "attack");
+    AI(unit).OnAnimEnd();
+    ASSERT_EQ(Active(unit), Type::idle);
+    EXPECT_TRUE(AI(unit).ActiveAI()->IsDefault);
+}
+
+// A unit is facing a direction only once it has been asked to look somewhere.
+TEST_F(AIFrame, AUnitNeverAskedToLookFacesNoDirection) {
+    const auto unit = Hero({.inst = {.ai = "idle"}});
+    Evaluate();
+    const AIBase& ai = *AI(unit).ActiveAI();
+    const engine::Vec3 ahead = unit->Owner()->Forward();
+    EXPECT_FALSE(ai.isLookingAtDest(ahead));
+    unit->GetActionComponent()->SetLookAtDest(false, engine::kZero);
+    EXPECT_TRUE(ai.isLookingAtDest(ahead));
+    EXPECT_FALSE(ai.isLookingAtDest(-ahead));
 }
 
 TEST_F(AIFrame, ADefaultMoveGivesWayOnItsWalkAndAtItsPoint) {

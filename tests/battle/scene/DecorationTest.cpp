@@ -171,7 +171,8 @@ TEST_F(Decoration, AModelsEventsSoundByTheirExactNames) {
 }
 
 // What a model's steps sound like, whether its own clip is there, missing or switched off, leaves the general
-// source where it was: the battle draws from it, and two players who hear differently see one battle.
+// source where it was: the battle draws from it, so that a seeded replay or a measure of battles goes the
+// same way whatever is heard.
 TEST_F(Decoration, AStepsSoundLeavesTheBattlesDrawsAlone) {
     const std::filesystem::path root = engine::Application::DataFolder();
     std::filesystem::create_directories(root / "audio");

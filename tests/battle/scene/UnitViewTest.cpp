@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "kit/animation/BoneFollower.h"
 #include "kit/particles/ParticleSystem.h"
 
 namespace Tavrin::test {
@@ -299,6 +300,22 @@ TEST_F(UnitView, FlatEffectsArePlacedTimedAndGoneWithTheLevel) {
 
     Units().Reset();
     for (const auto& [effect, position] : placed) EXPECT_FALSE(effect);
+}
+
+// A bone is followed on the model below the unit; the unit's own skeleton serves only when there is none.
+TEST_F(UnitView, AFlatEffectFollowsABoneOfTheModelBelowTheUnit) {
+    constexpr const char* kSkeleton =
+        R"("SkeletonAnimation": {"skeleton": "test_unit", "animation": "idle"})";
+    const Object carried = Make(fmt::format(R"({{{0}, "children": [{{"name": "body", {0}}}]}})", kSkeleton));
+    const Object bare = Make(fmt::format("{{{0}}}", kSkeleton));
+    for (const auto& [unit, followed] : {std::pair(carried, carried->Find("body")), {bare, bare}}) {
+        const auto effect =
+            Make(R"({"Effect2dBehaviour": {"LiveTime": -1}})")->GetComponent<Effect2dBehaviour>();
+        effect->Init(*unit, engine::kZero, "hand", "", 0, false, false);
+        const auto follower = effect->GetComponent<kit::BoneFollower>();
+        ASSERT_TRUE(follower);
+        EXPECT_EQ(follower->skeleton.Get(), followed->GetComponent<kit::SkeletonAnimation>().Get());
+    }
 }
 
 TEST_F(UnitView, AfterImagesStayBehindAndFade) {

@@ -119,13 +119,25 @@ TEST_F(Movement, AUnitWalksAtItsSpeedUntilAnotherAnimationHoldsIt) {
     EXPECT_FALSE(agent.MoveTo({5, 0, 0}, 20));
 }
 
-TEST_F(Movement, AFastUnitNeverStepsPastItsDestination) {
-    const auto unit = Hero({.attrs = R"({"speed": 2000})"});
+// A step of a fast unit is wider than the near window of 20. Its last step stops where it lands, up to 20
+// past the destination; one that would land further past ends on the destination, or the unit would swing for
+// ever.
+TEST_F(Movement, AFastUnitStopsWhereItsLastStepLandsUnlessThatLeavesTheWindow) {
+    constexpr float kPerWorldUnit = 425.5f;
+    struct Case {
+        int speed;
+        float dest;  // In battle units from the start, as is the stop.
+        float stop;
+    };
     engine::Time::SetScale(4);
-    unit->Agent()->MoveTo({3, 0, 0}, 20);
-    Step(10);
-    EXPECT_EQ(unit->position().x, 3);
-    EXPECT_FALSE(unit->Agent()->IsMoving());
+    for (const auto& [speed, dest, stop] : {Case{2000, 1250, 1250}, Case{2000, 1276.5f, 23 * 2000 * kFrame},
+                                            Case{1000, 50, 2 * 1000 * kFrame}}) {
+        const auto unit = Hero({.attrs = R"({"speed": )" + std::to_string(speed) + "}"});
+        unit->Agent()->MoveTo({dest / kPerWorldUnit, 0, 0}, 20);
+        Step(10);
+        EXPECT_NEAR(unit->position().x * kPerWorldUnit, stop, 0.01f) << "speed " << speed << " to " << dest;
+        EXPECT_FALSE(unit->Agent()->IsMoving());
+    }
 }
 
 TEST_F(Movement, ArrivingAtABuildingBlocksUntilItDies) {

@@ -106,6 +106,27 @@ TEST_F(HandTest, ATappedCardStaysSelectedUntilItCanBePlayed) {
     EXPECT_EQ(Played(), 1) << "the next card is not in the hand yet";
 }
 
+// The red mark of a tap where the card cannot go is hidden 0.35 s after that tap, whatever follows it: a
+// later tap does not lengthen the first one's time, and choosing another card does not cut it short.
+TEST_F(HandTest, EachTapsRedMarkLastsItsOwnTime) {
+    Bring(8);
+    Fight();
+    Click(OnSlot(0));
+    Click(OnLane(2, kEnemyHalf));
+    Pass(0.2f);
+    Click(OnLane(1, kEnemyHalf));
+    EXPECT_TRUE(Shows("RedWarn"));
+    Pass(0.15f);
+    EXPECT_FALSE(Shows("RedWarn")) << "the first tap's time is up";
+
+    Click(OnLane(2, kEnemyHalf));
+    Click(OnSlot(1));
+    ASSERT_EQ(HeroGridItem::ClickedItem(), Card(1));
+    EXPECT_TRUE(Shows("RedWarn"));
+    Pass(0.35f);
+    EXPECT_FALSE(Shows("RedWarn"));
+}
+
 TEST_F(HandTest, ACardThatCostsTooMuchSaysSoAndShowsWhatIsMissing) {
     Bring(6, R"({"fei": 4})");
     Fight();

@@ -124,6 +124,23 @@ TEST_F(CardScreenTest, AMachineIsOfferedOnlyWhatFitsAndTakesItFromItsBearer) {
     EXPECT_EQ(drum->belong(), " ");
 }
 
+// Only a cell's picture chooses its treasure, and the frame behind it is an ornament in a model's units.
+TEST_F(CardScreenTest, ATreasureIsChosenByItsPicture) {
+    AddRows("Treasure", R"([{"name": "chitu", "icon": "chitu"}, {"name": "dilu", "icon": "dilu"}])");
+    HeroInstInfo::AddNew("archer", true);
+    for (const char* treasure : {"chitu", "dilu"}) TreasureInstInfo::AddNewTreasure(treasure, false);
+    TreasurePanel::show(HeroInstInfo::byName("archer"));
+    ASSERT_EQ(SpriteOf("Chosen/sprIcon"), "chitu");
+    for (const char* elsewhere : {"Grid/Item0001/LabelName", "Grid/Item0001/LabelBelone"}) {
+        Click(elsewhere);
+        EXPECT_EQ(SpriteOf("Chosen/sprIcon"), "chitu") << elsewhere;
+    }
+    Click("Grid/Item0001/sprIcon");
+    EXPECT_EQ(SpriteOf("Chosen/sprIcon"), "dilu");
+    EXPECT_TRUE(Shows("Grid/Item0001/sprChoose"));
+    EXPECT_EQ(Node("Grid/Item0001/Frame")->LocalScale(), Vec3(25));
+}
+
 TEST_F(CardScreenTest, ABoxWithoutADropTableOffersNothingOfTheLastOne) {
     constexpr auto kStory = AwardInstInfo::eAwardType::story;
     constexpr auto kNormal = LevelInfo::eDiff::normal;
@@ -168,14 +185,26 @@ TEST_F(CardScreenTest, ATreasureSheetNamesItsBearerAndLeadsToItsSource) {
     EXPECT_THAT(UIManager::OpenPanels(), testing::Contains(Shop));
 }
 
-// Holding a type icon tells the hero's damage or armour type; letting go hides the tip.
-TEST_F(CardScreenTest, HoldingATypeIconTellsTheType) {
+// The attribute row of the piece worn in the hand gives the attack type, the row of the body's piece the
+// armour type; holding an icon tells it, and letting go hides the tip. The hero's own types never stand in
+// for them.
+TEST_F(CardScreenTest, TheWornWeaponAndArmourGiveTheTypes) {
     using Action = engine::PointerEvent::Action;
-    AddRows("Hero", R"([{"name": "scout", "subType": "yx", "quality": 3, "prefab": "Unit/huangzhong"}])");
-    AddRows("HeroAttr", R"([{"name": "scout", "damageType": 2, "defType": 2}])");
-    HeroInstInfo::AddNew("scout", true);
-    CardAttrPanel::show(
-        std::make_shared<std::vector<std::shared_ptr<HeroInfo>>>(1, HeroInfo::datasByName()["scout"]), 0);
+    AddRows("Hero", R"([{"name": "scout", "subType": "yx", "quality": 3, "prefab": "Unit/huangzhong"},
+                        {"name": "monk", "subType": "yx", "quality": 3, "prefab": "Unit/huangzhong"}])");
+    AddRows("HeroAttr", R"([{"name": "scout", "damageType": 1, "defType": 3},
+                            {"name": "monk", "damageType": 3, "defType": 1}])");
+    AddRows("EquipPath", R"([{"name": "scout", "wHand": "bow", "wBody": "coat"},
+                             {"name": "monk", "wHand": "staff", "wBody": "robe"}])");
+    // The monk's staff names no type, and his robe has no attribute row.
+    AddRows("EquipAttr", R"([{"name": "bow", "atkType": 2}, {"name": "coat", "defType": 2},
+                             {"name": "staff", "atk": 5}])");
+    const auto cards = std::make_shared<std::vector<std::shared_ptr<HeroInfo>>>();
+    for (const char* card : {"scout", "monk"}) {
+        HeroInstInfo::AddNew(card, true);
+        cards->push_back(HeroInfo::datasByName()[card]);
+    }
+    CardAttrPanel::show(cards, 0);
     Pass(0.5f);
     const auto hold = [this](const char* icon, Action action) {
         engine::Input::Post(engine::PointerEvent{
@@ -193,6 +222,10 @@ TEST_F(CardScreenTest, HoldingATypeIconTellsTheType) {
     hold("sprDefType", Action::Press);
     EXPECT_EQ(Text("labelTips"), text("UI.armorType", "UI.armorType.light"));
     hold("sprDefType", Action::Release);
+
+    CardAttrPanel::show(cards, 1);
+    Pass(0.5f);
+    EXPECT_FALSE(Shows("sprAtkType") || Shows("sprDefType"));
 }
 
 // A unify box offers the exclusives drawn when its record was made; the player takes exactly one of them.

@@ -18,6 +18,12 @@ bool AIFoolCombat::SetAIData() {
     return AISkillCombat::SetAIData();
 }
 
+// The data are read once more as the behaviour starts to run; nothing is checked.
+void AIFoolCombat::PostEnter() {
+    SetAIData();
+    ShowView(false);
+}
+
 void AIFoolCombat::UpdateRunState() {
     if (!RunActions()) return;
     selectedCDData =

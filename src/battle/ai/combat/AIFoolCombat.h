@@ -12,7 +12,7 @@ public:
     bool SetAIData() override;
 
 private:
-    void PostEnter() override { ShowView(false); }
+    void PostEnter() override;
     void UpdateRunState() override;
 
     bool canMove_ = false;

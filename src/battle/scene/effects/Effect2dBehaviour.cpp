@@ -17,6 +17,15 @@ namespace {
 
 constexpr const char* kRootBone = "root";
 
+// The first skeleton below the unit's object, where its model is; else one on the object itself.
+engine::Ref<kit::SkeletonAnimation> FollowedSkeleton(const engine::SceneObject& unit) {
+    for (const engine::SceneObject* child : unit.ChildList()) {
+        if (!child->ActiveSelf()) continue;
+        if (auto skeleton = child->GetComponentInChildren<kit::SkeletonAnimation>()) return skeleton;
+    }
+    return unit.GetComponent<kit::SkeletonAnimation>();
+}
+
 }  // namespace
 
 ENGINE_COMPONENT(Effect2dBehaviour);
@@ -56,7 +65,7 @@ void Effect2dBehaviour::PutInHolder(const engine::SceneObject& unit) {
     ParentObj_->SetLayer(engine::Layers::Index(AvatarBehaviour::kLayer));
     Node().SetParent(ParentObj_, engine::Keep::Local);
 
-    const auto skeleton = unit.GetComponentInChildren<kit::SkeletonAnimation>();
+    const auto skeleton = FollowedSkeleton(unit);
     if (!skeleton || followBone.empty() || followBone == kRootBone) return;
     const auto follower = Node().GetOrAddComponent<kit::BoneFollower>();
     follower->skeleton = skeleton;

@@ -103,10 +103,11 @@ void ComponentAction::FaceTarget(AvatarBase* target) {
 }
 
 void ComponentAction::SetLookAtDest(bool bEnable, engine::Vec3 dest) {
+    if (!lookInfo) lookInfo = lookAtInfo();
     if (bEnable && !engine::Near({dest.x, 0, dest.z}, engine::kZero)) {
-        lookInfo.Set(true, dest);
+        lookInfo->Set(true, dest);
     } else {
-        lookInfo.ShouldLookat = false;
+        lookInfo->ShouldLookat = false;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "battle/units/components/ComponentBase.h"
@@ -76,7 +77,8 @@ public:
     void PauseTrigger();
     void ResumeTrigger();
 
-    lookAtInfo lookInfo;
+    // None until the first request.
+    std::optional<lookAtInfo> lookInfo;
 
 private:
     void ApplyAnimSpeed();

@@ -23,6 +23,8 @@ constexpr std::string_view kWeak = ComponentAction::animName_Broken;
 // How long after the start of a one-shot animation the unit falls back to idling.
 constexpr float kIdleDelay = 1;
 constexpr int kYawDecimals = 2;
+// Closer than this along the lane, a unit takes no step.
+constexpr float kAtDestination = 0.00001f;
 
 void PlayOn(kit::SkeletonAnimation& skeleton, const std::string& name) {
     if (name == kIdle || name == kRun || name == kWeak) {
@@ -49,10 +51,18 @@ void MovementAgent::DoMove() {
     if (!isMoving_ || lastAnimName_ != kRun || Unit().IsDead()) return;
     if (!AvatarBase::IsValid(&Unit())) return StopMove();
 
-    // A step never passes the destination, or a fast unit would jump to and fro across it.
     engine::Vec3 position = Unit().position();
-    position.x = engine::MoveTowards(position.x, moveDest.x, speed * GameBehaviour::delt());
-    Unit().Owner()->SetPosition(position);
+    const float dx = moveDest.x - position.x;
+    if (std::abs(dx) > kAtDestination) {
+        const float step = std::copysign(speed * GameBehaviour::delt(), dx);
+        position.x += step;
+        // A step wider than the near window could carry a fast unit past the destination and out of the
+        // window again, and it would swing to and fro across it for ever: such a step ends on the
+        // destination.
+        if (std::abs(step) > std::abs(dx) && !HasMovedToTargetPos(moveDest, position))
+            position.x = moveDest.x;
+        Unit().Owner()->SetPosition(position);
+    }
     if (HasMovedToTargetPos(moveDest, position)) StopMove();
 }
 

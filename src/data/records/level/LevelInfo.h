@@ -59,7 +59,8 @@ public:
     static int GetFreeChapterId(eDiff diff, const std::string& title, ECampType camp);
     static const List& GetChallengeLevels(eFightMode mode);
 
-    // Where things are won. Start-up scans the drop tables of the story and challenge levels once.
+    // Where things are won. Start-up scans the drop tables of the story and challenge levels; a scan that
+    // finds no item is made again at the next call.
     static void ParaseSourceFromDropTables();
     static const List& GetItemSources(const std::string& name);
     static const List& GetExclusiveSources(const std::string& name);

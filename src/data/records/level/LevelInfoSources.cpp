@@ -11,7 +11,6 @@ using SourceMap = std::map<std::string, LevelInfo::List>;
 
 // The levels that can drop each item, exclusive and treasure.
 struct Sources {
-    bool scanned = false;
     SourceMap items;
     SourceMap exclusives;
     SourceMap treasures;
@@ -20,6 +19,13 @@ struct Sources {
 void AddSource(SourceMap& sources, const DropTableInfo::Counts& drops,
                const std::shared_ptr<LevelInfo>& level) {
     for (const auto& [name, count] : drops) sources[name].push_back(level);
+}
+
+// A name that nothing drops gets an empty list, and is not kept: the scan counts what is kept.
+const LevelInfo::List& SourcesOf(const SourceMap& sources, const std::string& name) {
+    static const LevelInfo::List kNone;
+    const auto found = sources.find(name);
+    return found != sources.end() ? found->second : kNone;
 }
 
 std::string ChallengeTitle(LevelInfo::eFightMode mode) {
@@ -34,9 +40,11 @@ std::string ChallengeTitle(LevelInfo::eFightMode mode) {
 
 }  // namespace
 
+// Done once some level yields an item; until then each call scans again, from nothing.
 void LevelInfo::ParaseSourceFromDropTables() {
     Sources& sources = base::FirstUse<Sources>();
-    if (std::exchange(sources.scanned, true)) return;
+    if (!sources.items.empty()) return;
+    sources = {};
 
     for (const auto& level : datas().All()) {
         if (level->levelType() != "story" && level->levelType() != "challenge") continue;
@@ -49,15 +57,15 @@ void LevelInfo::ParaseSourceFromDropTables() {
 }
 
 const LevelInfo::List& LevelInfo::GetItemSources(const std::string& name) {
-    return base::FirstUse<Sources>().items[name];
+    return SourcesOf(base::FirstUse<Sources>().items, name);
 }
 
 const LevelInfo::List& LevelInfo::GetExclusiveSources(const std::string& name) {
-    return base::FirstUse<Sources>().exclusives[name];
+    return SourcesOf(base::FirstUse<Sources>().exclusives, name);
 }
 
 const LevelInfo::List& LevelInfo::GetTreasureSources(const std::string& name) {
-    return base::FirstUse<Sources>().treasures[name];
+    return SourcesOf(base::FirstUse<Sources>().treasures, name);
 }
 
 std::string LevelInfo::GetLevelNameForSource(const LevelInfo& level) {

@@ -5,27 +5,33 @@
 namespace Tavrin {
 namespace {
 
-// The two ways in which the tutorial finds its next step.
-struct StepMaps {
-    StepMaps() {
-        for (const auto& step : GuideInfo::datas().All()) {
-            byPredecessor[step->LastGuideID()].emplace(step->GuideID(), step);
-            byGuidePoint[step->GuidePointName()].push_back(step);
-        }
+// The two ways in which the tutorial finds its next step. Each is made from the steps there are at its own
+// first read.
+struct StepsByPredecessor {
+    StepsByPredecessor() {
+        for (const auto& step : GuideInfo::datas().All())
+            steps[step->LastGuideID()].emplace(step->GuideID(), step);
     }
 
-    base::OrderedMap<int, GuideInfo::ByGuideId> byPredecessor;
-    base::OrderedMap<std::string, GuideInfo::List> byGuidePoint;
+    base::OrderedMap<int, GuideInfo::ByGuideId> steps;
+};
+
+struct StepsByGuidePoint {
+    StepsByGuidePoint() {
+        for (const auto& step : GuideInfo::datas().All()) steps[step->GuidePointName()].push_back(step);
+    }
+
+    base::OrderedMap<std::string, GuideInfo::List> steps;
 };
 
 }  // namespace
 
 const base::OrderedMap<int, GuideInfo::ByGuideId>& GuideInfo::dicGuideInfoGenerateOnGuideEnd() {
-    return base::FirstUse<StepMaps>().byPredecessor;
+    return base::FirstUse<StepsByPredecessor>().steps;
 }
 
 const base::OrderedMap<std::string, GuideInfo::List>& GuideInfo::dicGuidePointName2ListGuideInfo() {
-    return base::FirstUse<StepMaps>().byGuidePoint;
+    return base::FirstUse<StepsByGuidePoint>().steps;
 }
 
 const GuideInfo::List* GuideInfo::GetListGuideInfoByGuidePointName(const std::string& guidePointName) {

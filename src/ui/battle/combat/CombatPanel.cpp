@@ -259,7 +259,6 @@ void CombatPanel::SetShowPrefab(Object model) {
     const HeroGridItem* card = HeroGridItem::ClickedItem();
     dragIcon_->Node().SetActive(model && card && card->IsTactic());
     if (dragIcon_->Node().ActiveSelf()) dragIcon_->SetSpriteName(card->Row()->icon());
-    HideRedWarn();
 }
 
 void CombatPanel::OnLateUpdate() {
@@ -283,8 +282,8 @@ void CombatPanel::OnClick() {
         HideRedWarn();
         return;
     }
+    // Each tap's mark goes its own time after that tap, whatever was tapped since.
     ShowRedWarn(point);
-    CancelInvoke(&CombatPanel::HideRedWarn);
     Invoke(&CombatPanel::HideRedWarn, kRedWarnSeconds);
 }
 

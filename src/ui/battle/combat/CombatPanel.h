@@ -56,6 +56,8 @@ public:
     // The model that follows the pointer while a card is dragged. Setting one destroys the last.
     Object ShowPrefab() const { return showPrefab_; }
     void SetShowPrefab(Object model);
+    // The red mark of a point where the chosen card cannot go; a drag shows it under the model.
+    void HideRedWarn();
 
     // Pools the level's units behind a progress bar, and then shows the battle.
     engine::Routine startLoading();
@@ -90,7 +92,6 @@ private:
     void OnClick();
     void OnDrop(engine::SceneObject* field, engine::SceneObject* dragged) { OnClick(); }
     void ShowRedWarn(engine::Vec3 point);
-    void HideRedWarn();
 
     void OnClickPause();
     void OnClickContinue();

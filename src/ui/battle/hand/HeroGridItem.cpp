@@ -1,5 +1,7 @@
 #include "ui/battle/hand/HeroGridItem.h"
 
+#include <utility>
+
 #include "base/FirstUse.h"
 #include "base/Text.h"
 #include "battle/scene/level/SystemLevel.h"
@@ -203,8 +205,12 @@ void HeroGridItem::SetClickItem() {
 
 void HeroGridItem::OnUnClick(bool cancel) {
     Cards().clickedItem = nullptr;
-    draging_ = false;
-    if (const auto panel = CombatPanel::Inst()) panel->SetShowPrefab(nullptr);
+    const bool dragEnds = std::exchange(draging_, false);
+    if (const auto panel = CombatPanel::Inst()) {
+        panel->SetShowPrefab(nullptr);
+        // The mark that followed the model goes with it, wherever the drag ended.
+        if (dragEnds) panel->HideRedWarn();
+    }
     ShowLaneGuides(false);
     WarnLane(kNoLane);
     if (!root) return;

@@ -144,13 +144,11 @@ void CardAttrPanel::RefreshHero() {
         std::ranges::any_of(kRedDotSlots, [this](eEquipPos pos) { return hii_->GetEquipCanRankUp(pos); }));
 }
 
-// The weapon and the armour give the two types. Where they name none, the hero's own hold.
+// The weapon's attribute row gives the attack type and the armour's the defence type; a piece whose row is
+// missing or names no type shows no icon.
 void CardAttrPanel::ShowTypes() {
-    const std::shared_ptr<TypedAttrInfo> own = HeroAttrInfo::byName()[hii_->name()];
-    const auto weapon = EquipAttrInfo::byName()[hii_->GetEquipName(eEquipPos::Hand)];
-    const auto armor = EquipAttrInfo::byName()[hii_->GetEquipName(eEquipPos::Body)];
-    typeIcons_->Set(weapon && weapon->AttackType() != EAttackType::none ? weapon : own,
-                    armor && armor->DefenseType() != EDefenseType::none ? armor : own);
+    typeIcons_->Set(EquipAttrInfo::byName()[hii_->GetEquipName(eEquipPos::Hand)],
+                    EquipAttrInfo::byName()[hii_->GetEquipName(eEquipPos::Body)]);
 }
 
 void CardAttrPanel::ShowLevel() {

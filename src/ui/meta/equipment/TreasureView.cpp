@@ -16,6 +16,8 @@ namespace Tavrin {
 namespace {
 
 constexpr char kNobody[] = " ";
+// The frame behind a cell's picture is laid out in a model's units.
+constexpr float kFrameScale = 25;
 
 }  // namespace
 
@@ -92,7 +94,8 @@ void TreasureView::TreasureItem::init(engine::SceneObject* cell) {
     labelName_ = findComponent<kit::Label>("LabelName");
     labelBelone_ = findComponent<kit::Label>("LabelBelone");
     goChoose_ = cell->Find("sprChoose");
-    kit::BindClick(cell, this, &TreasureItem::OnTreasureItemClick);
+    goTreasureBG_ = cell->Find("Frame");
+    kit::BindClick(sprIcon_, this, &TreasureItem::OnTreasureItemClick);
 }
 
 void TreasureView::TreasureItem::initEx(const PanelArgs& args) {
@@ -108,6 +111,7 @@ void TreasureView::TreasureItem::onReposition() {
     labelName_->SetText(tii_->treasureInfo()->locNameDone());
     labelBelone_->SetText(tii_->belongDone());
     goChoose_->SetActive(tii_ == view_->curTii_);
+    if (goTreasureBG_) goTreasureBG_->SetLocalScale(engine::Vec3(kFrameScale));
 }
 
 void TreasureView::TreasureItem::OnTreasureItemClick() {

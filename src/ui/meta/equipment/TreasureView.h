@@ -26,7 +26,7 @@ protected:
 private:
     using Treasure = std::shared_ptr<TreasureInstInfo>;
 
-    // One line of the list.
+    // One line of the list; its picture chooses its treasure.
     class TreasureItem : public UIScrollViewMgr::ExItem {
     public:
         void init(engine::SceneObject* cell) override;
@@ -44,6 +44,7 @@ private:
         engine::Ref<kit::Label> labelName_;
         engine::Ref<kit::Label> labelBelone_;
         engine::Ref<engine::SceneObject> goChoose_;
+        engine::Ref<engine::SceneObject> goTreasureBG_;
         Treasure tii_;
     };
 

@@ -39,8 +39,8 @@ void ItemCatalogue::Describe(engine::Fields& fields) {
 }
 
 void ItemCatalogue::OnWake() {
-    haveGridMgr_.init(haveGrid_, CommonItemGridItem::kTemplate);
-    noHaveGridMgr_.init(noHaveGrid_, CommonItemGridItem::kTemplate);
+    haveGridMgr_.init(haveGrid_);
+    noHaveGridMgr_.init(noHaveGrid_);
 }
 
 void ItemCatalogue::ShowExclusives() {

@@ -32,7 +32,6 @@ namespace {
 constexpr int kFirstDayHour = 7;
 constexpr int kFirstNightHour = 20;
 constexpr float kLogoLingerSeconds = 3;
-constexpr float kServerTimePollSeconds = 0.5f;
 constexpr engine::Vec3 kBarAboveNotch{0, 30, 0};
 constexpr char kTestLevel[] = "shu1_1_test";
 
@@ -154,16 +153,6 @@ void HomePanel::onShow(const PanelArgs& args) {
     ShowArtForHour(engine::Clock::Now().Hour());
     if (Utility::IsPhoneX()) bottomBar_->SetLocalPosition(kBarAboveNotch);
     Invoke(&HomePanel::CloseLogo, kLogoLingerSeconds);
-    if (!TavrinClientManager::instance()->ServerTimeSynced())
-        InvokeRepeating(&HomePanel::AwaitServerTime, kServerTimePollSeconds, kServerTimePollSeconds);
-}
-
-// The clock is asked for after the first show, and the sign-in rows and their red point need it.
-void HomePanel::AwaitServerTime() {
-    if (!TavrinClientManager::instance()->ServerTimeSynced()) return;
-    CancelInvoke(&HomePanel::AwaitServerTime);
-    SigninInstInfo::check2Reset(false);
-    RefreshRedPoint();
 }
 
 // Shows the day art from 07:00 to 19:59 and the night art otherwise.

@@ -25,7 +25,6 @@ private:
     void BindDoors();
     void ShowArtForHour(int hour);
     void RefreshRedPoint();
-    void AwaitServerTime();
     void CloseLogo();
 
     Object dayTexture_;
