@@ -16,12 +16,12 @@ using engine::Vec2;
 namespace {
 
 constexpr char32_t kEllipsis = U'…';
+// A gradient runs from the baseline up to this share of the font size, the height of a capital.
+constexpr float kGradientHeight = 0.75f;
 
 bool IsSpaceBetweenWords(char32_t c) {
     return c == U' ' || c == U'\u00a0';
 }
-// A gradient runs from the baseline up to this share of the font size, the height of a capital.
-constexpr float kGradientHeight = 0.75f;
 
 }  // namespace
 
