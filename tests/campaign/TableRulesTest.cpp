@@ -70,6 +70,8 @@ constexpr Mistake kMistakes[] = {
      "UI.card.get in kr fixes the particle 가 to whatever {0} holds"},
     {"Localization", "UI.error.unreachableAt", "kr", "계정 서버 {0}로 연결하지 못했습니다({1}).",
      "UI.error.unreachableAt in kr fixes the particle 로 to whatever {0} holds"},
+    {"Localization", "UI.save.backupLinked", "kr", "사본 \"{0}\"는 링크입니다.",
+     "UI.save.backupLinked in kr fixes the particle 는 to whatever {0} holds"},
     {"Localization", "UI.ready.duigong", "en", "Field battle",
      "says \"Field battle\" where the glossary names the word \"Duel\""},
     {"Localization", "UI.card.expGain", "en", "Exp+{0}", "UI.card.expGain in en says \"Exp\""},

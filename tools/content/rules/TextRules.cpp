@@ -125,7 +125,7 @@ bool IsHangulSyllable(char32_t character) {
 
 // A particle that takes one form after a final consonant and another after a vowel (은/는, 이/가, 로/으로...)
 // cannot follow a blank: what fills it is not known. The noun that names the blank takes it instead
-// (버전({0})을).
+// (버전({0})을). A quotation mark around the blank does not change that ("{0}" 파일을).
 void CheckNoParticleFollowsABlank(TableChecker& check, const SourceRow& text) {
     static const std::u32string kTwoFormed[] = {
         U"은",     U"는",     U"이",   U"가",   U"을",     U"를",   U"과",     U"와",     U"으로",
@@ -140,9 +140,13 @@ void CheckNoParticleFollowsABlank(TableChecker& check, const SourceRow& text) {
                              std::all_of(characters.begin() + open + 1, characters.begin() + close,
                                          [](char32_t c) { return c >= U'0' && c <= U'9'; });
         if (!isBlank) continue;
-        size_t end = close + 1;
+        constexpr std::u32string_view kClosingQuotes = U"\"'”’」』";
+        size_t start = close + 1;
+        while (start < characters.size() && kClosingQuotes.find(characters[start]) != kClosingQuotes.npos)
+            ++start;
+        size_t end = start;
         while (end < characters.size() && IsHangulSyllable(characters[end])) ++end;
-        const std::u32string word = characters.substr(close + 1, end - close - 1);
+        const std::u32string word = characters.substr(start, end - start);
         if (std::ranges::find(kTwoFormed, word) == std::end(kTwoFormed)) continue;
         check.Expect(
             false, text,
