@@ -258,7 +258,7 @@ bool IsSamePath(const std::string& a, const std::string& b) {
 }
 
 bool IsSinglePathElement(std::string_view name) {
-    return !name.empty() && name != "." && !Contains(name, "..") && !HasControlCharacter(name) &&
+    return !name.empty() && name != "." && name != ".." && !HasControlCharacter(name) &&
            name.find_first_of("/\\") == std::string_view::npos;
 }
 

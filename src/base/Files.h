@@ -62,8 +62,8 @@ std::string FileExtension(std::string_view path);
 // Whether two paths lead to the same place, through links too.
 bool IsSamePath(const std::string& a, const std::string& b);
 
-// Whether a name from outside can only mean an entry of the folder it is put in: not empty, not ".", and
-// with no "..", slash, backslash or control character.
+// Whether a name from outside can only mean an entry of the folder it is put in: not empty, "." or "..", and
+// with no slash, backslash or control character. "john..smith" is such a name.
 bool IsSinglePathElement(std::string_view name);
 // `folder`/`relative`, or nothing when `relative` is empty, absolute or has a ".." element. Backslashes
 // count as slashes.

@@ -169,6 +169,38 @@ std::optional<std::int64_t> ParseInt64(std::string_view text) {
 std::optional<std::uint64_t> ParseUInt64(std::string_view text) {
     return ParseWhole<std::uint64_t>(text);
 }
+
+// Read digit by digit, so that a fraction however small is never rounded away.
+std::optional<std::int64_t> ParseWholeNumber(std::string_view text) {
+    if (const std::optional<std::int64_t> plain = ParseInt64(text)) return plain;
+    const std::string number = Trim(text);
+    const std::size_t mantissaEnd = std::min(number.find_first_of("eE"), number.size());
+    const std::string_view mantissa = std::string_view(number).substr(0, mantissaEnd);
+    const bool negative = mantissa.starts_with('-');
+    const std::string_view magnitude = mantissa.substr(negative || mantissa.starts_with('+') ? 1 : 0);
+    const std::size_t dot = std::min(magnitude.find('.'), magnitude.size());
+    std::string digits = std::string(magnitude.substr(0, dot)) +
+                         std::string(magnitude.substr(std::min(dot + 1, magnitude.size())));
+    const bool allDigits = std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+    if (digits.empty() || !allDigits || magnitude.find('.', dot + 1) != std::string_view::npos)
+        return std::nullopt;
+    std::optional<int> exponent = 0;
+    if (mantissaEnd < number.size()) exponent = ParseInt(std::string_view(number).substr(mantissaEnd + 1));
+    if (!exponent) return std::nullopt;
+
+    // Where the point stands among the digits once the exponent has moved it.
+    const std::size_t leadingZeros = std::min(digits.find_first_not_of('0'), digits.size());
+    digits.erase(0, leadingZeros);
+    if (digits.empty()) return 0;
+    const std::int64_t point =
+        static_cast<std::int64_t>(dot) - static_cast<std::int64_t>(leadingZeros) + *exponent;
+    if (point < 1 || point > std::numeric_limits<std::int64_t>::digits10 + 1) return std::nullopt;
+    const auto wholeDigits = static_cast<std::size_t>(point);
+    if (wholeDigits < digits.size() && digits.find_first_not_of('0', wholeDigits) != std::string::npos)
+        return std::nullopt;
+    digits.resize(wholeDigits, '0');
+    return ParseInt64((negative ? "-" : "") + digits);
+}
 std::optional<std::uint32_t> ParseHex(std::string_view text) {
     // Hexadecimal text has no sign.
     if (Trim(text).starts_with('+')) return std::nullopt;

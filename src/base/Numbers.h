@@ -15,6 +15,9 @@ namespace base {
 std::optional<int> ParseInt(std::string_view text);
 std::optional<std::int64_t> ParseInt64(std::string_view text);
 std::optional<std::uint64_t> ParseUInt64(std::string_view text);
+// A decimal number whose value is whole, however it is written: "200", "200.0", "2e2" and "20000e-2" all give
+// 200. A fraction, a value out of range, or anything else gives nothing.
+std::optional<std::int64_t> ParseWholeNumber(std::string_view text);
 // Hexadecimal digits with no prefix and no sign.
 std::optional<std::uint32_t> ParseHex(std::string_view text);
 // Decimal, with an optional exponent; also "NaN", "Infinity" and "-Infinity".

@@ -48,6 +48,8 @@ click GuestBtn
 """
 SIGN_IN_REFUSED = NO_WAY_IN.replace("GuestBtn", "ContinueBtn")
 LOCALES = ("en_US", "zh_CN", "zh_TW", "ja_JP", "es_ES", "ko_KR")
+# The quotation marks of each language, around what a notice quotes.
+QUOTES = {"en_US": '""', "zh_CN": "“”", "zh_TW": "「」", "ja_JP": "「」", "es_ES": '""', "ko_KR": '""'}
 TO_SETTINGS = """until ContinueBtn 10 Continue
 click ContinueBtn
 until HomePanel 5
@@ -132,6 +134,7 @@ class AccountAnswersTest(unittest.TestCase):
             "tohttp": "it redirected to http://127.0.0.1:*/version, which is not https",
             '/version={"code": 4294967496}': 'its code "4294967496" is not a whole number in range',
             '/version={"code": 200.7}': 'its code "200.7" is not a whole number in range',
+            '/version={"code": 2e10}': 'its code "2e10" is not a whole number in range',
             '/version={"code": 1e400}': "a number in the reply is too large, at line 1, column 14",
             '/version={"code": 200}': "the reply has no data",
             '/version={"code": 200, "data": {}}': "it gives no version",
@@ -160,10 +163,11 @@ class AccountAnswersTest(unittest.TestCase):
                                   f"until MsgBoxOK/label {TOLD_WITHIN_SECONDS} {notice}\n" + COME_BACK,
                                   self.serve(kind))
 
-    def test_a_server_whose_certificate_is_not_trusted_is_told_as_no_fault_of_the_connection(self):
+    def test_a_server_whose_certificate_is_not_trusted_is_told_with_what_can_cause_it(self):
         settings = [setting for setting in self.serve("http500") if not setting.startswith("caFile=")]
         notices = {"en_US": "The identity of the account server * could not be verified, so the game sent it "
-                            "nothing. This is not a problem with your connection. Please try again later.",
+                            "nothing. A wrong date or time on this device, or a network that stands between the "
+                            "two, can cause this. Please try again later.",
                    "zh_CN": "无法验证账号服务器 * 的身份*", "zh_TW": "無法驗證帳號伺服器 * 的身分*",
                    "ja_JP": "アカウントサーバー * が本物であることを確認できなかった*",
                    "es_ES": "No se pudo verificar la identidad del servidor de cuentas *",
@@ -174,13 +178,15 @@ class AccountAnswersTest(unittest.TestCase):
                 self.assert_plays(self.new_player(), told + NO_WAY_IN, settings)
         self.assertEqual(self.routes_asked(self.address), [])
 
-    def test_a_code_written_as_text_is_read_as_its_number(self):
-        self.assert_plays(self.new_player(), AS_GUEST + "until ContinueBtn 5 New Game\nabsent MsgBoxOK\n",
-                          self.serve('/version={"code": "200", "data": {"version": "0.0"}}'))
+    def test_a_code_is_read_by_its_value_however_it_is_written(self):
+        for code in ('"200"', "200.0", "2e2", "200.00"):
+            with self.subTest(code):
+                self.assert_plays(self.new_player(), AS_GUEST + "until ContinueBtn 5 New Game\nabsent MsgBoxOK\n",
+                                  self.serve('/version={"code": ' + code + ', "data": {"version": "0.0"}}'))
 
     def test_a_sign_in_without_a_user_id_for_a_save_folder_is_refused(self):
         unnamed = {"account.json": "account.json", "a" * 300: "a" * 39 + "…", "": "", "HotUpdate": "HotUpdate",
-                   "hotupdate": "hotupdate"}
+                   "hotupdate": "hotupdate", "..": "..", "a/b": "a/b"}
         no_user = ('{"code": 200, "data": [1, 2, 3]}', '{"code": 200, "data": {"userID": ["u1"]}}',
                    '{"code": 200, "data": "hello"}')
         cases = {**{f"id={user_id}": f'the user id "{shown}" cannot name a save folder'
@@ -195,7 +201,7 @@ class AccountAnswersTest(unittest.TestCase):
                 self.assertFalse((data / "account.json").exists())
 
     def test_a_user_id_that_names_a_folder_keeps_its_save(self):
-        for user_id in (".u1", "b" * 200):
+        for user_id in (".u1", "b" * 200, "john..smith"):
             with self.subTest(user_id[:8]):
                 data = self.new_player()
                 self.assert_plays(data, AS_GUEST + "until ContinueBtn 5 New Game\nclick ContinueBtn\n"
@@ -280,7 +286,7 @@ class AccountAnswersTest(unittest.TestCase):
                                   "absent MsgBoxOK\n", self.serve(kind))
                 self.assertTrue((save / "tavrin").exists())
 
-    def test_long_user_ids_are_told_whole_where_they_name_a_folder(self):
+    def test_long_user_ids_are_told_whole_in_the_languages_quotation_marks_where_they_name_a_folder(self):
         earlier, now = "guest-7f3a9c21-e5b8-4d06-a1c2-f9e8d7b6a5c4-0042", "player-" + "0042" * 10
         for locale in LOCALES:
             with self.subTest(locale):
@@ -288,8 +294,9 @@ class AccountAnswersTest(unittest.TestCase):
                 self.assert_plays(data, f"set locale {locale}\n{AS_GUEST}until ContinueBtn 5\nclick ContinueBtn\n"
                                   "until HomePanel\n", self.serve("id=" + earlier))
                 self.assertTrue((data / earlier / "tavrin").exists())
-                self.assert_plays(data, f'until MsgBoxOK/label 10 *"{now}"*"{earlier}"*\nwait 1\nfits\n',
-                                  self.serve("id=" + now))
+                opening, closing = QUOTES[locale]
+                told = f"*{opening}{now}{closing}*{opening}{earlier}{closing}*"
+                self.assert_plays(data, f"until MsgBoxOK/label 10 {told}\nwait 1\nfits\n", self.serve("id=" + now))
 
     def test_a_server_that_lets_no_guest_in_says_so(self):
         for version in ("99.0", "1.0.0"):

@@ -191,7 +191,8 @@ class FullDiskTest(unittest.TestCase):
 
     def test_the_unsaved_win_is_told_whole_in_every_language(self):
         for locale, told in [("chs", "这场胜利未能保存*"), ("cht", "這場勝利未能儲存*"), ("jp", "この勝利は保存*"),
-                             ("sp", "Esta victoria no se pudo guardar*"), ("kr", "이번 승리는 저장하지*")]:
+                             ("sp", "Esta victoria no se pudo guardar*"),
+                             ("kr", "이번 승리를 저장하지*따라서 이 승리는 기록되지 않으며*")]:
             with self.subTest(locale):
                 folder = self.folder / locale
                 folder.mkdir()

@@ -1,5 +1,6 @@
 """The script driver must fail when it should, and say where. Usage: drive_test.py TAVRIN_DRIVE"""
 
+import json
 import subprocess
 import sys
 import tempfile
@@ -28,7 +29,7 @@ class DriveTest(unittest.TestCase):
             "picture Title star": "is no sprite",
             "area Title * * 1..2 *": "Title is at ",
             "area Title * * * wide": "wide is not a measure",
-            "apart Root Title": "Root at 295,40 690x540 overlaps Root/Title at 305,317 671x86",
+            "apart Root Title": "Root at 295,40 690x540 overlaps Root/Title at 299,317 683x86",
             "apart Title Nothing": "Nothing does not show",
             "panels Home": "the stack is",
             "timescale 2": "it is 1",
@@ -46,7 +47,7 @@ class DriveTest(unittest.TestCase):
                 self.assertIn(reason, result.stderr)
 
     def test_an_area_is_measured_as_the_tree_prints_it(self):
-        script = "area Title 305 317 671 86\narea Title 300..310 * * 80..90\napart Disc Title\napart Disc\n"
+        script = "area Title 299 317 683 86\narea Title 295..305 * * 80..90\napart Disc Title\napart Disc\n"
         result = drive(script)
         self.assertEqual(result.returncode, 0, result.stderr)
 
@@ -68,6 +69,21 @@ class DriveTest(unittest.TestCase):
             self.assertEqual(result.returncode, 1)
             self.assertRegex(result.stderr, "-:4: the game logged: .*test_disc.svg: line 1")
             self.assertEqual(drive(script + "allow test_disc.svg").returncode, 0)
+
+    def test_fits_fails_on_a_label_that_breaks_a_word_for_want_of_room(self):
+        # 账号 and 服务器 are words: a line two characters wide holds the first and breaks the second inside.
+        words = {"children": [
+            {"name": "Whole", "position": [0, -200], "Label": {"text": "账号服务器", "size": [130, 30]}},
+            {"name": "Split", "position": [0, -260], "Label": {"text": "账号服务器", "width": 60, "shrink": False}},
+        ]}
+        with tempfile.TemporaryDirectory() as folder:
+            Path(folder, "templates/parts").mkdir(parents=True)
+            Path(folder, "templates/parts/Words.json").write_text(json.dumps(words, ensure_ascii=False))
+            script = (f"set locale zh_CN\ncontent {folder}\nuntil MsgBoxOK\nwait 1\n"
+                      f"load parts/Words \"UI Root\"\nfits\n")
+            result = subprocess.run([DRIVE, "-"], input=script, text=True, capture_output=True, timeout=60)
+            self.assertEqual(result.returncode, 1)
+            self.assertIn('-:6: fits: these do not fit: UI Root/Words/Split "账号服务器"\n', result.stderr)
 
     def test_the_monkey_starts_the_game_again_when_a_move_quits_it_and_makes_every_move(self):
         # Another language is chosen, and the monkey's first press that reaches OK quits the game.

@@ -125,15 +125,19 @@ TEST_F(UpdateCheckerTest, AFolderThatCannotBeWrittenIsToldApartFromDamage) {
     EXPECT_EQ(Notice(), "NotInstalled");
 }
 
-// Only a name, "|" and a digest make an entry. An entry without a name is not copied.
+// Only a name, "|" and a digest make an entry. An entry without a name is not copied; a name is any plain
+// file name, dots and all.
 TEST_F(UpdateCheckerTest, LinesThatAreNoEntriesArePassedOver) {
-    Ship("one", "config\nplain\na|b|c\n\n|" + std::string(32, 'a') + "\n");
+    engine::Settings::Set("packageFolder", UpdateChecker::DataPath() + "package");
+    Write(Shipped("Hero..v2.tavrin"), "two");
+    Ship("one", "config\nplain\na|b|c\n\n|" + std::string(32, 'a') + "\nHero..v2|" +
+                    UpdateChecker::Md5File(Shipped("Hero..v2.tavrin")) + "\n");
     Write(Shipped("a.tavrin"), "one");
     Write(Shipped(".tavrin"), "one");
     EXPECT_TRUE(Start());
     EXPECT_TRUE(UpdateChecker::AllPass());
     EXPECT_THAT(TakeErrors(), ElementsAre());
-    for (const char* copied : {"A.tavrin", "B.tavrin", "C.tavrin"})
+    for (const char* copied : {"A.tavrin", "B.tavrin", "C.tavrin", "Hero..v2.tavrin"})
         EXPECT_TRUE(base::FileExists(Writable(copied)));
     for (const char* passedOver : {"a.tavrin", ".tavrin"})
         EXPECT_FALSE(base::FileExists(Writable(passedOver)));

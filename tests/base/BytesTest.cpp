@@ -160,7 +160,9 @@ TEST(Files, AFolderThatCannotBeMadeSaysWhy) {
 
 TEST(Files, OutsideNamesStayInTheirFolder) {
     EXPECT_EQ(ConfinePath("/root/", "a\\b..c"), "/root/a/b..c");
-    EXPECT_TRUE(IsSinglePathElement("Hero.tavrin"));
+    for (const char* name : {"Hero.tavrin", "john..smith", "Hero..v2", "...", ".hidden"})
+        EXPECT_TRUE(IsSinglePathElement(name)) << name;
+    EXPECT_FALSE(IsSinglePathElement("."));
     for (const char* path : {"", "..", "../x", "a/../../x", "/etc", "..\\x", "a\n"}) {
         EXPECT_FALSE(ConfinePath("/root", path)) << path;
         EXPECT_FALSE(IsSinglePathElement(path)) << path;

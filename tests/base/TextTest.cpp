@@ -48,6 +48,25 @@ TEST(Numbers, ParseWholeTextsOnly) {
     for (const char* text : {"inf", "1.2.3", "+", "1e99"}) EXPECT_FALSE(ParseFloat(text)) << text;
 }
 
+TEST(Numbers, AWholeValueIsReadHoweverItIsWritten) {
+    const std::pair<const char*, std::int64_t> whole[] = {
+        {"200", 200},
+        {"200.0", 200},
+        {"2e2", 200},
+        {"200.00", 200},
+        {"2.00E+2", 200},
+        {"20000e-2", 200},
+        {" -0.0 ", 0},
+        {"0.002e3", 2},
+        {"-1e18", -1'000'000'000'000'000'000},
+        {"9.223372036854775807e18", 9'223'372'036'854'775'807}};
+    for (const auto& [text, value] : whole) EXPECT_EQ(ParseWholeNumber(text), value) << text;
+    for (const char* text : {"200.5", "200.0000000000000000001", "2e-1", "1e19", "9.3e18", "1e999999999999",
+                             "", "e2", "2e", "1.2.3", "+-1", "NaN", "Infinity", "0x10", "2 00"}) {
+        EXPECT_FALSE(ParseWholeNumber(text)) << text;
+    }
+}
+
 TEST(Numbers, PrintAsTheyRead) {
     const std::tuple<float, const char*, const char*> cases[] = {
         {0.1f, "", "0.1"},       {1 / 3.0f, "", "0.3333333"}, {1.5e10f, "", "1.5E+10"},

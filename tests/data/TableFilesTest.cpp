@@ -97,8 +97,9 @@ TEST_F(TableFilesTest, UnusableFilesSayWhyAndTheRestLoads) {
 TEST_F(TableFilesTest, OnlyWholeEntriesOfTheListAreTables) {
     const std::string digest(32, '0');
     Write(packed + "files.txt", "config\nHero\nA|B|" + digest + "\n|" + digest + "\nconfig|" + digest +
-                                    "\n../Outside|" + digest + "\nGood|" + digest + "\n");
-    EXPECT_THAT(XlsxData::FilesToLoad(), ElementsAre("Good"));
+                                    "\n../Outside|" + digest + "\nGood|" + digest + "\nHero..v2|" + digest +
+                                    "\n");
+    EXPECT_THAT(XlsxData::FilesToLoad(), ElementsAre("Good", "Hero..v2"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("damaged at line 6, \"../Outside")));
 }
 

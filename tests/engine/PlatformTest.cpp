@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "base/Files.h"
 #include "engine/EngineTest.h"
@@ -118,11 +120,43 @@ TEST_F(PlatformTest, ADataFolderServesOneGameAtATime) {
 
 TEST_F(PlatformTest, OnlyWebMailAndStoreAddressesAreOpened) {
     std::vector<std::string> opened;
-    Application::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
-    for (const char* url : {"https://example.org/?a=$(id)", "file:///etc/passwd", "--help", "/bin/sh", ""}) {
-        Application::OpenUrl(url);
+    Application::SetUrlOpener([&](const std::string& url, const std::shared_ptr<UrlOpening>& opening) {
+        opened.push_back(url);
+        opening->Opened();
+    });
+    const std::string openable = "https://example.org/?a=$(id)";
+    for (const std::string& url :
+         std::vector<std::string>{openable, "file:///etc/passwd", "--help", "/bin/sh", ""}) {
+        const std::shared_ptr<const UrlOpening> opening = Application::OpenUrl(url);
+        EXPECT_FALSE(opening->IsPending()) << url;
+        EXPECT_EQ(opening->Failure().has_value(), url != openable) << url;
     }
-    EXPECT_THAT(opened, ElementsAre("https://example.org/?a=$(id)"));
+    EXPECT_THAT(opened, ElementsAre(openable));
+}
+
+// Without a program that opens addresses, or with one that fails, the opening fails and says why.
+TEST_F(PlatformTest, AnAddressThatCannotBeOpenedIsToldAsFailed) {
+    Application::SetUrlOpener({});
+    EXPECT_THAT(Application::OpenUrl("https://example.org/")->Failure(),
+                testing::Optional(HasSubstr("nothing here opens addresses")));
+
+    const TemporaryFolder programs;
+    const std::string failing = base::JoinPath(programs.Path(), "failing");
+    ASSERT_TRUE(base::CreateFolders(failing));
+    ASSERT_TRUE(base::WriteFileAtomic(base::JoinPath(failing, "xdg-open"), "#!/bin/sh\nexit 3\n"));
+    ASSERT_EQ(chmod(base::JoinPath(failing, "xdg-open").c_str(), 0700), 0);
+    const std::string path = std::getenv("PATH");
+    for (const auto& [folder, why] :
+         {std::pair<std::string, std::string>(failing, "xdg-open ended with status 3"),
+          {programs.Path(), "xdg-open cannot be started: No such file or directory"}}) {
+        ASSERT_EQ(setenv("PATH", folder.c_str(), 1), 0);
+        const auto opening = std::make_shared<UrlOpening>();
+        Device::OpenInBrowser("https://example.org/", opening);
+        for (int tries = 0; tries < 500 && opening->IsPending(); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(opening->Failure(), why);
+    }
+    setenv("PATH", path.c_str(), 1);
 }
 
 TEST_F(PlatformTest, LocalesNameALanguage) {

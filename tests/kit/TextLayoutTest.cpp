@@ -57,7 +57,7 @@ const std::vector<Rule>& Rules() {
         {"Chinese breaks between characters and Japanese between phrases",
          {
              {"zh-Hans", U"天下大势分久必合", 5, "天下大势|分久必合|"},
-             {"zh-Hans", U"天下大势分，久", 5, "天下大势|分，久|"},
+             {"zh-Hans", U"刘备关羽张飞，出发", 6, "刘备关羽|张飞，出发|"},
              {"zh-Hans", U"天下大势（分）", 5, "天下大势|（分）|"},
              {"zh-Hans", U"攻击力1200", 5, "攻击力|1200|"},
              {"ja", U"英雄の物語はすべてここから始まります。", 14,
@@ -76,29 +76,43 @@ const std::vector<Rule>& Rules() {
              {"ja", U"ゲームを渡してくれた人に", 7, "ゲームを|渡してくれた|人に|"},
              {"ja", U"勝ち抜く術をお教えする", 7, "勝ち抜く|術をお教えする|"},
          }},
-        {"Chinese and Japanese lines are evened out rather than end in one character or a short line",
+        {"Chinese and Japanese lines are evened out rather than end in one character or a short line, at the "
+         "ends of clauses where they serve",
          {
              {"zh-Hans", U"请打开故事模式。", 7, "请打开故事|模式。|"},
              {"zh-Hant", U"號召天下起兵。", 6, "號召天下|起兵。|"},
              {"zh-Hant", U"號召天下起兵。\n戰利品！", 6, "號召天下|起兵。|戰利品！|"},
-             {"zh-Hans", U"一二三四五六七八九十。", 5, "一二三四|五六七八|九十。|"},
+             {"zh-Hans", U"主公，欢迎！天下大乱，且让我为您引路。", 7,
+              "主公，欢迎！|天下大乱，|且让我为您|引路。|"},
              {"zh-Hans", U"夏侯惇已经可以升星了，请打开这张卡牌。", 17,
               "夏侯惇已经可以升星了，|请打开这张卡牌。|"},
              {"ja", U"私がお教えできるのはここまでです、殿。", 17,
               "私がお教えできるのは|ここまでです、殿。|"},
+             // Evened out anywhere, these would end their first lines at 重型|兵器 and 輕|甲.
+             {"zh-Hant",
+              U"武將會行軍、作戰並提升等級；器械是會移動的重型兵器；戰術立即生效，可作用於一處、一路或全場。",
+              41,
+              "武將會行軍、作戰並提升等級；器械是會移動的重型兵器；|"
+              "戰術立即生效，可作用於一處、一路或全場。|"},
+             {"zh-Hant",
+              U"傷害分為普通、穿刺、法術、攻城；護甲分為布衣、輕甲、重甲、建築。武將卡牌上的圖示會標明其類型"
+              U"。",
+              41,
+              "傷害分為普通、穿刺、法術、攻城；護甲分為布衣、|"
+              "輕甲、重甲、建築。武將卡牌上的圖示會標明其類型。|"},
              {"en", U"abcd e", 5, "abcd|e|"},
          }},
         // Breaking at any opportunity would end these lines at 結|束, 戰|鬥, 保|存, 能|量, 需|要, 點|擊,
         // 使|用者, 顆|星, 引|路, 战|斗, 获|得, 十三|篇, 手に|入ります, 最高|記録, クラウド|上, 낼|수,
         // 적|막사, 찾을|수.
-        {"lines break between words wherever the paragraph keeps its number of lines so",
+        {"lines break between words, though the paragraph takes a line more for it",
          {
              {"zh-Hant", U"現在撤退，戰鬥將直接結束，不會獲得任何獎勵。", 20,
-              "現在撤退，戰鬥將直接|結束，不會獲得任何獎勵。|"},
+              "現在撤退，戰鬥將直接結束，|不會獲得任何獎勵。|"},
              {"zh-Hant", U"升星需要虎符和金幣，兩者都能在戰鬥中獲得。升星吧！", 16,
-              "升星需要虎符和金幣，兩者都能在|戰鬥中獲得。升星吧！|"},
+              "升星需要虎符和金幣，兩者都能|在戰鬥中獲得。升星吧！|"},
              {"zh-Hant", U"此功能需要帳號伺服器，但尚未設定。您的存檔保存在這台電腦上。", 14,
-              "此功能需要帳號伺服器，|但尚未設定。您的存檔|保存在這台電腦上。|"},
+              "此功能需要帳號伺服器，但尚未|設定。您的存檔保存在這台|電腦上。|"},
              {"zh-Hant", U"每張卡牌都會消耗角落標示的能量，能量會自動恢復。", 14,
               "每張卡牌都會消耗角落標示的|能量，能量會自動恢復。|"},
              {"zh-Hant", U"將卡牌拖入或拖出牌組，至少需要6張。", 14, "將卡牌拖入或拖出牌組，至少|需要6張。|"},
@@ -109,7 +123,7 @@ const std::vector<Rule>& Rules() {
              {"zh-Hans", U"主公，欢迎！天下大乱，且让我为您引路。点击任意处继续。", 18,
               "主公，欢迎！天下大乱，且让我为您|引路。点击任意处继续。|"},
              {"zh-Hans", U"升星需要虎符和金币，都能在战斗中获得。升星吧！", 14,
-              "升星需要虎符和金币，都能在|战斗中获得。升星吧！|"},
+              "升星需要虎符和金币，都能|在战斗中获得。升星吧！|"},
              {"zh-Hans", U"点击使用真露获得经验，按住可连续使用。", 9,
               "点击使用真露获得|经验，按住可连续|使用。|"},
              {"ja", U"戦わずに勝つための十三篇。読むのは戦う者ばかり。", 12,
@@ -125,9 +139,35 @@ const std::vector<Rule>& Rules() {
              {"ko", U"시간이 다 되기 전에 중앙 라인의 적 막사를 무너뜨리십시오.", 11,
               "시간이 다 되기 전에|중앙 라인의|적 막사를|무너뜨리십시오.|"},
              {"ko", U"주소를 찾을 수 없거나", 8, "주소를|찾을 수 없거나|"},
-             // Between words only, this would take five lines.
+             // Breaking anywhere, this would take four lines.
              {"ja", U"勝利するたびに最大3つの星を獲得でき、最高記録が残ります。", 8,
-              "勝利するたびに|最大3つの星を|獲得でき、最高|記録が残ります。|"},
+              "勝利するたびに|最大3つの星を|獲得でき、|最高記録が|残ります。|"},
+         }},
+        // ICU's dictionary has none of these words: it falls apart into single characters where it lacks a
+        // word, and the phrase breaker parts a compound verb and the いる of a lasting state.
+        {"a word that the dictionary lacks stays whole",
+         {
+             {"zh-Hans", U"这里写着胜利条件、敌军和战利品。大军已就绪，出战吧！", 17,
+              "这里写着胜利条件、敌军和战利品。|大军已就绪，出战吧！|"},
+             {"zh-Hans",
+              U"本机目前无法登录：无法使用 Google 登录，而账号服务器 https://a.example.com "
+              U"只允许版本高于 1.2 的游戏以游客身份登录。",
+              40,
+              "本机目前无法登录：无法使用 Google 登录，而账号|服务器 https://a.example.com|"
+              "只允许版本高于 1.2 的游戏以游客身份登录。|"},
+             {"zh-Hans", U"存档位于游戏数据文件夹中与该账号同名的文件夹里。", 15,
+              "存档位于游戏数据文件夹中|与该账号同名的文件夹里。|"},
+             {"zh-Hans", U"该位置被其他文件、文件夹或链接占用", 11, "该位置被其他文件、|文件夹或链接占用|"},
+             {"zh-Hans", U"董卓挟天子于洛阳，十八路诸侯兴兵讨伐，却尽数止步虎牢关前，只因吕布横戟立马。", 27,
+              "董卓挟天子于洛阳，十八路诸侯兴兵讨伐，却尽数|止步虎牢关前，只因吕布横戟立马。|"},
+             {"ja", U"今日のセーブデータのコピーを書き込めませんでした", 16,
+              "今日のセーブデータのコピーを|書き込めませんでした|"},
+             {"ja", U"その場所をふさいでいる）。", 12, "その場所を|ふさいでいる）。|"},
+         }},
+        {"a line breaks inside a word only where the word is longer than a line, and is cut there",
+         {
+             {"zh-Hans", U"账号服务器", 2, "账号|服务~|器|"},
+             {"ja", U"敵を待っています。", 6, "敵を|待っています~|。|"},
          }},
         // The line breaker alone would end these lines at https://|.
         {"an address breaks nowhere while it fits on a line, and else only before a slash of its path",

@@ -1,11 +1,14 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "base/Numbers.h"
 #include "base/Utf8.h"
 #include "engine/ContentTest.h"
+#include "engine/display/Window.h"
 #include "engine/render/Art.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Font.h"
 #include "engine/render/Texture.h"
 #include "engine/time/Time.h"
 #include "kit/UiTest.h"
@@ -55,6 +58,60 @@ TEST_F(WidgetTest, ALabelGrowsShrinksAndTruncatesAsSoonAsItsTextIsSet) {
     boxed->SetText("Unconquerable");
     boxed->SetWidth(40);
     EXPECT_FALSE(boxed->Block().Whole());
+}
+
+// Between the outlines of the words on either side of a space lies at least half a space of ground: on a
+// label as it is set, and on one squeezed into a button, in windows of the game's size and smaller.
+TEST_F(WidgetTest, OutlinedWordsKeepTheirSpacesAtEverySizeAndScale) {
+    constexpr std::array<int, 3> kGround{51, 77, 102};
+    constexpr int kShade = 12;  // What the edge of a glyph may tint beyond its ink.
+    const auto camera = engine::SceneObject::Create("Camera")->AddComponent<engine::Camera>();
+    camera->clears = true;
+    camera->backgroundColor = engine::Color::FromBytes(kGround[0], kGround[1], kGround[2]);
+    Show(R"({"children": [
+        {"name": "Caption", "position": [-300, 100], "Label": {"text": "Our morale", "fontSize": 20, "bold": true,
+         "pivot": "left", "effect": "outline"}},
+        {"name": "Squeezed", "position": [-300, 0], "Label": {"text": "Usar nuevo", "fontSize": 24, "bold": true,
+         "pivot": "left", "size": [102, 40], "effect": "outline"}}]})");
+    ASSERT_LT(Get<Label>("Squeezed")->Block().FontSize(), 24);
+
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{921, 518}}) {
+        auto window = engine::Window::Offscreen(width, height);
+        window.DrawScene();
+        const engine::Bitmap picture = window.Capture();
+        const float scale = std::min(width / 1280.f, height / 720.f);
+        // A point of a label, and the pixel that shows it, from the top left of the window.
+        const auto pixelOf = [&](const Label& label, Vec2 point) {
+            const Vec2 screen = root->WorldToScreen(label.Node().TransformPoint({point, 0}));
+            return glm::ivec2(base::RoundToInt(screen.x * scale),
+                              base::RoundToInt(height - screen.y * scale));
+        };
+        for (const char* name : {"Caption", "Squeezed"}) {
+            const auto label = Get<Label>(name);
+            const TextBlock& block = label->Block();
+            const size_t space = label->Text().find(' ');
+            const engine::Rect rect = label->LocalRect();
+            const glm::ivec2 top = pixelOf(*label, {rect.x, rect.Max().y});
+            const glm::ivec2 foot = pixelOf(*label, {rect.x, rect.y});
+            const auto isGround = [&](int x) {
+                for (int y = top.y; y <= foot.y; ++y) {
+                    const std::uint8_t* pixel = picture.At(x, y);
+                    for (int channel = 0; channel < 3; ++channel) {
+                        if (std::abs(pixel[channel] - kGround[channel]) > kShade) return false;
+                    }
+                }
+                return true;
+            };
+            const float middle = rect.x + (block.WidthOfFirst(space) + block.WidthOfFirst(space + 1)) / 2;
+            const int across = pixelOf(*label, {middle, 0}).x;
+            int ground = 0;
+            for (int x = across; isGround(x); --x) ++ground;
+            for (int x = across + 1; isGround(x); ++x) ++ground;
+            const float plainSpace =
+                engine::Font::GlyphOf(U' ', {.size = block.FontSize(), .bold = true}).advance * scale;
+            EXPECT_GE(ground, plainSpace / 2) << name << " in a window of " << width << "x" << height;
+        }
+    }
 }
 
 TEST_F(WidgetTest, ALabelWithAKeyFollowsTheLanguageUntilItsTextIsSet) {

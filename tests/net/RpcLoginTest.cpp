@@ -119,7 +119,8 @@ TEST_F(LoginBoxTest, AnOutdatedClientIsSentToTheStoreAgainAndAgain) {
     const std::string store = "https://store.example/tavrin";
     engine::Settings::Set("storePage", store);
     std::vector<std::string> opened;
-    engine::Application::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    engine::Application::SetUrlOpener(
+        [&](const std::string& url, const std::shared_ptr<engine::UrlOpening>&) { opened.push_back(url); });
 
     RpcPeer login;
     ConnectLoginServer(login);

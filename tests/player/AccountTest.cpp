@@ -104,19 +104,24 @@ TEST_F(Account, AUserIdNamesAFolderThatTheDataFolderHasNoUseFor) {
     for (const auto& [key, names] : {std::pair<std::string, bool>(".u1", true),
                                      {std::string(255, 'a'), true},
                                      {"u7", true},
+                                     {"john..smith", true},
+                                     {"v1..2", true},
                                      {std::string(256, 'a'), false},
                                      {"Account.JSON", false},
                                      {"HOTUPDATE", false},
                                      {"notes.txt", false},
                                      {"..", false},
+                                     {".", false},
                                      {"a/b", false},
+                                     {"a\\b", false},
+                                     {"a\tb", false},
                                      {"", false}}) {
         EXPECT_EQ(DataService::CanNameFolder(key), names) << key.substr(0, 20);
     }
 }
 
-// A code may be written as text. A reply without data counts as none: the version then comes a second later,
-// as after any other failure.
+// A code is read by its value, written as text or as a number in any form. A reply without data counts as
+// none: the version then comes a second later, as after any other failure.
 TEST_F(Account, TheVersionNeedsTheCodeOfOkAndData) {
     const struct {
         const char* reply;
@@ -124,6 +129,10 @@ TEST_F(Account, TheVersionNeedsTheCodeOfOkAndData) {
     } cases[] = {
         {R"({"code": "200", "data": {"version": "1.2"}})", "1.2"},
         {R"({"code": 200, "data": {"version": 1.5}})", "1.5"},
+        {R"({"code": 200.0, "data": {"version": "1.2"}})", "1.2"},
+        {R"({"code": 2e2, "data": {"version": "1.2"}})", "1.2"},
+        {R"({"code": 200.00, "data": {"version": "1.2"}})", "1.2"},
+        {R"({"code": 200.5, "data": {"version": "1.2"}})", std::nullopt},
         {R"({"code": 200})", std::nullopt},
         {R"({"code": 200, "data": null})", std::nullopt},
         {R"({"code": 200, "data": {"version": ["1", "2"]}})", std::nullopt},

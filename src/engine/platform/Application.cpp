@@ -23,7 +23,7 @@ constexpr std::array<std::string_view, 5> kOpenableSchemes = {"http://", "https:
 struct State {
     RuntimePlatform platform = RuntimePlatform::Linux;
     std::optional<LockedFolder> dataFolder;
-    std::function<void(const std::string&)> urlOpener;
+    Application::UrlOpener urlOpener;
     bool quitting = false;
     bool busy = false;
 };
@@ -86,17 +86,49 @@ bool Application::IsQuitting() {
     return TheState().quitting;
 }
 
-void Application::OpenUrl(const std::string& url) {
-    if (!IsOpenable(url)) {
-        Log::Warning("Not opening \"" + url + "\": it is no web, mail or store address");
-        return;
-    }
+std::shared_ptr<const UrlOpening> Application::OpenUrl(const std::string& url) {
+    const auto refuse = [&](std::string why) {
+        Log::Warning("Not opening \"" + url + "\": " + why);
+        return UrlOpening::FailedAtOnce(std::move(why));
+    };
+    if (!IsOpenable(url)) return refuse("it is no web, mail or store address");
+    const UrlOpener& opener = TheState().urlOpener;
+    if (!opener) return refuse("nothing here opens addresses");
     Log::Info("Opening " + url);
-    if (const auto& opener = TheState().urlOpener) opener(url);
+    auto opening = std::make_shared<UrlOpening>();
+    opener(url, opening);
+    return opening;
 }
 
-void Application::SetUrlOpener(std::function<void(const std::string&)> opener) {
+void Application::SetUrlOpener(UrlOpener opener) {
     TheState().urlOpener = std::move(opener);
+}
+
+std::shared_ptr<UrlOpening> UrlOpening::FailedAtOnce(std::string why) {
+    auto opening = std::make_shared<UrlOpening>();
+    opening->Failed(std::move(why));
+    return opening;
+}
+
+void UrlOpening::Opened() {
+    const std::lock_guard lock(mutex_);
+    settled_ = true;
+}
+
+void UrlOpening::Failed(std::string why) {
+    const std::lock_guard lock(mutex_);
+    settled_ = true;
+    failure_ = std::move(why);
+}
+
+bool UrlOpening::IsPending() const {
+    const std::lock_guard lock(mutex_);
+    return !settled_;
+}
+
+std::optional<std::string> UrlOpening::Failure() const {
+    const std::lock_guard lock(mutex_);
+    return failure_;
 }
 
 bool Application::IsBusy() {

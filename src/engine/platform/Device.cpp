@@ -189,18 +189,27 @@ SystemLanguage Device::LanguageOfLocale(std::string_view locale) {
     return SystemLanguage::Other;
 }
 
-void Device::OpenInBrowser(const std::string& url) {
+void Device::OpenInBrowser(const std::string& url, std::shared_ptr<UrlOpening> opening) {
     std::string program = "xdg-open";
     std::string address = url;
     const std::array<char*, 3> arguments = {program.data(), address.data(), nullptr};
     pid_t child = 0;
     if (const int error =
             posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ)) {
-        Log::Warning(fmt::format("Cannot open {} with {}: {}", url, program, std::strerror(error)));
-        return;
+        const std::string why = fmt::format("{} cannot be started: {}", program, std::strerror(error));
+        Log::Warning(fmt::format("Cannot open {}: {}", url, why));
+        return opening->Failed(why);
     }
     // The opener may live as long as the browser does.
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    std::thread([child, program, opening = std::move(opening)] {
+        int status = 0;
+        // Without its status nothing is known against it.
+        const bool ended = waitpid(child, &status, 0) == child;
+        if (!ended || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) return opening->Opened();
+        opening->Failed(WIFEXITED(status)
+                            ? fmt::format("{} ended with status {}", program, WEXITSTATUS(status))
+                            : fmt::format("{} did not end by itself", program));
+    }).detach();
 }
 
 }  // namespace engine

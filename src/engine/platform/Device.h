@@ -1,11 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+class UrlOpening;
 
 enum class SystemLanguage {
     Other,
@@ -57,8 +60,9 @@ public:
     static std::optional<std::string> LocaleProblem();
     static SystemLanguage LanguageOfLocale(std::string_view locale);
 
-    // Starts the user's browser directly: no shell sees the address.
-    static void OpenInBrowser(const std::string& url);
+    // Starts the user's browser directly: no shell sees the address. The opening fails when the opener cannot
+    // be started or ends with a failure.
+    static void OpenInBrowser(const std::string& url, std::shared_ptr<UrlOpening> opening);
 };
 
 }  // namespace engine

@@ -37,6 +37,7 @@ struct Label::Typeset {
         bool shrink;
         int maxLines;
         float lineSpacing;
+        int outline;
         Vec2 room;
         std::string language;
         int smallestSize;
@@ -45,7 +46,11 @@ struct Label::Typeset {
     explicit Typeset(Source from)
         : source(std::move(from)),
           block(source.markup ? ParseMarkup(source.text) : PlainText(source.text),
-                {{source.fontSize, source.bold}, source.lineSpacing, source.room, source.maxLines}) {
+                {{source.fontSize, source.bold},
+                 source.lineSpacing,
+                 source.room,
+                 source.maxLines,
+                 source.outline}) {
         if (source.shrink) block.ShrinkToFit(source.smallestSize);
         block.Truncate();
     }
@@ -113,6 +118,10 @@ int Label::SmallestFontSize() const {
     return std::max(readable, base::CeilToInt(fontSize * kSmallestShare));
 }
 
+int Label::Outline() const {
+    return effect == TextEffect::outline ? base::RoundToInt(std::max(effectDistance.x, effectDistance.y)) : 0;
+}
+
 Vec2 Label::PrintedSize() const {
     return Block().Size();
 }
@@ -127,6 +136,7 @@ const TextBlock& Label::Block() const {
                            shrink,
                            maxLines,
                            lineSpacing,
+                           Outline(),
                            room,
                            TextLanguage::Rules().language,
                            SmallestFontSize()};
@@ -160,7 +170,7 @@ void Label::Draw(engine::Canvas& canvas) const {
 void Label::DrawEffect(engine::Canvas& canvas, const TextBlock& block, Vec2 origin) const {
     TextBlock::Paint paint{.top = effectColor, .bottom = effectColor};
     if (effect == TextEffect::outline) {
-        paint.outline = base::RoundToInt(std::max(effectDistance.x, effectDistance.y));
+        paint.outline = Outline();
     } else {
         origin += Vec2(effectDistance.x, -effectDistance.y);
     }

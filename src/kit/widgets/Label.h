@@ -82,6 +82,8 @@ private:
 
     void DrawEffect(engine::Canvas& canvas, const TextBlock& block, engine::Vec2 origin) const;
     int SmallestFontSize() const;
+    // The thickness of the outline that the text is painted with, or 0.
+    int Outline() const;
 
     std::string text_;
     std::string key_;

@@ -74,6 +74,31 @@ void ScrollView::SpringTo(Vec2 position, float strength, base::Delegate<void()> 
     spring_ = Spring{position, strength, std::move(onFinished)};
 }
 
+void ScrollView::Reveal(const engine::SceneObject& node) {
+    SpringTo(PositionShowing(node));
+    spring_->shown = &node;
+}
+
+Vec2 ScrollView::PositionShowing(const engine::SceneObject& node) const {
+    const std::optional<Rect> bounds = BoundsOfTree(node);
+    if (!bounds) return ScrollPosition();
+    const Rect shown = TransformRect(engine::Inverse(Node().WorldMatrix()) * node.WorldMatrix(), *bounds);
+    const Rect view = ClipRect();
+    Vec2 shift{0, 0};
+    for (const int axis : {0, 1}) {
+        if (shown.Size()[axis] > view.Size()[axis]) {
+            // The top, or the left end, where reading begins.
+            shift[axis] = axis == 1 ? shown.Max().y - view.Max().y : shown.Min().x - view.Min().x;
+        } else if (shown.Max()[axis] > view.Max()[axis]) {
+            shift[axis] = shown.Max()[axis] - view.Max()[axis];
+        } else if (shown.Min()[axis] < view.Min()[axis]) {
+            shift[axis] = shown.Min()[axis] - view.Min()[axis];
+        }
+    }
+    // The clip moves against the scroll position.
+    return ScrollRange().Clamp(ScrollPosition() - shift);
+}
+
 Rect ScrollView::ContentBounds() const {
     const std::optional<Rect> content = BoundsOfChildren(Node());
     return content ? RectAround(content->Center(), content->Size() + 2.f * padding) : ClipRect();
@@ -196,6 +221,7 @@ void ScrollView::TrackVelocity(float seconds) {
 }
 
 void ScrollView::FollowSpring(float seconds) {
+    if (spring_->shown) spring_->target = PositionShowing(*spring_->shown);
     if (!GlideTowards(ScrollRange().Clamp(spring_->target), spring_->strength, seconds)) return;
     std::exchange(spring_, std::nullopt)->onFinished();
 }

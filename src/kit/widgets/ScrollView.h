@@ -27,6 +27,10 @@ public:
     // Glides as near to a scroll position as the content allows. A press cancels the glide and its callback.
     void SpringTo(engine::Vec2 position, float strength = kSpringStrength,
                   base::Delegate<void()> onFinished = {});
+    // Glides the least way that brings the widgets of an object inside into view, or their top or left end
+    // when they are larger than the view. It follows the object while the glide lasts, so that a layout that
+    // settles after the call is followed too.
+    void Reveal(const engine::SceneObject& node);
 
     // Around the active widgets inside, and the padding, in the object's own space.
     engine::Rect ContentBounds() const;
@@ -69,10 +73,12 @@ private:
         engine::Vec2 target;
         float strength;
         base::Delegate<void()> onFinished;
+        engine::Ref<const engine::SceneObject> shown;  // What the target keeps in view, if anything.
     };
 
     Range ScrollRange() const;
     engine::Vec2 PivotPosition(const engine::Rect& content) const;
+    engine::Vec2 PositionShowing(const engine::SceneObject& node) const;
     void MoveTo(engine::Vec2 position);
     void ShowMoreHints() const;
     void Stop();

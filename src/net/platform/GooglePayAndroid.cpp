@@ -22,6 +22,15 @@ void Open(const std::string& filename, PlayGames::Opened done) {
                              PlayGames::Conflict::KeepLongestPlaytime, std::move(done));
 }
 
+// Where the service is missing, the status's text is the whole notice: it welcomes a new player and says that
+// Google sign-in is not available here.
+std::string SignInFailure(SignInStatus status) {
+    const std::string statusText =
+        LocalizationInfo::getText("UI.cannotlogin.google." + base::EnumName(status));
+    if (status == SignInStatus::Unavailable) return statusText;
+    return LocalizationInfo::getText("UI.cannotlogin.google") + "-" + statusText;
+}
+
 }  // namespace
 
 ENGINE_COMPONENT(GooglePayAndroid);
@@ -41,10 +50,7 @@ void GooglePayAndroid::TryToLogin(LoginCallback callback) {
 
 void GooglePayAndroid::ProcessAuthentication(SignInStatus status) {
     const bool succeeded = status == SignInStatus::Success;
-    if (!succeeded)
-        MsgBox::show(
-            LocalizationInfo::getText("UI.cannotlogin.google") + "-" +
-            LocalizationInfo::getText("UI.cannotlogin.google." + std::string(base::EnumName(status))));
+    if (!succeeded) MsgBox::show(SignInFailure(status));
     loginCallback_(succeeded, PlayGames::Client().UserId(), PlayGames::Client().UserDisplayName());
 }
 

@@ -11,7 +11,8 @@
 
 namespace Tavrin {
 
-BASE_ENUM(SignInStatus, Success, InternalError, Canceled);
+// Unavailable: the machine has no Google Play Games, so there was no sign-in to make.
+BASE_ENUM(SignInStatus, Success, InternalError, Canceled, Unavailable);
 
 // What the game asks of Google Play Games. This class is the client of a machine without the service: nobody
 // signs in and no saved game opens. A host that has the service installs a subclass.
@@ -41,7 +42,7 @@ public:
     virtual ~PlayGames() = default;
 
     // Always answers.
-    virtual void Authenticate(base::Delegate<void(SignInStatus)> done) { done(SignInStatus::Canceled); }
+    virtual void Authenticate(base::Delegate<void(SignInStatus)> done) { done(SignInStatus::Unavailable); }
     virtual std::string UserId() const { return {}; }
     virtual std::string UserDisplayName() const { return {}; }
 

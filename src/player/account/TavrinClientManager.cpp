@@ -1,6 +1,7 @@
 #include "player/account/TavrinClientManager.h"
 
 #include <deque>
+#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -112,10 +113,11 @@ std::string Reason(std::string_view kind, const std::vector<std::string>& values
     return TavrinClientManager::AnswerReason(kind, values);
 }
 
-// A code is a whole number in range, written as a number or as text.
-std::string FaultOfCode(const base::Json& code) {
+std::string FaultOfCode(const base::Json& reply) {
+    const base::Json code = reply["code"];
     if (!code.IsNumber() && !code.IsString()) return Reason("noCode");
-    if (!base::ParseInt(code.Text())) return Reason("badCode", {TavrinClientManager::Quoted(code.Text())});
+    if (!TavrinClientManager::ReplyCode(reply))
+        return Reason("badCode", {TavrinClientManager::Quoted(code.Text())});
     return "";
 }
 
@@ -134,7 +136,7 @@ std::string FaultOfAnswer(const engine::WebRequest& request, base::Json& reply) 
         return Reason(tooLarge ? "numberTooLarge" : "notJson",
                       {std::to_string(error.line), std::to_string(error.column)});
     }
-    if (std::string fault = FaultOfCode((*parsed)["code"]); !fault.empty()) return fault;
+    if (std::string fault = FaultOfCode(*parsed); !fault.empty()) return fault;
     reply = *parsed;
     return "";
 }
@@ -153,7 +155,7 @@ std::optional<base::Json> AcceptedReply(const engine::WebRequest& request) {
     if (const std::string fault = FaultOfAnswer(request, reply); !fault.empty())
         LogUnusableAnswer(request, fault);
     if (!reply) return std::nullopt;
-    const int code = base::ParseInt(reply["code"].Text()).value();
+    const int code = TavrinClientManager::ReplyCode(reply).value();
     if (code == static_cast<int>(ErrorCode::ok)) return reply;
     ShowRefusal(code);
     return std::nullopt;
@@ -163,7 +165,7 @@ std::optional<base::Json> AcceptedReply(const engine::WebRequest& request) {
 bool LacksData(const engine::WebRequest& request) {
     base::Json reply;
     return FaultOfAnswer(request, reply).empty() && reply && !reply["data"] &&
-           base::ParseInt(reply["code"].Text()) == static_cast<int>(ErrorCode::ok);
+           TavrinClientManager::ReplyCode(reply) == static_cast<int>(ErrorCode::ok);
 }
 
 // Why the clock's answer cannot be used; empty when it can, or when there was none or a refusal.
@@ -479,7 +481,8 @@ void TavrinClientManager::TellIfNoAnswer(const engine::WebRequest& request) {
     if (WasUnanswered(request)) {
         engine::Log::Warning(base::Format("No answer from {0}: {1}", request.Url(), request.Error()));
         const engine::HttpFault fault = NoAnswer(request);
-        // Nothing that the player does to the connection helps a server that is not the one it claims to be.
+        // All that is known is that the server's identity could not be verified: the server, the device's
+        // clock or a network in between may be the cause.
         if (fault == engine::HttpFault::notTrusted)
             return MsgBox::show(LocalizationInfo::getTextWithParam("UI.error.unverifiedAt", {serverURL()}));
         const std::string why = LocalizationInfo::getText("UI.error.noAnswer." + base::EnumName(fault));
@@ -494,7 +497,7 @@ std::string TavrinClientManager::Quoted(std::string_view text) {
 }
 
 std::string TavrinClientManager::QuotedWhole(std::string_view text) {
-    return '"' + std::string(text) + '"';
+    return LocalizationInfo::getTextWithParam("UI.quoted", {std::string(text)});
 }
 
 void TavrinClientManager::TellUnusableAnswer(const std::string& reason) {
@@ -513,6 +516,15 @@ std::string TavrinClientManager::AnswerReason(std::string_view kind, const std::
 void TavrinClientManager::TellWhyClockUnsynced() const {
     if (clockFault_.empty()) return MsgBox::show(LocalizationInfo::getText("UI.pay.error.neterror"));
     TellUnusableAnswer(clockFault_);
+}
+
+std::optional<int> TavrinClientManager::ReplyCode(const base::Json& reply) {
+    const base::Json code = reply["code"];
+    if (!code.IsNumber() && !code.IsString()) return std::nullopt;
+    const std::optional<std::int64_t> value = base::ParseWholeNumber(code.Text());
+    const bool inRange =
+        value && *value >= std::numeric_limits<int>::min() && *value <= std::numeric_limits<int>::max();
+    return inRange ? std::optional(static_cast<int>(*value)) : std::nullopt;
 }
 
 // A missing "data" is none, for every caller.

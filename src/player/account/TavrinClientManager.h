@@ -82,15 +82,18 @@ public:
     engine::WebForm GetWebForm() const;
     static engine::Task<base::Json> SendDataToServerUsePost(std::string url, engine::WebForm form);
     static engine::Task<base::Json> SendDataToServerUseGet(std::string url);
+    // The reply's "code": a number whose value is whole and in range, however it is written (200, 200.0, 2e2,
+    // or "200" as text). Nothing otherwise.
+    static std::optional<int> ReplyCode(const base::Json& reply);
     // Shows the text of an error code; a transport error shows nothing.
     static base::Json HandleServerWebData(const engine::WebRequest& request);
     // Tells the player, with the server's address and the reason, that its answer cannot be used.
     static void TellUnusableAnswer(const std::string& reason);
     // Why an answer cannot be used, in the player's words: the text "UI.error.answer.<kind>" with the values.
     static std::string AnswerReason(std::string_view kind, const std::vector<std::string>& values = {});
-    // A piece of an answer for the reason: in quotes, and cut short when it is long.
+    // A piece of an answer for the reason: in the language's quotation marks, and cut short when it is long.
     static std::string Quoted(std::string_view text);
-    // In quotes, whole: for what the game has already checked.
+    // In the language's quotation marks, whole: for what the game has already checked.
     static std::string QuotedWhole(std::string_view text);
 
     // Gift items

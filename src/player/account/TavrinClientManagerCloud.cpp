@@ -77,14 +77,24 @@ bool IsLoginScreenShowing() {
 }
 
 bool IsErrorEnvelope(const std::string& body) {
-    const base::Json code = base::Json::Parse(body)["code"];
-    return code && code.AsInt() != static_cast<int>(ErrorCode::ok);
+    const base::Json reply = base::Json::Parse(body);
+    return reply["code"] && TavrinClientManager::ReplyCode(reply) != static_cast<int>(ErrorCode::ok);
 }
 
-// The player has been told why, as at sign-in.
+// Without an account server the game's own service answers, and the player is told that none is set.
+std::string WhyNotTaken(const engine::WebRequest& request) {
+    if (request.Failed()) return request.Error();
+    if (TavrinClientManager::serverURL().empty()) return "it needs an account server, and none is set";
+    const std::optional<int> code = TavrinClientManager::ReplyCode(base::Json::Parse(request.Body()));
+    if (code && *code != static_cast<int>(ErrorCode::ok))
+        return base::Format("the server refused it with code {0}", *code);
+    return "the server did not take it";
+}
+
+// The player has been told why, as at sign-in, and the log says the same.
 void LogFailedTransfer(const engine::WebRequest& request) {
-    engine::Log::Warning(base::Format("The transfer at {0} did not go through: {1}", request.Url(),
-                                      request.Failed() ? request.Error() : "the server did not take it"));
+    engine::Log::Warning(
+        base::Format("The transfer at {0} did not go through: {1}", request.Url(), WhyNotTaken(request)));
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ engine::Routine TavrinClientManager::SendGift(std::string url, engine::WebForm f
     }
     const base::Json reply = base::Json::Parse(request.Body());
     engine::Log::Info(reply.ToString());
-    if (reply["code"].AsInt() != static_cast<int>(ErrorCode::ok)) co_return;
+    if (ReplyCode(reply) != static_cast<int>(ErrorCode::ok)) co_return;
     Toast(toAll ? "对所有玩家发送-操作成功！" : "对单个玩家发送-操作成功！");
     engine::Log::Info(toAll ? "NewActivationCodeAll Sucess!!!" : "NewActivationCode Sucess!!!");
 }

@@ -79,7 +79,7 @@ TEST_F(BattleCamera, AMoveGoesOutAndBackAndTheFirstAnimationBringsTheHitShake) {
 TEST_F(BattleCamera, AHerosHitJoltsTheBattleViewBrieflyAndAFoesDoesNot) {
     const CameraBehaviour& camera = TheGamesCamera();
     const engine::Vec3 rest = camera.Node().Position();
-    ExpectAt(rest, {0, 0.05f, -100});
+    ExpectAt(rest, {0, -0.2f, -100});
     Pass(1);
     ASSERT_TRUE(CameraAnimationBehaviour::ShakeHit());
     EXPECT_FALSE(CameraAnimationBehaviour::ShakeHit()->Node().ActiveSelf());

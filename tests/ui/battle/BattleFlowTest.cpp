@@ -280,9 +280,10 @@ TEST_F(BattleFlowTest, BarsAndNumbersFollowTheirUnits) {
     EXPECT_FALSE(Node("HpBarplayer"));
 }
 
-// Numbers that come faster than they rise, as at a stronghold under attack, start at places above one
-// another, and a number after a pause starts at the first place again.
+// Numbers that come faster than they rise, as at a stronghold under attack, start at places apart, and a
+// number after a pause starts at the first place again.
 TEST_F(BattleFlowTest, QuickNumbersOnOneBarStartApart) {
+    constexpr float kNumberWidth = 16;
     constexpr float kNumberHeight = 20;
     Bring(1);
     Fight();
@@ -295,7 +296,7 @@ TEST_F(BattleFlowTest, QuickNumbersOnOneBarStartApart) {
     const auto starts = [&] {
         std::vector<engine::Vec2> at;
         for (const auto& number : Node("HpBarplayer")->GetComponentsInChildren<PopHp>(true))
-            at.push_back(ui->WorldToScreen(number->Node().Position()));
+            at.push_back(ui->WorldToScreen(number->ShownLabel()->Node().Parent()->Position()));
         return at;
     };
 
@@ -304,7 +305,9 @@ TEST_F(BattleFlowTest, QuickNumbersOnOneBarStartApart) {
     ASSERT_EQ(quick.size(), 3u);
     for (size_t i = 0; i < quick.size(); ++i) {
         for (size_t j = i + 1; j < quick.size(); ++j)
-            EXPECT_GE(std::abs(quick[i].y - quick[j].y), kNumberHeight) << i << " and " << j;
+            EXPECT_TRUE(std::abs(quick[i].x - quick[j].x) >= kNumberWidth ||
+                        std::abs(quick[i].y - quick[j].y) >= kNumberHeight)
+                << i << " and " << j;
     }
     Pass(3);
     hit();

@@ -1,5 +1,6 @@
 #include "MenuFixture.h"
 #include "core/GameManager.h"
+#include "kit/widgets/DrawOrder.h"
 #include "player/records/GuideInstInfo.h"
 #include "player/records/HeroInstInfo.h"
 #include "ui/framework/MsgBoxOK.h"
@@ -78,6 +79,22 @@ TEST_F(GuideTest, TheFingerTapsAWideButtonLowOnTheRightAtItsNearLowerCorner) {
     const float nearEnd = -Node("LowWide")->GetComponent<kit::Widget>()->Width() / 2;
     EXPECT_LT(hand.x, nearEnd + 40);
     EXPECT_LT(hand.y, -20);
+}
+
+// Gains that float up while the guide speaks pass beneath her words.
+TEST_F(GuideTest, PopMessagesFloatBeneathTheGuidesWords) {
+    Begin(R"([{"GuideID": 1, "PanelName": "BasePanel", "GuideText": "a"}])");
+    LetItSettle();
+    ASSERT_TRUE(Shows("lblLeft"));
+    UIManager::addPopMsg("Range+0", "", {}, true, 0.1f);
+    for (int frame = 0; frame < 5; ++frame) Step();
+    const std::vector<kit::Placement> order = kit::DrawOrder(*ui);
+    const auto at = [&](const engine::SceneObject* node) {
+        return std::ranges::find(order, node, &kit::Placement::node) - order.begin();
+    };
+    const Object message = UIManager::instance()->panelPopMsg->FindBelow("lblMsg");
+    ASSERT_TRUE(message && Shows("lblLeft"));
+    EXPECT_LT(at(message), at(Node("lblLeft")));
 }
 
 TEST_F(GuideTest, ASkipStopsAtTheFirstStepThatMayNotBeSkipped) {

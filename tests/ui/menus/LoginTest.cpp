@@ -7,6 +7,7 @@
 #include "engine/web/WebRequest.h"
 #include "net/platform/GooglePayAndroid.h"
 #include "net/platform/PlatformManager.h"
+#include "support/TableRows.h"
 #include "ui/meta/login/LoginPanel.h"
 
 namespace Tavrin::test {
@@ -26,6 +27,16 @@ public:
     void Delete(const SavedGame& game) override { deleted.push_back(game.filename); }
 
     std::vector<std::string> deleted;
+};
+
+// Answers every sign-in with the same status.
+class RefusingPlayGames : public PlayGames {
+public:
+    explicit RefusingPlayGames(SignInStatus status) : status_(status) {}
+    void Authenticate(base::Delegate<void(SignInStatus)> done) override { done(status_); }
+
+private:
+    SignInStatus status_;
 };
 
 class ScriptedApple : public SignInWithApple {
@@ -77,6 +88,28 @@ TEST_F(LoginTest, GoogleAccountSignsInUnaskedAndKeepsItsNameAndLanguage) {
     EXPECT_EQ(Client().account()->type, EAccountType::google);
     EXPECT_EQ(Client().account()->screen_name, "Ada");
     EXPECT_EQ(Client().account()->language, eLocalLanguage::chs);
+}
+
+TEST_F(LoginTest, AGoogleSignInThatFailsIsToldByItsStatusAndOneThatCannotRunByTheWelcomeAlone) {
+    AddText("UI.cannotlogin.google", "Google Play sign-in");
+    AddText("UI.cannotlogin.google.Canceled", "cancelled");
+    AddText("UI.cannotlogin.google.InternalError", "internal error");
+    AddText("UI.cannotlogin.google.Unavailable", "Welcome! Google sign-in is not available here.");
+    const std::pair<std::optional<SignInStatus>, const char*> cases[] = {
+        {SignInStatus::Canceled, "Google Play sign-in-cancelled"},
+        {SignInStatus::InternalError, "Google Play sign-in-internal error"},
+        {std::nullopt, "Welcome! Google sign-in is not available here."},
+    };
+    for (const auto& [status, told] : cases) {
+        if (status) {
+            PlayGames::Install(std::make_unique<RefusingPlayGames>(*status));
+        } else {
+            PlayGames::Install(std::make_unique<PlayGames>());
+        }
+        Client().account().reset();
+        ShowLogin();
+        EXPECT_EQ(Text("MsgBoxOK/label"), told);
+    }
 }
 
 TEST_F(LoginTest, OnlyAnAppNewerThanItsServerOffersTheGuestButton) {

@@ -77,6 +77,18 @@ void CheckFullWidthPunctuation(TableChecker& check, const SourceRow& text) {
     }
 }
 
+// The ellipsis of Chinese and Japanese sits at mid-height (管理⋯⋯); "…" is drawn by the Latin face, on the
+// baseline.
+void CheckTheEllipsisIsCentred(TableChecker& check, const SourceRow& text) {
+    for (const eLocalLanguage language : {eLocalLanguage::chs, eLocalLanguage::cht, eLocalLanguage::jp}) {
+        const std::string column = base::EnumName(language);
+        if (text[column].find("…") == std::string::npos) continue;
+        check.Expect(
+            false, text,
+            fmt::format("{} in {} sets \"…\" on the baseline where it wants \"⋯\"", text["name"], column));
+    }
+}
+
 bool EndsASentence(std::string_view text) {
     return std::ranges::any_of(std::array{"。", "！", "？"},
                                [&](const char* mark) { return text.ends_with(mark); });
@@ -103,6 +115,39 @@ void CheckKoreanParticlesAreChosen(TableChecker& check, const SourceRow& text) {
         if (text["kr"].find(form) == std::string::npos) continue;
         check.Expect(false, text,
                      fmt::format("{} in kr leaves the particle {} to the reader", text["name"], form));
+        return;
+    }
+}
+
+bool IsHangulSyllable(char32_t character) {
+    return character >= U'\uac00' && character <= U'\ud7a3';
+}
+
+// A particle that takes one form after a final consonant and another after a vowel (은/는, 이/가, 로/으로...)
+// cannot follow a blank: what fills it is not known. The noun that names the blank takes it instead
+// (버전({0})을).
+void CheckNoParticleFollowsABlank(TableChecker& check, const SourceRow& text) {
+    static const std::u32string kTwoFormed[] = {
+        U"은",     U"는",     U"이",   U"가",   U"을",     U"를",   U"과",     U"와",     U"으로",
+        U"로",     U"이나",   U"나",   U"이며", U"며",     U"이라", U"라",     U"이랑",   U"랑",
+        U"이란",   U"란",     U"아",   U"야",   U"으로서", U"로서", U"으로써", U"로써",   U"으로부터",
+        U"로부터", U"이라고", U"라고", U"이든", U"든",     U"이고", U"이다",   U"이에요", U"예요"};
+    const std::u32string characters = base::ToUtf32(text["kr"]);
+    for (size_t close = characters.find(U'}'); close != std::u32string::npos;
+         close = characters.find(U'}', close + 1)) {
+        const size_t open = characters.rfind(U'{', close);
+        const bool isBlank = open != std::u32string::npos && close > open + 1 &&
+                             std::all_of(characters.begin() + open + 1, characters.begin() + close,
+                                         [](char32_t c) { return c >= U'0' && c <= U'9'; });
+        if (!isBlank) continue;
+        size_t end = close + 1;
+        while (end < characters.size() && IsHangulSyllable(characters[end])) ++end;
+        const std::u32string word = characters.substr(close + 1, end - close - 1);
+        if (std::ranges::find(kTwoFormed, word) == std::end(kTwoFormed)) continue;
+        check.Expect(
+            false, text,
+            fmt::format("{} in kr fixes the particle {} to whatever {} holds", text["name"],
+                        base::ToUtf8(word), base::ToUtf8(characters.substr(open, close + 1 - open))));
         return;
     }
 }
@@ -184,8 +229,10 @@ void CheckTexts(TableChecker& check) {
         CheckEveryLanguageIsWritten(check, text);
         CheckTheFontsDrawIt(check, text);
         CheckFullWidthPunctuation(check, text);
+        CheckTheEllipsisIsCentred(check, text);
         CheckChineseSentencesEndAlike(check, text);
         CheckKoreanParticlesAreChosen(check, text);
+        CheckNoParticleFollowsABlank(check, text);
         CheckNoEnglishIsLeft(check, text);
         for (const auto& [language, glossary] : glossaries)
             CheckTheGlossaryIsKept(check, text, language, glossary);

@@ -19,6 +19,10 @@ constexpr char32_t kEllipsis = U'…';
 // A gradient runs from the baseline up to this share of the font size, the height of a capital.
 constexpr float kGradientHeight = 0.75f;
 
+bool IsSpaceBetweenWords(char32_t c) {
+    return c == U' ' || c == U'\u00a0';
+}
+
 }  // namespace
 
 TextBlock::TextBlock(StyledText text, const Format& format) : text_(std::move(text)), format_(format) {
@@ -81,6 +85,7 @@ void TextBlock::Wrap() {
     for (size_t i = 0; i < characters.size(); ++i) {
         if (characters[i] == U'\n') continue;
         advances_[i] = Font::GlyphOf(characters[i], FontAt(i)).advance;
+        if (IsSpaceBetweenWords(characters[i])) advances_[i] += 2.f * static_cast<float>(format_.outline);
         if (i + 1 < characters.size())
             advances_[i] += Font::Kerning(characters[i], characters[i + 1], FontAt(i));
     }

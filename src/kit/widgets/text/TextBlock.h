@@ -24,6 +24,9 @@ public:
         float lineSpacing = 0;
         engine::Vec2 room{kUnlimited, kUnlimited};  // Lines wrap at its width.
         int maxLines = 0;                           // 0 for any number.
+        // The outline that the glyphs are painted with, if any: a space between words widens by it on both
+        // sides, so that the outlines of the words keep a space between them at any size.
+        int outline = 0;
     };
 
     // One coat of colour on the glyphs.

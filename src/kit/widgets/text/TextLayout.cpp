@@ -80,6 +80,17 @@ bool IsNumeral(char32_t c) {
            std::u32string_view(U"〇一二三四五六七八九十百千万萬两兩").find(c) != std::u32string_view::npos;
 }
 
+// Chinese words of one character that lead the phrase after them rather than close the one before:
+// conjunctions, prepositions, adverbs, modal verbs and the 请 of a request.
+bool LeadsAChinesePhrase(char32_t c) {
+    return std::u32string_view(
+               U"与與和及或并並而但且则則若如虽雖因"
+               U"在于於从從自向往对對把被将將让讓给給为為以由比当當跟按据據"
+               U"就也都还還又再才只已不没沒未便即皆均仍更很太"
+               U"可能会會要需应應该該请請")
+               .find(c) != std::u32string_view::npos;
+}
+
 // Words of the game's texts that ICU's dictionary splits.
 constexpr std::u32string_view kWordsTheDictionaryLacks[] = {U"點擊", U"点击", U"顆星", U"颗星", U"手に入"};
 
@@ -170,16 +181,21 @@ std::vector<size_t> BreakOpportunities(std::u32string_view text, size_t begin, s
 }
 
 // Whether a line that ends before `at` splits a word that a reader takes as one: in Chinese and Japanese, a
-// word of ICU's dictionary or of the list above, a number and its counter (十三篇), and in Japanese a
-// compound of kanji (最高記録) or a katakana word and the kanji after it (クラウド上); in Korean, a word of
-// one syllable and the word that it leads into (낼 수 있습니다, 적 막사), and a bound noun and the word
-// before it (찾을 수).
+// word of ICU's dictionary or of the list above, a number and its counter (十三篇); in Chinese a character
+// that the dictionary leaves alone and the word before it, for the dictionary falls apart into single
+// characters where it lacks a word (账号, 轻甲, 虎牢关, 文件夹), unless the character leads a phrase (与,
+// 请), and then it keeps to the word after it; in Japanese a compound of kanji (最高記録), a katakana word
+// and the kanji after it (クラウド上), a compound verb (書き込む, 取り消す), and a verb's joining て and the
+// いる that goes on from it (ふさいでいる); in Korean, a word of one syllable and the word that it leads into
+// (낼 수 있습니다, 적 막사), and a bound noun and the word before it (찾을 수).
 class WordSplits {
 public:
     WordSplits(std::u32string_view text, size_t begin, size_t end, const std::string& language)
         : text_(text), begin_(begin), language_(language) {
         if (!IsWrittenWithoutSpaces(language)) return;
         wordStarts_ = Units(text, begin, end).Boundaries(base::FirstUse<Breakers>().Words(language));
+        wordStarts_.insert(wordStarts_.begin(), begin);
+        wordStarts_.push_back(end);
         const std::u32string_view paragraph = text.substr(begin, end - begin);
         for (const std::u32string_view word : kWordsTheDictionaryLacks) {
             for (size_t found = paragraph.find(word); found != paragraph.npos;
@@ -199,11 +215,41 @@ public:
                                 [&](const auto& word) { return at > word.first && at < word.second; }))
             return true;
         if (IsNumeral(before) && IsKanji(after)) return true;
-        return IsPrimaryLanguage(language_, "ja") && (IsKanji(before) || IsKatakana(before)) &&
-               IsKanji(after);
+        if (IsPrimaryLanguage(language_, "zh"))
+            return IsKanji(before) && IsKanji(after) &&
+                   (EndsALeadingCharacter(at) || BeginsALoneCharacter(at));
+        return ((IsKanji(before) || IsKatakana(before)) && IsKanji(after)) || InACompoundVerb(at) ||
+               BeforeAHelpingIru(at);
     }
 
 private:
+    // Before a word of one character that does not lead a phrase: it closes the word before it.
+    bool BeginsALoneCharacter(size_t at) const {
+        return *std::ranges::upper_bound(wordStarts_, at) == at + 1 && !LeadsAChinesePhrase(text_[at]);
+    }
+
+    // After a word of one character that leads a phrase.
+    bool EndsALeadingCharacter(size_t at) const {
+        return std::ranges::binary_search(wordStarts_, at - 1) && LeadsAChinesePhrase(text_[at - 1]);
+    }
+
+    // Between the stem of a verb and the verb that it is compounded with: a kanji and the kana that ends its
+    // stem (書き, 取り, 受け), then a kanji. A particle there (星を得る, 手に入る) begins no compound.
+    bool InACompoundVerb(size_t at) const {
+        return at >= begin_ + 2 && IsKanji(text_[at - 2]) && IsKanji(text_[at]) &&
+               std::u32string_view(U"きぎしじちびみりいけげせぜねべめれえ").find(text_[at - 1]) !=
+                   std::u32string_view::npos;
+    }
+
+    // After the て or で that joins a verb to the いる of its lasting state (ふさいでいる, 待っています).
+    bool BeforeAHelpingIru(size_t at) const {
+        const std::u32string_view rest = text_.substr(at);
+        const bool iru = rest.starts_with(U"い") && rest.size() > 1 &&
+                         std::u32string_view(U"るたまな").find(rest[1]) != std::u32string_view::npos;
+        return iru && at >= begin_ + 2 && (text_[at - 1] == U'て' || text_[at - 1] == U'で') &&
+               (IsHiragana(text_[at - 2]) || IsKanji(text_[at - 2]));
+    }
+
     // After a word of one syllable.
     bool FollowsASyllable(size_t at) const {
         return at >= begin_ + 2 && IsHangul(text_[at - 2]) && (at == begin_ + 2 || !IsHangul(text_[at - 3]));
@@ -330,15 +376,30 @@ void KeepQuotedRunsWhole(std::u32string_view text, size_t begin, size_t end, flo
     }
 }
 
+// Where a line may break, and which of those places split a word.
+struct Opportunities {
+    std::vector<size_t> all;
+    std::vector<size_t> insideWords;  // A sorted part of `all`.
+
+    bool SplitsAWord(size_t at) const { return std::ranges::binary_search(insideWords, at); }
+};
+
 class ParagraphBreaker {
 public:
     ParagraphBreaker(std::u32string_view text, size_t begin, size_t end, const CharacterWidth& widthOf,
-                     std::vector<size_t> opportunities)
+                     Opportunities opportunities)
         : text_(text),
           begin_(begin),
           end_(end),
           widthOf_(widthOf),
           opportunities_(std::move(opportunities)) {}
+
+    // The same paragraph, breaking only after punctuation: at the ends of its clauses.
+    ParagraphBreaker AtClauseEnds() const {
+        Opportunities clauseEnds = opportunities_;
+        std::erase_if(clauseEnds.all, [&](size_t at) { return !IsPunctuation(text_[at - 1]); });
+        return {text_, begin_, end_, widthOf_, std::move(clauseEnds)};
+    }
 
     // Fills each line as far as it goes.
     std::vector<TextLine> Break(float maxWidth) const {
@@ -354,7 +415,8 @@ public:
         return lines;
     }
 
-    // The narrowest measure that needs no more lines than `maxWidth` does, which evens out their lengths.
+    // The narrowest measure that needs no more lines than `maxWidth` does and splits no word, which evens
+    // out their lengths.
     float BalancedWidth(float maxWidth, size_t lineCount) const {
         float narrow = 0;
         float wide = maxWidth;
@@ -368,23 +430,26 @@ public:
     }
 
 private:
-    // The line that starts at `begin`: up to the last opportunity that lets it fit, or else cut where it
-    // overflows. It takes at least one character.
+    // The line that starts at `begin`: up to the last opportunity between words that lets it fit; else, when
+    // a word is longer than the line, up to the last opportunity inside it, or where it overflows, and cut.
+    // It takes at least one character.
     TextLine LineFrom(size_t begin, float maxWidth) const {
-        auto next = std::ranges::upper_bound(opportunities_, begin);
-        size_t fits = begin;
+        auto next = std::ranges::upper_bound(opportunities_.all, begin);
+        size_t betweenWords = begin;
+        size_t insideAWord = begin;
         float width = 0;
         float inked = 0;  // Without the spaces at the end.
         for (size_t i = begin; i < end_; ++i) {
-            if (next != opportunities_.end() && *next == i) {
-                if (inked <= maxWidth + kWidthTolerance) fits = i;
+            if (next != opportunities_.all.end() && *next == i) {
+                if (inked <= maxWidth + kWidthTolerance)
+                    (opportunities_.SplitsAWord(i) ? insideAWord : betweenWords) = i;
                 ++next;
             }
             width += widthOf_(i);
             if (text_[i] != U' ') inked = width;
             if (inked > maxWidth + kWidthTolerance && i > begin) {
-                if (fits > begin) return {begin, fits};
-                return {begin, i, 0, true};
+                if (betweenWords > begin) return {begin, betweenWords};
+                return {begin, insideAWord > begin ? insideAWord : i, 0, true};
             }
         }
         return {begin, end_};
@@ -394,47 +459,47 @@ private:
     size_t begin_;
     size_t end_;
     const CharacterWidth& widthOf_;
-    std::vector<size_t> opportunities_;
+    Opportunities opportunities_;
 };
 
-// A last line of one character and its punctuation, or one that fills little of the measure.
-bool EndsInAShortLine(std::u32string_view text, const std::vector<TextLine>& lines, float maxWidth) {
-    if (lines.size() < 2) return false;
-    const TextLine& last = lines.back();
-    const auto characters = std::count_if(text.begin() + last.begin, text.begin() + last.end,
+// A line of one character and its punctuation, or one that fills little of the measure.
+bool IsShort(std::u32string_view text, const TextLine& line, float maxWidth) {
+    const auto characters = std::count_if(text.begin() + line.begin, text.begin() + line.end,
                                           [](char32_t c) { return !IsPunctuation(c); });
-    return characters <= 1 || last.width < kShortLastLine * maxWidth;
+    return characters <= 1 || line.width < kShortLastLine * maxWidth;
 }
 
-// The lines of a paragraph broken at the opportunities given, each as full as it goes; in Chinese and
-// Japanese evened out rather than end in a short line.
+bool EndsInAShortLine(std::u32string_view text, const std::vector<TextLine>& lines, float maxWidth) {
+    return lines.size() >= 2 && IsShort(text, lines.back(), maxWidth);
+}
+
+// The lines of a paragraph, each as full as it goes; in Chinese and Japanese evened out rather than end in a
+// short line: at the ends of clauses where that keeps every line long enough, else between any two words.
 std::vector<TextLine> SetLines(std::u32string_view text, size_t begin, size_t end, float maxWidth,
                                const CharacterWidth& widthOf, const std::string& language,
-                               std::vector<size_t> opportunities) {
+                               Opportunities opportunities) {
     const ParagraphBreaker breaker(text, begin, end, widthOf, std::move(opportunities));
-    std::vector<TextLine> lines = breaker.Break(maxWidth);
-    if (IsWrittenWithoutSpaces(language) && EndsInAShortLine(text, lines, maxWidth))
-        lines = breaker.Break(breaker.BalancedWidth(maxWidth, lines.size()));
-    return lines;
+    const std::vector<TextLine> lines = breaker.Break(maxWidth);
+    if (!IsWrittenWithoutSpaces(language) || !EndsInAShortLine(text, lines, maxWidth)) return lines;
+    const ParagraphBreaker clauses = breaker.AtClauseEnds();
+    std::vector<TextLine> byClauses = clauses.Break(clauses.BalancedWidth(maxWidth, lines.size()));
+    const bool clausesServe =
+        byClauses.size() <= lines.size() && std::ranges::none_of(byClauses, [&](const TextLine& line) {
+            return line.cut || IsShort(text, line, maxWidth);
+        });
+    return clausesServe ? byClauses : breaker.Break(breaker.BalancedWidth(maxWidth, lines.size()));
 }
 
-// A paragraph breaks only between words wherever it keeps its number of lines so.
+// A paragraph breaks inside a word only where the word is longer than a line.
 std::vector<TextLine> BreakParagraph(std::u32string_view text, size_t begin, size_t end, float maxWidth,
                                      const CharacterWidth& widthOf, const LineRules& rules) {
-    std::vector<size_t> opportunities = BreakOpportunities(text, begin, end, rules.language);
-    KeepPhrasesWhole(text, begin, end, maxWidth, widthOf, rules.keptWhole, opportunities);
-    KeepAddressesWhole(text, begin, end, maxWidth, widthOf, opportunities);
-    KeepQuotedRunsWhole(text, begin, end, maxWidth, widthOf, opportunities);
-    std::vector<size_t> betweenWords = opportunities;
-    std::erase_if(betweenWords, WordSplits(text, begin, end, rules.language));
-    const bool splitsNoWord = betweenWords.size() == opportunities.size();
-    std::vector<TextLine> lines =
-        SetLines(text, begin, end, maxWidth, widthOf, rules.language, std::move(opportunities));
-    if (splitsNoWord) return lines;
-    std::vector<TextLine> wordLines =
-        SetLines(text, begin, end, maxWidth, widthOf, rules.language, std::move(betweenWords));
-    const bool keeps = wordLines.size() <= lines.size() && std::ranges::none_of(wordLines, &TextLine::cut);
-    return keeps ? wordLines : lines;
+    Opportunities opportunities{BreakOpportunities(text, begin, end, rules.language)};
+    KeepPhrasesWhole(text, begin, end, maxWidth, widthOf, rules.keptWhole, opportunities.all);
+    KeepAddressesWhole(text, begin, end, maxWidth, widthOf, opportunities.all);
+    KeepQuotedRunsWhole(text, begin, end, maxWidth, widthOf, opportunities.all);
+    std::ranges::copy_if(opportunities.all, std::back_inserter(opportunities.insideWords),
+                         WordSplits(text, begin, end, rules.language));
+    return SetLines(text, begin, end, maxWidth, widthOf, rules.language, std::move(opportunities));
 }
 
 }  // namespace

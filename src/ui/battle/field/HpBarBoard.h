@@ -1,6 +1,8 @@
 #pragma once
 
+#include <compare>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -15,6 +17,7 @@ namespace Tavrin {
 
 struct AttributeChangedInfo;
 class HpBar;
+class PopHp;
 namespace FieldView {
 class WorldToUIMap;
 }
@@ -71,9 +74,24 @@ private:
         engine::Ref<HpBar> bar;  // Null when the unit's faction has no bar.
         std::unique_ptr<Watch> watch;
         engine::Ref<engine::SceneObject> gauge;  // The bar's "hp", which shows once the unit is hurt.
-        // Of the bar's last number: when it popped, and which of the places it took.
-        float lastNumberAt = -1e9f;
-        int numberPlace = 0;
+        // Where the bar was last frame, and how fast it goes, in the board's space.
+        engine::Vec2 lastAt{0, 0};
+        engine::Vec2 velocity{0, 0};
+        bool tracked = false;
+    };
+
+    // A number that is shown or about to be, as the board reads it: where its label starts from its bar, in
+    // the board's space, how large it is and when it shows.
+    struct Rising {
+        engine::Ref<engine::SceneObject> number;
+        engine::Ref<engine::SceneObject> bar;
+        const AvatarBase* unit;
+        engine::Vec2 fromBar;
+        engine::Vec2 size;
+        float shownAt;
+        // It shows larger at first, and shrinks to its size in so long.
+        float grownFrom = 1;
+        float growSeconds = 0;
     };
 
     static void Remove(const Entry& entry);
@@ -81,9 +99,18 @@ private:
     engine::Ref<HpBar> MakeBar(AvatarBase& unit);
     static void Follow(const Entry& entry, const FieldView::WorldToUIMap& toUI);
     void SpreadGauges();
-    engine::Vec3 NextNumberOffset(Entry& entry) const;
-    void popHp(int amount, engine::SceneObject& parent, engine::Vec3 offset, eAttributeChangeType changeType,
+    void TrackBars();
+    void popHp(int amount, Entry& entry, engine::Vec3 offset, eAttributeChangeType changeType,
                eDamageType damageType);
+    void PlaceNumber(PopHp& number, const Entry& entry);
+    std::optional<engine::Rect> RectAt(const Rising& rising, float time) const;
+    // How much a number would cover of the others as it rises, which counts first, and of the shown gauges.
+    struct Crowd {
+        float overNumbers;
+        float overGauges;
+        friend auto operator<=>(const Crowd&, const Crowd&) = default;
+    };
+    Crowd Crowding(const Rising& candidate, const Entry& entry) const;
 
     engine::Ref<engine::SceneObject> popHpTemp_;
     // The layer whose camera places the bars.
@@ -93,9 +120,11 @@ private:
     // Zero leaves them where their units are.
     engine::Vec2 gaugeSize_{0, 0};
     // The band at the top of the screen, as deep as this, that the numbers keep out of (the screen's own
-    // gauges stand there), and how far above its place a number's top rises. Zero lets numbers rise anywhere.
+    // gauges stand there). Zero lets numbers rise anywhere.
     float numberCeiling_ = 0;
-    float numberReach_ = 0;
+    // How far a number rises, as its template moves it. Zero leaves every number where its template starts
+    // it.
+    float numberRise_ = 0;
     bool pooled_ = false;
     // Otherwise all damage has the colours of the normal type.
     bool showsDamageType_ = false;
@@ -103,6 +132,7 @@ private:
     std::unordered_map<const AvatarBase*, Entry> hpBarsDict_;
     std::unique_ptr<FieldView::WorldToUIMap> lastMap_;  // As the cameras were when the bars were last placed.
     std::vector<const AvatarBase*> stirred_;
+    std::vector<Rising> rising_;
 };
 
 }  // namespace Tavrin

@@ -185,6 +185,9 @@ void CardAttrPanel::SetCurEquipPos(eEquipPos pos) {
     Fill::Show(viewEquip_, !heroShows);
     goViewHero_->SetActive(heroShows);
     if (heroShows) return RefreshHero();
+    // The gains of a star float around the model, which the equipment now hides.
+    StopRankUpEffects();
+    UIManager::EndPopMsgs();
     viewEquip_->Set(hii_, pos);
 }
 

@@ -1,12 +1,14 @@
 #include "ui/meta/handbook/GuidePanel.h"
 
 #include "data/records/item/EquipmentInfo.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
 #include "engine/resources/Fields.h"
 #include "kit/input/EventListener.h"
 #include "kit/widgets/Label.h"
+#include "kit/widgets/ScrollView.h"
+#include "kit/widgets/Toggle.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/binding/Command.h"
 #include "ui/meta/cards/CardsPanel.h"
 #include "ui/meta/detail/ItemSheet.h"
 #include "ui/meta/handbook/ItemCatalogue.h"
@@ -63,7 +65,8 @@ void GuidePanel::onClose() {
 }
 
 void GuidePanel::OnClickSubPanelBtn(eSubPanel page) {
-    if (page == eSubPanel::More) return engine::Application::OpenUrl(engine::Settings::Get("moreGamesPage"));
+    if (page == eSubPanel::More)
+        return Command::exec(Command::Type::openURL, {engine::Settings::Get("moreGamesPage")});
     if (page == eSubPanel::Hero) return CardsPanel::Show();
     ShowPage(page);
 }
@@ -93,8 +96,10 @@ void GuidePanel::ShowPage(eSubPanel page) {
     }
 }
 
+// A row that opens glides into view, so that a text that unfolds below the list's edge is read whole.
 void GuidePanel::BuildDataRows() {
     dataTemp_->SetActive(false);
+    const engine::Ref<kit::ScrollView> list = dataTable_->GetComponentInParent<kit::ScrollView>();
     for (int index = 0; index < kDataRows; ++index) {
         const Object row = engine::Instantiate(dataTemp_, dataTable_);
         row->SetName(std::to_string(kFirstDataRowName + index));
@@ -102,6 +107,11 @@ void GuidePanel::BuildDataRows() {
         row->SetLocalPosition(kFirstDataRow + kDataRowStep * static_cast<float>(index));
         SetKey(*row, "Title/Title", "Name.Data" + std::to_string(index + 1));
         SetKey(*row, "Tween/Desc", "Des.Data" + std::to_string(index + 1));
+        const auto title = GridItem::findComponent<kit::Toggle>("Title", row.Get());
+        if (!list || !title) continue;
+        title->onChange += {this, [list, row](bool open) {
+                                if (open && list && row) list->Reveal(*row);
+                            }};
     }
 }
 

@@ -43,12 +43,20 @@ void ConfirmTransfer(const kit::Button& button, const char* questionKey,
     MsgBoxOkCancel::show(LocalizationInfo::getText(questionKey), std::move(transfer));
 }
 
+// What a deletion deletes, in the player's words: the server's account only where there is a server. The save
+// is never deleted, and its folder is named.
+std::string TellDeletion(const std::string& key) {
+    const bool withServer = !TavrinClientManager::serverURL().empty();
+    return LocalizationInfo::getTextWithParam(withServer ? key : key + ".local",
+                                              {TavrinClientManager::QuotedWhole(Client().GetAccountKey())});
+}
+
 // Nothing on this device is touched until the server has agreed. The client explains a failure.
 engine::Routine DeleteAccount() {
     if (!co_await Client().DeleteAccount()) co_return;
     base::RemoveFile(TavrinClientManager::accountFilePath());
     engine::Preferences::DeleteAll();
-    MsgBoxOK::show(LocalizationInfo::getText("UI.account.delete.done"), &engine::Application::Quit);
+    MsgBoxOK::show(TellDeletion("UI.account.delete.done"), &engine::Application::Quit);
 }
 
 }  // namespace
@@ -151,7 +159,8 @@ void SettingsPage::ChooseLanguage(eLocalLanguage language) {
 
 // The client runs the request, since leaving this page must not cut it short.
 void SettingsPage::onDeleteAccountBtn1() {
-    MsgBoxOkCancel::show(LocalizationInfo::getText("UI.account.delete.confirm"),
+    if (!Client().account()) return;
+    MsgBoxOkCancel::show(TellDeletion("UI.account.delete.confirm"),
                          [] { Client().StartRoutine(DeleteAccount()); });
 }
 
