@@ -46,6 +46,8 @@ const std::vector<Rule>& Rules() {
              {"es", U"Cliffs-Huarong (x2)", 8, "Cliffs-|Huarong|(x2)|"},
              {"es", U"¡Sube de nivel!", 9, "¡Sube de|nivel!|"},
              {"ko", U"유비가 군사를 모으고", 5, "유비가|군사를|모으고|"},
+             {"ko", U"설정(언어, 음악, 효과음 등)을 지웁니다.", 17,
+              "설정(언어, 음악, 효과음|등)을 지웁니다.|"},
          }},
         {"a name stays on one line while it fits",
          {

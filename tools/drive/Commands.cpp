@@ -304,6 +304,26 @@ void DoFits(VirtualGame& game, Words&) {
     if (!faults.empty()) Fail(base::Join(faults, "; "));
 }
 
+// Each label at or below the target shows its text at its own font size, none shrunk to fit its box.
+void DoUnshrunk(VirtualGame& game, Words& words) {
+    const std::string target = words.Word();
+    game.Wait(0);
+    const std::vector<Sighting> targets = LookFor(target);
+    if (targets.empty()) Fail(target + " does not show");
+    std::vector<std::string> shrunk;
+    for (const Sighting& seen : Look()) {
+        const auto label = seen.node->GetComponent<kit::Label>();
+        if (!label || label->Text().empty() || label->Block().FontSize() >= label->fontSize) continue;
+        const bool within = std::any_of(targets.begin(), targets.end(),
+                                        [&](const Sighting& each) { return seen.node->IsWithin(each.node); });
+        if (!within) continue;
+        shrunk.push_back(fmt::format("{} \"{}\" at {} of {}", seen.node->Path(),
+                                     base::Replace(label->Text(), "\n", "\\n"), label->Block().FontSize(),
+                                     label->fontSize));
+    }
+    if (!shrunk.empty()) Fail("these are shrunk: " + base::Join(shrunk, ", "));
+}
+
 void DoTree(VirtualGame& game, Words& words) {
     game.Wait(0);
     const engine::SceneObject* top = words.AtEnd() ? nullptr : AwaitSight(game, words.Word(), 0).node;
@@ -431,6 +451,7 @@ constexpr Command kCommands[] = {
     {"shots", "FOLDER", DoShots},
     {"tree", "[TARGET]", DoTree},
     {"fits", "", DoFits},
+    {"unshrunk", "TARGET", DoUnshrunk},
     {"allow", "TEXT", DoAllow},
     {"logged", "TEXT[|TEXT]...", DoLogged},
     {"load", "TEMPLATE [PARENT]", DoLoad},

@@ -124,8 +124,8 @@ bool IsHangulSyllable(char32_t character) {
 }
 
 // A particle that takes one form after a final consonant and another after a vowel (은/는, 이/가, 로/으로...)
-// cannot follow a blank, nor the quotes around one ("{0}"을): what fills it is not known. The noun that names the
-// blank takes it instead (버전({0})을, "{0}" 파일을).
+// cannot follow a blank: what fills it is not known. The noun that names the blank takes it instead
+// (버전({0})을). A quotation mark around the blank does not change that ("{0}" 파일을).
 void CheckNoParticleFollowsABlank(TableChecker& check, const SourceRow& text) {
     static const std::u32string kTwoFormed[] = {
         U"은",     U"는",     U"이",   U"가",   U"을",     U"를",   U"과",     U"와",     U"으로",
@@ -140,9 +140,9 @@ void CheckNoParticleFollowsABlank(TableChecker& check, const SourceRow& text) {
                              std::all_of(characters.begin() + open + 1, characters.begin() + close,
                                          [](char32_t c) { return c >= U'0' && c <= U'9'; });
         if (!isBlank) continue;
+        constexpr std::u32string_view kClosingQuotes = U"\"'”’」』";
         size_t start = close + 1;
-        while (start < characters.size() && std::u32string_view(U"\"'”’」』").find(characters[start]) !=
-                                                std::u32string_view::npos)
+        while (start < characters.size() && kClosingQuotes.find(characters[start]) != kClosingQuotes.npos)
             ++start;
         size_t end = start;
         while (end < characters.size() && IsHangulSyllable(characters[end])) ++end;

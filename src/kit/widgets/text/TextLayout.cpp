@@ -171,8 +171,10 @@ std::vector<size_t> BreakOpportunities(std::u32string_view text, size_t begin, s
     std::vector<size_t> opportunities =
         Units(text, begin, end).Boundaries(base::FirstUse<Breakers>().Lines(language));
     std::erase_if(opportunities, [&](size_t at) {
-        // Korean keeps its words whole, as ICU's rules do not.
-        if (IsPrimaryLanguage(language, "ko")) return IsHangul(text[at - 1]) && IsHangul(text[at]);
+        // Korean keeps its words whole, as ICU's rules do not: beside a syllable, a line breaks only after a
+        // space, never between a closing mark and the particle fixed to it (등)을).
+        if (IsPrimaryLanguage(language, "ko"))
+            return (IsHangul(text[at - 1]) || IsHangul(text[at])) && text[at - 1] != U' ';
         if (IsPrimaryLanguage(language, "ja")) return SplitsAJapaneseWord(text, at);
         if (IsPrimaryLanguage(language, "zh")) return IsChineseParticle(text[at]);
         return false;

@@ -257,16 +257,20 @@ void HpBarBoard::PlaceNumber(PopHp& number, const Entry& entry) {
         best.grownFrom = growth->from.x;
         best.growSeconds = growth->duration;
     }
-    Crowd least{std::numeric_limits<float>::infinity(), 0};
+    std::vector<Rising> places;
     for (const engine::Vec2 place : kNumberPlaces) {
-        Rising tried = best;
+        Rising& tried = places.emplace_back(best);
         tried.fromBar = start + place * (size + kNumberGap);
         if (numberCeiling_ > 0 && screen) {
             const float ceiling = screen->y + screen->height - numberCeiling_;
             const float top = barAt.y + tried.fromBar.y + numberRise_ + size.y / 2;
             if (top > ceiling) tried.fromBar.y -= top - ceiling;
         }
-        const Crowd crowd = Crowding(tried, entry);
+    }
+    const Obstacles obstacles = ObstaclesWithin(Reach(places), best.shownAt, entry);
+    Crowd least{std::numeric_limits<float>::infinity(), 0};
+    for (const Rising& tried : places) {
+        const Crowd crowd = Crowding(tried, obstacles);
         if (crowd < least) {
             least = crowd;
             best = tried;
@@ -290,22 +294,49 @@ std::optional<engine::Rect> HpBarBoard::RectAt(const Rising& rising, float time)
     return kit::RectAround(at, rising.size * scale + kNumberGap);
 }
 
-HpBarBoard::Crowd HpBarBoard::Crowding(const Rising& candidate, const Entry& entry) const {
-    Crowd crowd{0, 0};
+// All that a number may cover as it rises from any of its places.
+engine::Rect HpBarBoard::Reach(const std::vector<Rising>& places) const {
+    std::optional<engine::Rect> reach;
+    for (const Rising& place : places) {
+        for (const float after : kNumberChecks) {
+            if (const std::optional<engine::Rect> at = RectAt(place, place.shownAt + after))
+                reach = reach ? reach->Union(*at) : *at;
+        }
+    }
+    return reach.value_or(engine::Rect{});
+}
+
+// Worked out once for all the places that a number tries; what lies beyond its reach can cover none of them.
+HpBarBoard::Obstacles HpBarBoard::ObstaclesWithin(const engine::Rect& reach, float shownAt,
+                                                  const Entry& entry) const {
+    const auto within = [&](const engine::Rect& rect) { return !reach.Intersection(rect).Empty(); };
+    Obstacles obstacles;
     for (const float after : kNumberChecks) {
-        const float time = candidate.shownAt + after;
-        const std::optional<engine::Rect> mine = RectAt(candidate, time);
-        if (!mine) continue;
+        std::vector<engine::Rect>& numbers = obstacles.numbers.emplace_back();
         for (const Rising& other : rising_) {
-            if (const auto theirs = RectAt(other, time))
-                crowd.overNumbers += Area(mine->Intersection(*theirs));
+            const std::optional<engine::Rect> theirs = RectAt(other, shownAt + after);
+            if (theirs && within(*theirs)) numbers.push_back(*theirs);
         }
-        for (const auto& [unit, each] : hpBarsDict_) {
-            if (&each == &entry || !each.gauge || !each.gauge->ActiveInHierarchy()) continue;
-            const engine::Vec2 at = engine::Vec2(each.bar->Node().LocalPosition()) +
-                                    engine::Vec2(each.gauge->LocalPosition()) * barScale_;
-            crowd.overGauges += Area(mine->Intersection(kit::RectAround(at, gaugeSize_)));
-        }
+    }
+    for (const auto& [unit, each] : hpBarsDict_) {
+        if (&each == &entry || !each.gauge || !each.gauge->ActiveInHierarchy()) continue;
+        const engine::Vec2 at = engine::Vec2(each.bar->Node().LocalPosition()) +
+                                engine::Vec2(each.gauge->LocalPosition()) * barScale_;
+        const engine::Rect gauge = kit::RectAround(at, gaugeSize_);
+        if (within(gauge)) obstacles.gauges.push_back(gauge);
+    }
+    return obstacles;
+}
+
+HpBarBoard::Crowd HpBarBoard::Crowding(const Rising& candidate, const Obstacles& obstacles) const {
+    Crowd crowd{0, 0};
+    for (std::size_t check = 0; check < std::size(kNumberChecks); ++check) {
+        const std::optional<engine::Rect> mine = RectAt(candidate, candidate.shownAt + kNumberChecks[check]);
+        if (!mine) continue;
+        for (const engine::Rect& theirs : obstacles.numbers[check])
+            crowd.overNumbers += Area(mine->Intersection(theirs));
+        for (const engine::Rect& gauge : obstacles.gauges)
+            crowd.overGauges += Area(mine->Intersection(gauge));
     }
     return crowd;
 }

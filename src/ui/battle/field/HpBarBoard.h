@@ -110,7 +110,15 @@ private:
         float overGauges;
         friend auto operator<=>(const Crowd&, const Crowd&) = default;
     };
-    Crowd Crowding(const Rising& candidate, const Entry& entry) const;
+    // What a number would rise among: the other numbers at each moment of its rise that is checked, and the
+    // shown gauges.
+    struct Obstacles {
+        std::vector<std::vector<engine::Rect>> numbers;
+        std::vector<engine::Rect> gauges;
+    };
+    engine::Rect Reach(const std::vector<Rising>& places) const;
+    Obstacles ObstaclesWithin(const engine::Rect& reach, float shownAt, const Entry& entry) const;
+    Crowd Crowding(const Rising& candidate, const Obstacles& obstacles) const;
 
     engine::Ref<engine::SceneObject> popHpTemp_;
     // The layer whose camera places the bars.
