@@ -29,7 +29,7 @@ class DriveTest(unittest.TestCase):
             "picture Title star": "is no sprite",
             "area Title * * 1..2 *": "Title is at ",
             "area Title * * * wide": "wide is not a measure",
-            "apart Root Title": "Root at 295,40 690x540 overlaps Root/Title at 299,317 683x86",
+            "apart Root Title": "Root at 295,40 690x540 overlaps Root/Title at 305,317 671x86",
             "apart Title Nothing": "Nothing does not show",
             "panels Home": "the stack is",
             "timescale 2": "it is 1",
@@ -47,7 +47,7 @@ class DriveTest(unittest.TestCase):
                 self.assertIn(reason, result.stderr)
 
     def test_an_area_is_measured_as_the_tree_prints_it(self):
-        script = "area Title 299 317 683 86\narea Title 295..305 * * 80..90\napart Disc Title\napart Disc\n"
+        script = "area Title 305 317 671 86\narea Title 300..310 * * 80..90\napart Disc Title\napart Disc\n"
         result = drive(script)
         self.assertEqual(result.returncode, 0, result.stderr)
 

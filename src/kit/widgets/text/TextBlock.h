@@ -24,8 +24,8 @@ public:
         float lineSpacing = 0;
         engine::Vec2 room{kUnlimited, kUnlimited};  // Lines wrap at its width.
         int maxLines = 0;                           // 0 for any number.
-        // The outline that the glyphs are painted with, if any: a space between words widens by it on both
-        // sides, so that the outlines of the words keep a space between them at any size.
+        // The outline that the glyphs are painted with, if any: a space between words widens as far as the
+        // outlines of the words on both sides need, so that they keep a space between them at any size.
         int outline = 0;
     };
 
