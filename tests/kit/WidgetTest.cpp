@@ -114,8 +114,8 @@ TEST_F(WidgetTest, OutlinedWordsKeepTheirSpacesAtEverySizeAndScale) {
     }
 }
 
-// Where the outlines leave a space wide enough, as on a large title, outlined words are set as closely as plain
-// ones: on a dark ground, where the outline does not show, they would otherwise stand far apart.
+// Where the outlines leave a space wide enough, as on a large title, outlined words are set as closely as
+// plain ones: on a dark ground, where the outline does not show, they would otherwise stand far apart.
 TEST_F(WidgetTest, OutlinedWordsWithSpaceToSpareAreSetAsCloselyAsPlainOnes) {
     Show(R"({"children": [
         {"name": "Plain", "Label": {"text": "Our morale holds", "fontSize": 60, "bold": true}},

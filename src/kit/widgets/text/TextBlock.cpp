@@ -24,9 +24,9 @@ bool IsSpaceBetweenWords(char32_t c) {
 }
 
 // The outlines of the words on either side of a space reach into it, each by its thickness and a soft edge of
-// about half a pixel; a space keeps at least half of its own width clear between them. One that is already wider
-// stays as the font has it, so that on a dark ground, where the outline does not show, the words are no further
-// apart than plain ones.
+// about half a pixel; a space keeps at least half of its own width clear between them. One that is already
+// wider stays as the font has it, so that on a dark ground, where the outline does not show, the words are no
+// further apart than plain ones.
 float SpaceWithOutline(float advance, int outline) {
     constexpr float kSoftEdge = 0.5f;
     return std::max(advance, advance / 2 + 2 * (static_cast<float>(outline) + kSoftEdge));
@@ -94,7 +94,8 @@ void TextBlock::Wrap() {
     for (size_t i = 0; i < characters.size(); ++i) {
         if (characters[i] == U'\n') continue;
         advances_[i] = Font::GlyphOf(characters[i], FontAt(i)).advance;
-        if (IsSpaceBetweenWords(characters[i])) advances_[i] = SpaceWithOutline(advances_[i], format_.outline);
+        if (IsSpaceBetweenWords(characters[i]))
+            advances_[i] = SpaceWithOutline(advances_[i], format_.outline);
         if (i + 1 < characters.size())
             advances_[i] += Font::Kerning(characters[i], characters[i + 1], FontAt(i));
     }
