@@ -29,15 +29,7 @@ click SettingBtn
 click accountBtn
 click deleteBtn1
 """
-# steps/new-game.play, in any language.
-NEW_GAME = """until MsgBoxOK
-click MsgBoxOK/btnOK
-click GuestBtn
-until ContinueBtn 5
-click ContinueBtn
-until HomePanel
-click btnSkipGuide
-"""
+NEW_GAME = f"include {PLAY / 'steps/new-game-any-language.play'}\n"
 # The save's folder, as the notices name it, in the quotes of each language.
 FOLDER = '*{folder}*'
 AGAIN = f"""restart
@@ -76,6 +68,12 @@ class AccountDeletionTest(unittest.TestCase):
         result = drive(data, script, settings)
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
 
+    def assert_told(self, data, confirmation, notice, settings=(), then=""):
+        """Deletes the account with the English confirmation and notice whole."""
+        self.assert_plays(data, f"{TO_DELETION}until MsgBoxOkCancel/label 2 {confirmation}\n"
+                          f"click MsgBoxOkCancel/btnOK\nuntil MsgBoxOK/label 5 {notice}\nclick MsgBoxOK/btnOK\n{then}",
+                          settings)
+
     def save_folder(self, data):
         (save,) = [folder.name for folder in data.iterdir() if (folder / "tavrin").exists()]
         return save
@@ -103,11 +101,9 @@ class AccountDeletionTest(unittest.TestCase):
         folder = self.save_folder(data)
         stays = (f'Your save * in the folder "{folder}" in the game\'s data folder, and comes back when you next '
                  "sign in as the same player.")
-        self.assert_plays(data, f"{TO_DELETION}until MsgBoxOkCancel/label 2 Delete this account from this device? "
-                          "It forgets the account and your settings, such as language, music and sound. No account "
-                          f"server is set, so none is asked. {stays}\nclick MsgBoxOkCancel/btnOK\n"
-                          "until MsgBoxOK/label 5 This device has forgotten your account and your settings. "
-                          f"{stays} The game will close now.\nclick MsgBoxOK/btnOK\n")
+        self.assert_told(data, "Delete this account from this device? It forgets the account and your settings, "
+                         f"such as language, music and sound. No account server is set, so none is asked. {stays}",
+                         f"This device has forgotten your account and your settings. {stays} The game will close now.")
         self.assertTrue((data / folder / "tavrin").exists())
         self.assertFalse((data / "account.json").exists())
 
@@ -126,12 +122,11 @@ class AccountDeletionTest(unittest.TestCase):
         folder = self.save_folder(data)
         stays = (f'in the folder "{folder}" in the game\'s data folder, and comes back when you next sign in as the '
                  "same player.")
-        self.assert_plays(data, f"{TO_DELETION}until MsgBoxOkCancel/label 2 Delete this account? The account server "
-                          "deletes it, and this device forgets the account and your settings, such as language, "
-                          f"music and sound. Your save is not deleted: it stays {stays}\nclick MsgBoxOkCancel/btnOK\n"
-                          "until MsgBoxOK/label 5 The account server has deleted your account, and this device has "
-                          f"forgotten it and your settings. Your save is still {stays} The game will close now.\n"
-                          "click MsgBoxOK/btnOK\n" + AGAIN, settings)
+        self.assert_told(data, "Delete this account? The account server deletes it, and this device forgets the "
+                         "account and your settings, such as language, music and sound. Your save is not deleted: "
+                         f"it stays {stays}",
+                         "The account server has deleted your account, and this device has forgotten it and your "
+                         f"settings. Your save is still {stays} The game will close now.", settings, AGAIN)
         context = ssl.create_default_context(cafile=peer_folder / "peer.pem")
         asked = urllib.request.urlopen(urllib.request.Request(address + "/peer/requests", data=b""), context=context)
         self.assertEqual([request["route"] for request in json.load(asked)["data"]].count("/auth/delete"),

@@ -65,14 +65,7 @@ click WinReturnBtn
 until StoryLevelPanel 5
 absent MsgBoxOK
 """
-# The new game of steps/new-game.play, read in no language.
-ANY_LANGUAGE_NEW_GAME = """until MsgBoxOK
-click MsgBoxOK/btnOK
-click GuestBtn
-until ContinueBtn 5
-click ContinueBtn
-until HomePanel
-click btnSkipGuide"""
+ANY_LANGUAGE_NEW_GAME = f"include {PLAY / 'steps/new-game-any-language.play'}"
 COME_BACK = """until ContinueBtn 10
 click ContinueBtn
 until HomePanel 5

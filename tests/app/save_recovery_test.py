@@ -552,13 +552,7 @@ DAMAGES = [
 RESTORED = ('Your save was damaged ({kind}), so the game restored it from its copy "backup". The damaged file is '
             'kept as "aside/tavrin-2026*" in the save\'s folder.')
 # A new player in the language that the setting gives, with the tutorial skipped; then a second start.
-NEW_PLAYER = """until MsgBoxOK
-click MsgBoxOK/btnOK
-click GuestBtn
-until ContinueBtn 5
-click ContinueBtn
-until HomePanel
-click btnSkipGuide
+NEW_PLAYER = f"""include {ROOT / 'tests/play/steps/new-game-any-language.play'}
 restart
 until ContinueBtn 10
 click ContinueBtn
