@@ -207,24 +207,38 @@ TEST_F(LevelScreenTest, ChooserListsReadyFormationsOfTheCampAndTellsTheStory) {
     EXPECT_EQ(Text("labelHeroGroupName"), "Second");
 }
 
-TEST_F(LevelScreenTest, EndlessPickLastsUntilItsFormationIsDeleted) {
+// The pick is a place in the list: it goes to whichever formation comes to stand there, and only an empty
+// place drops it.
+TEST_F(LevelScreenTest, EndlessPickStaysOnItsCellUntilTheCellIsEmpty) {
     AddText("UI.time.format", "{0}m {1}s");
     ConfigInstInfo::UpdateEndlessRecord("wei", 61);
     const auto rovers = AddFormation("Rovers", ECampType::qun);
-    AddFormation("Shu", ECampType::shu);
+    const auto shu = AddFormation("Shu Army", ECampType::shu);
+    const auto wu = AddFormation("Wu Army", ECampType::wu);
     UIManager::showPanel(EndlessLevel);
     EXPECT_EQ(Text("wei"), "1m 1s");
     EXPECT_EQ(Text("shu"), "");
 
-    Click("Item0000/BG");
+    Click("Item0001/BG");
     Click("btnBack");
     SystemLevelInfo::self().SetCurHeroGroup(nullptr);
     UIManager::showPanel(EndlessLevel);
-    EXPECT_EQ(EndlessLevelPanel::curCamp(), "qun");
-    EXPECT_EQ(SystemLevelInfo::self().CurHeroGroup(), rovers);
+    EXPECT_EQ(EndlessLevelPanel::curCamp(), "shu");
+    EXPECT_EQ(SystemLevelInfo::self().CurHeroGroup(), shu);
 
     Click("GroupSetBtn");
     rovers->Delete();
+    UIManager::hideTopPanel();
+    Click("btnBack");
+    UIManager::showPanel(EndlessLevel);
+    EXPECT_EQ(Text("Item0001/LabName"), "Wu Army");
+    EXPECT_TRUE(Shows("Item0001/sprCur"));
+    EXPECT_FALSE(Shows("Item0000/sprCur"));
+    EXPECT_EQ(EndlessLevelPanel::curCamp(), "wu");
+    EXPECT_EQ(SystemLevelInfo::self().CurHeroGroup(), wu);
+
+    Click("GroupSetBtn");
+    shu->Delete();
     UIManager::hideTopPanel();
     EXPECT_EQ(EndlessLevelPanel::curCamp(), "");
     EXPECT_FALSE(Shows("Item0000/sprCur"));

@@ -26,7 +26,7 @@ constexpr int kSecondsPerMinute = 60;
 
 // It outlasts the screen: the result of a run reads the camp.
 struct Pick {
-    std::optional<int> groupId;
+    std::optional<int> cell;  // A place in the list, whichever formation stands there.
     std::string camp;
 };
 
@@ -97,23 +97,23 @@ void EndlessLevelPanel::ShowRecords() {
     }
 }
 
-// The pick follows its formation, and goes when that is deleted or no longer ready.
+// The pick stays on its cell, with the formation that the cell now shows, and goes when the cell shows none.
 void EndlessLevelPanel::ShowGroups() {
     const auto groups = FormationCell::ListFitting(ECampType::all);
     groupGridMgr_.setCount(static_cast<int>(groups.size()));
-    FormationCell::Group stillPicked;
-    for (int i = 0; i < groupGridMgr_.Count(); ++i) {
-        groupGridMgr_.Item(i).SetGroup(groups[i]);
-        if (groups[i]->id() == Picked().groupId) stillPicked = groups[i];
-    }
-    Select(stillPicked);
+    for (int i = 0; i < groupGridMgr_.Count(); ++i) groupGridMgr_.Item(i).SetGroup(groups[i]);
+    const std::optional<int> cell = Picked().cell;
+    Select(cell && *cell < groupGridMgr_.Count() ? &groupGridMgr_.Item(*cell) : nullptr);
 }
 
-void EndlessLevelPanel::Select(const FormationCell::Group& group) {
-    Picked() = group ? Pick{group->id(), base::EnumName(group->campType())} : Pick{};
-    if (group) SystemLevelInfo::self().SetCurHeroGroup(group);
-    for (int i = 0; i < groupGridMgr_.Count(); ++i)
-        groupGridMgr_.Item(i).ShowMark(groupGridMgr_.Item(i).group() == group);
+void EndlessLevelPanel::Select(const CardGroupItem* cell) {
+    Picked() = {};
+    for (int i = 0; i < groupGridMgr_.Count(); ++i) {
+        CardGroupItem& item = groupGridMgr_.Item(i);
+        item.ShowMark(&item == cell);
+        if (&item == cell) Picked() = {i, base::EnumName(item.group()->campType())};
+    }
+    if (cell) SystemLevelInfo::self().SetCurHeroGroup(cell->group());
 }
 
 void EndlessLevelPanel::OnClickGroupSet() {

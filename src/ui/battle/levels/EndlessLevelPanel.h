@@ -31,13 +31,13 @@ private:
         using FormationCell::ShowMark;
 
     private:
-        void OnClick() override { Inst()->Select(group()); }
+        void OnClick() override { Inst()->Select(this); }
     };
 
     void ShowRecords();
     void ShowGroups();
     // Null leaves nothing picked.
-    void Select(const FormationCell::Group& group);
+    void Select(const CardGroupItem* cell);
     void OnClickGroupSet();
     void OnClickStartLevel();
     void OnClickHeroGroup();
