@@ -36,9 +36,13 @@ int main(int argc, char** argv) {
         Play(options);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
+        // The line is ended once the box is closed, so that it can also say why a box could not be shown.
+        fmt::print(stderr, "{}", error.what());
         // A player who started the game from the desktop sees no standard error.
-        engine::Window::ShowError("Tavrin cannot start", error.what());
+        if (const auto failure = engine::Window::ShowError("Tavrin cannot start", error.what())) {
+            fmt::print(stderr, " The message box could not be shown either: {}.", *failure);
+        }
+        fmt::print(stderr, "\n");
         return EXIT_FAILURE;
     }
 }

@@ -16,6 +16,7 @@ NO_DISPLAY = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLA
 WIDTH, HEIGHT = 1280, 720
 PATIENCE_SECONDS = 60
 BOX_TITLE = "Tavrin cannot start"
+BOX_FAILED = "The message box could not be shown either: "
 
 
 def paeth(left, up, corner):
@@ -77,8 +78,9 @@ class WindowTest(unittest.TestCase):
                              "-fbdir", str(self.folder)], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         return {**NO_DISPLAY, "DISPLAY": ":" + server.stdout.readline().strip(), "SDL_AUDIODRIVER": "dummy"}
 
-    def assert_refuses(self, environment, reason, options=(), in_a_box=False):
-        """The game ends at once with the reason in one line, also in a box that it waits on to be closed."""
+    def assert_refuses(self, environment, reason, options=(), in_a_box=False, box_fails=False):
+        """The game ends at once with the reason in one line, also in a box that it waits on to be closed.
+        Where a box is tried and fails, the line gives SDL's reason for that too."""
         game = self.start([*self.command, *options], env=environment, stdout=subprocess.PIPE,
                           stderr=subprocess.PIPE)
         if in_a_box:
@@ -93,10 +95,14 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(game.returncode, 1)
         self.assertEqual(len(errors.splitlines()), 1, errors)
         self.assertIn(reason, errors)
+        if box_fails:
+            self.assertRegex(errors, f"{BOX_FAILED}\\w", "the line does not say why the box failed")
+        else:
+            self.assertNotIn(BOX_FAILED, errors)
 
     def test_with_no_display_it_says_so_in_one_line(self):
         self.assert_refuses(NO_DISPLAY, "no display")
-        self.assert_refuses({**NO_DISPLAY, "DISPLAY": ":64999"}, "no display")
+        self.assert_refuses({**NO_DISPLAY, "DISPLAY": ":64999"}, "no display", box_fails=True)
 
     def test_on_a_display_a_game_that_cannot_start_says_why_in_a_box_too(self):
         self.assert_refuses(self.start_display(), "the setting accountFileKey is missing",

@@ -126,10 +126,12 @@ Window Window::Offscreen(int width, int height) {
                                           SDL_WINDOW_HIDDEN));
 }
 
-void Window::ShowError(const std::string& title, const std::string& message) {
-    if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) return;
-    // A display that cannot be reached is no failure: standard error has the text already.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+std::optional<std::string> Window::ShowError(const std::string& title, const std::string& message) {
+    if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) return std::nullopt;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0) {
+        return std::nullopt;
+    }
+    return SDL_GetError();
 }
 
 Window::Window(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/DrawList.h"
@@ -17,8 +18,9 @@ public:
     // Needs no display.
     static Window Offscreen(int width, int height);
     // Tells the player in a box of the desktop's, for a failure that leaves no window to tell it in, and
-    // returns once they close it. Does nothing where there is no display.
-    static void ShowError(const std::string& title, const std::string& message);
+    // returns once they close it. Does nothing where there is no display. Gives SDL's reason where the box
+    // could not be shown.
+    static std::optional<std::string> ShowError(const std::string& title, const std::string& message);
 
     Window(Window&&) noexcept;
     ~Window();
