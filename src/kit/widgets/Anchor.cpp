@@ -23,8 +23,6 @@ std::optional<Rect> SeenFrom(const SceneObject& viewer, const SceneObject& owner
     return TransformRect(engine::Inverse(viewer.WorldMatrix()) * owner.WorldMatrix(), rect);
 }
 
-}  // namespace
-
 // Scales on the way count for nothing, so that a screen that pops in
 // takes its anchored parts along.
 std::optional<Rect> ScreenSeenFrom(const SceneObject& viewer) {
@@ -36,6 +34,8 @@ std::optional<Rect> ScreenSeenFrom(const SceneObject& viewer) {
     }
     return RectAround(center, root->ViewSize());
 }
+
+}  // namespace
 
 void Anchor::Describe(engine::Fields& fields) {
     fields("side", side);

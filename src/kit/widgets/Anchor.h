@@ -5,10 +5,6 @@
 
 namespace kit {
 
-// The screen's rectangle in the space of `viewer`, as the anchors take it: scales on the way count for
-// nothing. None outside an interface root.
-std::optional<engine::Rect> ScreenSeenFrom(const engine::SceneObject& viewer);
-
 // Keeps its object at a point of a frame, or stretches its widget over that frame. The frame is the target's
 // rectangle; with no target, that of the nearest widget or clipping panel above; with none, the screen.
 class Anchor : public engine::Behaviour {

@@ -280,11 +280,9 @@ TEST_F(BattleFlowTest, BarsAndNumbersFollowTheirUnits) {
     EXPECT_FALSE(Node("HpBarplayer"));
 }
 
-// Numbers that come faster than they rise, as at a stronghold under attack, start at places apart, and a
-// number after a pause starts at the first place again.
-TEST_F(BattleFlowTest, QuickNumbersOnOneBarStartApart) {
-    constexpr float kNumberWidth = 16;
-    constexpr float kNumberHeight = 20;
+// Numbers that come faster than they rise, as at a stronghold under attack, each start where the template
+// puts them under their bar, as a number on its own does.
+TEST_F(BattleFlowTest, QuickNumbersOnOneBarStartAtTheirOffset) {
     Bring(1);
     Fight();
     Drag(OnSlot(0), OnLane(2, -5));
@@ -293,26 +291,24 @@ TEST_F(BattleFlowTest, QuickNumbersOnOneBarStartApart) {
     const auto hit = [&] {
         Messenger::Broadcast(eEvent::attrchanged, AttributeChangedInfo{.Delta = -3, .pAvatar = unit});
     };
-    const auto starts = [&] {
-        std::vector<engine::Vec2> at;
-        for (const auto& number : Node("HpBarplayer")->GetComponentsInChildren<PopHp>(true))
-            at.push_back(ui->WorldToScreen(number->ShownLabel()->Node().Parent()->Position()));
-        return at;
+    const auto numbers = [&] { return Node("HpBarplayer")->GetComponentsInChildren<PopHp>(true); };
+    const auto start = [&](const PopHp* number) {
+        return ui->WorldToScreen(number->Node().Find("animNormal")->Position());
     };
 
-    for (int i = 0; i < 3; ++i, Pass(0.2f)) hit();
-    const std::vector<engine::Vec2> quick = starts();
-    ASSERT_EQ(quick.size(), 3u);
-    for (size_t i = 0; i < quick.size(); ++i) {
-        for (size_t j = i + 1; j < quick.size(); ++j)
-            EXPECT_TRUE(std::abs(quick[i].x - quick[j].x) >= kNumberWidth ||
-                        std::abs(quick[i].y - quick[j].y) >= kNumberHeight)
-                << i << " and " << j;
-    }
-    Pass(3);
     hit();
-    ASSERT_EQ(starts().size(), 1u);
-    EXPECT_NEAR(starts()[0].y, quick[0].y, 1);
+    ASSERT_EQ(numbers().size(), 1u);
+    EXPECT_EQ(numbers()[0]->Node().LocalPosition(), engine::Vec3(0, 0.1f, 0));
+    const engine::Vec2 alone = start(numbers()[0]);
+    Pass(3);
+
+    for (int i = 0; i < 3; ++i, Pass(0.2f)) hit();
+    ASSERT_EQ(numbers().size(), 3u);
+    for (const PopHp* number : numbers()) {
+        EXPECT_EQ(number->Node().LocalPosition(), engine::Vec3(0, 0.1f, 0));
+        EXPECT_NEAR(start(number).x, alone.x, 0.5f);
+        EXPECT_NEAR(start(number).y, alone.y, 0.5f);
+    }
 }
 
 // Units that stand in one place show their gauges one above another once they are hurt.

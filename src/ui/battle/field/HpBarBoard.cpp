@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <unordered_map>
 
 #include "base/Numbers.h"
@@ -14,12 +13,6 @@
 #include "battle/units/components/ComponentFaction.h"
 #include "core/util/CTools.h"
 #include "engine/resources/Fields.h"
-#include "engine/time/Time.h"
-#include "kit/tween/Ease.h"
-#include "kit/tween/PropertyTweens.h"
-#include "kit/widgets/Anchor.h"
-#include "kit/widgets/Label.h"
-#include "kit/widgets/Pivot.h"
 #include "ui/battle/field/FieldView.h"
 #include "ui/battle/field/PopHp.h"
 #include "ui/framework/widgets/HpBar.h"
@@ -29,23 +22,6 @@ namespace {
 
 constexpr engine::Vec3 kNumberOffset{0, 0.1f, 0};
 constexpr float kNumberDelay = 0.3f;
-// A number rises for this long, as its template moves it, and fades out as it ends.
-constexpr float kNumberRiseSeconds = 0.9f;
-// The moments of its rise at which a number is kept clear of the others.
-constexpr float kNumberChecks[] = {0, 0.03f, 0.06f, 0.1f, 0.15f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.75f, 0.9f};
-// Where a number may start instead of where its template puts it, in its own widths and heights, nearest
-// first.
-constexpr engine::Vec2 kNumberPlaces[] = {
-    {0, 0},      {-1, 0.5f}, {1, 0.5f}, {0, 1},      {-1, -0.5f}, {1, -0.5f}, {-1, 1.5f},
-    {1, 1.5f},   {0, -1},    {-2, 0},   {2, 0},      {0, 2},      {-2, 1},    {2, 1},
-    {-2, -1},    {2, -1},    {0, -2},   {-1, -1.5f}, {1, -1.5f},  {-3, 0.5f}, {3, 0.5f},
-    {-3, -0.5f}, {3, -0.5f}, {-2, 2},   {2, 2},      {0, -3}};
-// Kept between two numbers; more of it across, since the units beneath them may walk.
-constexpr engine::Vec2 kNumberGap{12, 4};
-
-float Area(const engine::Rect& rect) {
-    return rect.Empty() ? 0 : rect.width * rect.height;
-}
 
 }  // namespace
 
@@ -58,8 +34,6 @@ void HpBarBoard::Describe(engine::Fields& fields) {
     fields("pooled", pooled_);
     fields("showsDamageType", showsDamageType_);
     fields("gaugeSize", gaugeSize_);
-    fields("numberCeiling", numberCeiling_);
-    fields("numberRise", numberRise_);
 }
 
 void HpBarBoard::PoolNumbers() {
@@ -117,21 +91,6 @@ void HpBarBoard::OnLateUpdate() {
     }
     lastMap_ = std::move(toUI);
     SpreadGauges();
-    TrackBars();
-}
-
-// How fast each bar goes, smoothed over a few frames, so that the numbers that ride on it are foreseen.
-void HpBarBoard::TrackBars() {
-    constexpr float kSmoothing = 0.25f;
-    const float seconds = engine::Time::Delta();
-    for (auto& [unit, entry] : hpBarsDict_) {
-        if (!entry.bar) continue;
-        const engine::Vec2 at(entry.bar->Node().LocalPosition());
-        if (entry.tracked && seconds > 0)
-            entry.velocity = engine::Lerp(entry.velocity, (at - entry.lastAt) / seconds, kSmoothing);
-        entry.lastAt = at;
-        entry.tracked = true;
-    }
 }
 
 // Units that fight in one place would have their gauges drawn over each other. From the lowest up, a shown
@@ -212,14 +171,13 @@ void HpBarBoard::OnAttrChanged(const AttributeChangedInfo& change) {
     if (found == hpBarsDict_.end() || !found->second.bar) return;
     const int amount = base::TruncateToInt(change.Delta);
     if (amount == 0) return;
-    popHp(amount, found->second, kNumberOffset, change.Type,
+    popHp(amount, found->second.bar->Node(), kNumberOffset, change.Type,
           showsDamageType_ ? change.damageType : eDamageType::normal);
 }
 
-void HpBarBoard::popHp(int amount, Entry& entry, engine::Vec3 offset, eAttributeChangeType changeType,
-                       eDamageType damageType) {
+void HpBarBoard::popHp(int amount, engine::SceneObject& parent, engine::Vec3 offset,
+                       eAttributeChangeType changeType, eDamageType damageType) {
     if (amount == 0) return;
-    engine::SceneObject& parent = entry.bar->Node();
     engine::Ref<engine::SceneObject> number;
     if (pooled_) number = CacheManager::GetInstance().Spawn(popHpTemp_->Name(), engine::kZero, {});
     if (!number) number = engine::Instantiate(popHpTemp_);
@@ -227,118 +185,7 @@ void HpBarBoard::popHp(int amount, Entry& entry, engine::Vec3 offset, eAttribute
     number->ResetLocalTransform();
     number->SetLocalPosition(offset);
     number->SetLayerOfTree(parent.Layer());
-    PopHp& pop = *number->GetComponent<PopHp>();
-    pop.set(amount, kNumberDelay, changeType, damageType);
-    PlaceNumber(pop, entry);
-}
-
-// Numbers come faster than they fade where units crowd. One starts at the first of its places where, all the
-// way up and as the bars go, it keeps clear of the other numbers and of the shown gauges; in a crowd too
-// thick for that, where it covers least of the other numbers, and then of the gauges. Over a unit near the
-// top of the field it starts lower, so as not to rise under the screen's own gauges there.
-void HpBarBoard::PlaceNumber(PopHp& number, const Entry& entry) {
-    const float now = engine::Time::Now();
-    std::erase_if(rising_, [now](const Rising& rising) {
-        return !rising.number || !rising.bar || now > rising.shownAt + kNumberRiseSeconds;
-    });
-    const kit::Label* label = number.ShownLabel();
-    if (numberRise_ <= 0 || !label || !label->Node().Parent()) return;
-
-    const engine::Vec2 barAt(entry.bar->Node().LocalPosition());
-    const engine::Vec2 start =
-        engine::Vec2(Node().InverseTransformPoint(label->Node().Parent()->Position())) - barAt;
-    // As its unmoving parent scales it: its own scale is the growth's.
-    const engine::Vec2 size =
-        label->PrintedSize() * (label->Node().Parent()->WorldScale().x / Node().WorldScale().x);
-    const std::optional<engine::Rect> screen = kit::ScreenSeenFrom(Node());
-
-    Rising best{&number.Node(), &entry.bar->Node(), entry.unit.Get(), start, size, now + kNumberDelay};
-    if (const auto growth = label->Node().GetComponent<kit::TweenScale>(); growth) {
-        best.grownFrom = growth->from.x;
-        best.growSeconds = growth->duration;
-    }
-    std::vector<Rising> places;
-    for (const engine::Vec2 place : kNumberPlaces) {
-        Rising& tried = places.emplace_back(best);
-        tried.fromBar = start + place * (size + kNumberGap);
-        if (numberCeiling_ > 0 && screen) {
-            const float ceiling = screen->y + screen->height - numberCeiling_;
-            const float top = barAt.y + tried.fromBar.y + numberRise_ + size.y / 2;
-            if (top > ceiling) tried.fromBar.y -= top - ceiling;
-        }
-    }
-    const Obstacles obstacles = ObstaclesWithin(Reach(places), best.shownAt, entry);
-    Crowd least{std::numeric_limits<float>::infinity(), 0};
-    for (const Rising& tried : places) {
-        const Crowd crowd = Crowding(tried, obstacles);
-        if (crowd < least) {
-            least = crowd;
-            best = tried;
-        }
-        if (crowd == Crowd{0, 0}) break;
-    }
-    number.Shift(engine::Vec3(best.fromBar - start, 0) / barScale_);
-    rising_.push_back(best);
-}
-
-std::optional<engine::Rect> HpBarBoard::RectAt(const Rising& rising, float time) const {
-    const float shown = time - rising.shownAt;
-    if (shown < 0 || shown > kNumberRiseSeconds || !rising.bar) return std::nullopt;
-    const float risen = numberRise_ * kit::Evaluate(kit::Ease::outCubic, shown / kNumberRiseSeconds);
-    const auto found = hpBarsDict_.find(rising.unit);
-    const engine::Vec2 going = found == hpBarsDict_.end() ? engine::Vec2(0) : found->second.velocity;
-    const engine::Vec2 at = engine::Vec2(rising.bar->LocalPosition()) + going * (time - engine::Time::Now()) +
-                            rising.fromBar + engine::Vec2(0, risen);
-    const float scale =
-        rising.growSeconds > 0 ? engine::Lerp(rising.grownFrom, 1, shown / rising.growSeconds) : 1;
-    return kit::RectAround(at, rising.size * scale + kNumberGap);
-}
-
-// All that a number may cover as it rises from any of its places.
-engine::Rect HpBarBoard::Reach(const std::vector<Rising>& places) const {
-    std::optional<engine::Rect> reach;
-    for (const Rising& place : places) {
-        for (const float after : kNumberChecks) {
-            if (const std::optional<engine::Rect> at = RectAt(place, place.shownAt + after))
-                reach = reach ? reach->Union(*at) : *at;
-        }
-    }
-    return reach.value_or(engine::Rect{});
-}
-
-// Worked out once for all the places that a number tries; what lies beyond its reach can cover none of them.
-HpBarBoard::Obstacles HpBarBoard::ObstaclesWithin(const engine::Rect& reach, float shownAt,
-                                                  const Entry& entry) const {
-    const auto within = [&](const engine::Rect& rect) { return !reach.Intersection(rect).Empty(); };
-    Obstacles obstacles;
-    for (const float after : kNumberChecks) {
-        std::vector<engine::Rect>& numbers = obstacles.numbers.emplace_back();
-        for (const Rising& other : rising_) {
-            const std::optional<engine::Rect> theirs = RectAt(other, shownAt + after);
-            if (theirs && within(*theirs)) numbers.push_back(*theirs);
-        }
-    }
-    for (const auto& [unit, each] : hpBarsDict_) {
-        if (&each == &entry || !each.gauge || !each.gauge->ActiveInHierarchy()) continue;
-        const engine::Vec2 at = engine::Vec2(each.bar->Node().LocalPosition()) +
-                                engine::Vec2(each.gauge->LocalPosition()) * barScale_;
-        const engine::Rect gauge = kit::RectAround(at, gaugeSize_);
-        if (within(gauge)) obstacles.gauges.push_back(gauge);
-    }
-    return obstacles;
-}
-
-HpBarBoard::Crowd HpBarBoard::Crowding(const Rising& candidate, const Obstacles& obstacles) const {
-    Crowd crowd{0, 0};
-    for (std::size_t check = 0; check < std::size(kNumberChecks); ++check) {
-        const std::optional<engine::Rect> mine = RectAt(candidate, candidate.shownAt + kNumberChecks[check]);
-        if (!mine) continue;
-        for (const engine::Rect& theirs : obstacles.numbers[check])
-            crowd.overNumbers += Area(mine->Intersection(theirs));
-        for (const engine::Rect& gauge : obstacles.gauges)
-            crowd.overGauges += Area(mine->Intersection(gauge));
-    }
-    return crowd;
+    number->GetComponent<PopHp>()->set(amount, kNumberDelay, changeType, damageType);
 }
 
 }  // namespace Tavrin

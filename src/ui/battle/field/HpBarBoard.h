@@ -1,8 +1,6 @@
 #pragma once
 
-#include <compare>
 #include <memory>
-#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -17,7 +15,6 @@ namespace Tavrin {
 
 struct AttributeChangedInfo;
 class HpBar;
-class PopHp;
 namespace FieldView {
 class WorldToUIMap;
 }
@@ -74,24 +71,6 @@ private:
         engine::Ref<HpBar> bar;  // Null when the unit's faction has no bar.
         std::unique_ptr<Watch> watch;
         engine::Ref<engine::SceneObject> gauge;  // The bar's "hp", which shows once the unit is hurt.
-        // Where the bar was last frame, and how fast it goes, in the board's space.
-        engine::Vec2 lastAt{0, 0};
-        engine::Vec2 velocity{0, 0};
-        bool tracked = false;
-    };
-
-    // A number that is shown or about to be, as the board reads it: where its label starts from its bar, in
-    // the board's space, how large it is and when it shows.
-    struct Rising {
-        engine::Ref<engine::SceneObject> number;
-        engine::Ref<engine::SceneObject> bar;
-        const AvatarBase* unit;
-        engine::Vec2 fromBar;
-        engine::Vec2 size;
-        float shownAt;
-        // It shows larger at first, and shrinks to its size in so long.
-        float grownFrom = 1;
-        float growSeconds = 0;
     };
 
     static void Remove(const Entry& entry);
@@ -99,26 +78,8 @@ private:
     engine::Ref<HpBar> MakeBar(AvatarBase& unit);
     static void Follow(const Entry& entry, const FieldView::WorldToUIMap& toUI);
     void SpreadGauges();
-    void TrackBars();
-    void popHp(int amount, Entry& entry, engine::Vec3 offset, eAttributeChangeType changeType,
+    void popHp(int amount, engine::SceneObject& parent, engine::Vec3 offset, eAttributeChangeType changeType,
                eDamageType damageType);
-    void PlaceNumber(PopHp& number, const Entry& entry);
-    std::optional<engine::Rect> RectAt(const Rising& rising, float time) const;
-    // How much a number would cover of the others as it rises, which counts first, and of the shown gauges.
-    struct Crowd {
-        float overNumbers;
-        float overGauges;
-        friend auto operator<=>(const Crowd&, const Crowd&) = default;
-    };
-    // What a number would rise among: the other numbers at each moment of its rise that is checked, and the
-    // shown gauges.
-    struct Obstacles {
-        std::vector<std::vector<engine::Rect>> numbers;
-        std::vector<engine::Rect> gauges;
-    };
-    engine::Rect Reach(const std::vector<Rising>& places) const;
-    Obstacles ObstaclesWithin(const engine::Rect& reach, float shownAt, const Entry& entry) const;
-    Crowd Crowding(const Rising& candidate, const Obstacles& obstacles) const;
 
     engine::Ref<engine::SceneObject> popHpTemp_;
     // The layer whose camera places the bars.
@@ -127,12 +88,6 @@ private:
     // The size of a shown gauge in the board's space; shown gauges that would overlap are lifted apart.
     // Zero leaves them where their units are.
     engine::Vec2 gaugeSize_{0, 0};
-    // The band at the top of the screen, as deep as this, that the numbers keep out of (the screen's own
-    // gauges stand there). Zero lets numbers rise anywhere.
-    float numberCeiling_ = 0;
-    // How far a number rises, as its template moves it. Zero leaves every number where its template starts
-    // it.
-    float numberRise_ = 0;
     bool pooled_ = false;
     // Otherwise all damage has the colours of the normal type.
     bool showsDamageType_ = false;
@@ -140,7 +95,6 @@ private:
     std::unordered_map<const AvatarBase*, Entry> hpBarsDict_;
     std::unique_ptr<FieldView::WorldToUIMap> lastMap_;  // As the cameras were when the bars were last placed.
     std::vector<const AvatarBase*> stirred_;
-    std::vector<Rising> rising_;
 };
 
 }  // namespace Tavrin

@@ -52,22 +52,9 @@ void PopHp::set(int amount, float delay, eAttributeChangeType changeType, eDamag
     label.effectColor = engine::kBlack;
 
     if (tweens_.empty()) tweens_ = Node().GetComponentsInChildren<kit::Tween>(true);
-    Shift(engine::kZero);
     Node().SetActive(false);
     CancelAllInvokes();
     Invoke(&PopHp::delayActive, delay);
-}
-
-kit::Label* PopHp::ShownLabel() const {
-    if (animNormal_->ActiveSelf()) return labelNormal_;
-    if (animCrit_->ActiveSelf()) return labelCrit_;
-    return nullptr;
-}
-
-void PopHp::Shift(engine::Vec3 by) {
-    if (!homes_) homes_.emplace(animNormal_->LocalPosition(), animCrit_->LocalPosition());
-    animNormal_->SetLocalPosition(homes_->first + by);
-    animCrit_->SetLocalPosition(homes_->second + by);
 }
 
 void PopHp::delayActive() {
