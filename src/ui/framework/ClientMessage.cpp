@@ -47,7 +47,6 @@ void ClientMessage::OnWake() {
 
 void ClientMessage::Present(const std::string& msg, float timeOut, bool fadeOut) {
     Node().SetActive(true);
-    UIManager::OwnToast();
     label_->SetText(msg);
     GetComponent<kit::Panel>()->SetAlpha(1);
     const auto fade = GetComponent<kit::TweenAlpha>();

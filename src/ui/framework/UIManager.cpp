@@ -1,8 +1,6 @@
 #include "ui/framework/UIManager.h"
 
-#include <algorithm>
 #include <deque>
-#include <optional>
 
 #include "base/FirstUse.h"
 #include "base/Text.h"
@@ -19,7 +17,6 @@
 #include "kit/tween/PropertyTweens.h"
 #include "kit/widgets/UiRoot.h"
 #include "player/records/SystemLevelInfo.h"
-#include "ui/framework/ClientMessage.h"
 #include "ui/framework/MsgBox.h"
 #include "ui/framework/PanelStack.h"
 #include "ui/framework/PopMsg.h"
@@ -30,52 +27,21 @@ namespace {
 constexpr float kScaleSeconds = 0.2f;
 constexpr float kSpinnerDelay = 0.2f;
 
-// The stack entry that a pop message belongs to; entry 0 is the empty stack.
-struct PopMsgOwner {
-    int entry = 0;
-    bool dialog = false;
-};
-
 struct PopMsgInfo {
     std::string ename;
     std::string msg;
     engine::Vec3 pos;
     bool speed;
     float interval;
-    PopMsgOwner owner;
-};
-
-struct ShownPopMsg {
-    engine::Ref<engine::SceneObject> line;
-    PopMsgOwner owner;
 };
 
 struct Shared {
     engine::Ref<UIManager> manager;
     std::deque<PopMsgInfo> queuePosMsg;
-    std::vector<ShownPopMsg> shownPopMsgs;
-    std::optional<PopMsgOwner> toastOwner;
 };
 
 Shared& State() {
     return base::FirstUse<Shared>();
-}
-
-PopMsgOwner TopOwner() {
-    const auto& entries = PanelStack::Entries();
-    if (entries.empty()) return {};
-    return {entries.back().id, !entries.back().row->isFullScreen()};
-}
-
-// A pop message belongs to the entry that was on top when it was raised, so that it never floats over
-// another screen. A dialog's message goes on over the screen that the dialog's close uncovers, which showed
-// beneath it all along; entry ids grow with each show, so that screen's is lower. False when it ends.
-bool Reown(PopMsgOwner& owner) {
-    const PopMsgOwner top = TopOwner();
-    if (owner.entry == top.entry) return true;
-    if (!owner.dialog || PanelStack::Holds(owner.entry) || top.entry > owner.entry) return false;
-    owner = top;
-    return true;
 }
 
 kit::TweenScale& ScaleTweenOf(engine::SceneObject& panel) {
@@ -120,7 +86,6 @@ void UIManager::OnUpdate() {
         !InHidePanelAnim()) {
         hideTopPanel();
     }
-    EndDisownedPopMsgs();
     ShowDuePopMsg();
 }
 
@@ -302,35 +267,12 @@ bool UIManager::isInCover() {
 
 void UIManager::addPopMsg(const std::string& msg, const std::string& ename, engine::Vec3 pos, bool speed,
                           float interval) {
-    State().queuePosMsg.push_back({ename, msg, pos, speed, interval, TopOwner()});
-}
-
-void UIManager::EndPopMsgs() {
-    State().queuePosMsg.clear();
-    for (const ShownPopMsg& shown : std::exchange(State().shownPopMsgs, {}))
-        if (shown.line) engine::Destroy(shown.line.Get());
+    State().queuePosMsg.push_back({ename, msg, pos, speed, interval});
 }
 
 void UIManager::testPosMsg() {
     for (int i = 0; i < 100; ++i)
         addPopMsg("[ffff00]Test Pop Message[-]", "h_jinbi", engine::kZero, false, 0.5f);
-}
-
-void UIManager::OwnToast() {
-    State().toastOwner = TopOwner();
-}
-
-void UIManager::EndDisownedPopMsgs() {
-    if (auto& toast = State().toastOwner; toast && !Reown(*toast)) {
-        toast.reset();
-        ClientMessage::hide();
-    }
-    std::erase_if(State().queuePosMsg, [](PopMsgInfo& info) { return !Reown(info.owner); });
-    std::erase_if(State().shownPopMsgs, [](ShownPopMsg& shown) {
-        if (shown.line && Reown(shown.owner)) return false;
-        if (shown.line) engine::Destroy(shown.line.Get());
-        return true;
-    });
 }
 
 // The timer runs only while messages wait.
@@ -353,7 +295,6 @@ void UIManager::ShowDuePopMsg() {
     }
     line->set(info.msg, info.ename);
     object->SetLocalPosition(info.pos);
-    State().shownPopMsgs.push_back({object, info.owner});
 }
 
 void UIManager::showUI(bool show) {

@@ -62,16 +62,10 @@ public:
     static void enableChrysanthemumCover(bool enable);
     static bool isInCover();
 
-    // `ename` names the item whose icon goes with the text; the next message waits `interval` seconds. The
-    // message belongs to the panel on top: it ends once another panel covers that one, or once that one
-    // closes, unless it is a dialog, whose messages go on over the screen it uncovers.
+    // `ename` names the item whose icon goes with the text; the next message waits `interval` seconds. Each
+    // shows in turn, whatever screens come and go meanwhile, and its template moves and removes it.
     static void addPopMsg(const std::string& msg, const std::string& ename, engine::Vec3 pos, bool speed,
                           float interval);
-    // Ends the messages that show or wait, for a screen whose subject changes under them.
-    static void EndPopMsgs();
-    // The toast that shows now belongs to the screen on top, and ends when that screen does, as pop messages
-    // do.
-    static void OwnToast();
     static void testPosMsg();
 
     static void showUI(bool show);
@@ -111,7 +105,6 @@ private:
     void CompleteHide();
     bool InHidePanelAnim() const { return !onHideCurPanel_.empty(); }
     engine::Routine showChrysanthemum();
-    void EndDisownedPopMsgs();
     void ShowDuePopMsg();
     void TellDamagedScreen(const std::string& path);
 

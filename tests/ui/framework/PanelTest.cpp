@@ -200,29 +200,33 @@ TEST_F(PanelTest, ASecondToastRestartsTheTime) {
     EXPECT_FALSE(Node("ClientMessage")->ActiveSelf());
 }
 
-// Combat stands for a dialog, Login and Home for screens.
-TEST_F(PanelTest, APopMessageEndsWithThePanelItBelongsToButADialogsGoesOnOverTheScreenBeneath) {
+// Screens that come and go end neither a toast nor a pop message: the toast lives its time, and every queued
+// message shows in turn and lives as long as its template keeps it. Combat stands for a dialog, Login and
+// Home for screens.
+TEST_F(PanelTest, ToastsAndPopMessagesOutliveTheScreensThatRaisedThem) {
     const auto shown = [] { return UIManager::instance()->panelPopMsg->ChildCount(); };
     UIManager::showPanel(Login);
     UIManager::showPanel(Combat);
+    ClientMessage::show("Not yet", 1, true);
     UIManager::addPopMsg("Gold+5", "", {}, false, 0.5f);
     UIManager::addPopMsg("Gold+6", "", {}, false, 0.5f);
+    UIManager::addPopMsg("Gold+7", "", {}, false, 0.5f);
     UIManager::closePanel(Combat);
     Step();
     EXPECT_EQ(shown(), 1);
-    UIManager::showPanel(Combat);
-    Pass(1);
-    EXPECT_EQ(shown(), 0) << "the covered screen's messages end, the waiting one too";
-
-    UIManager::hideTopPanel();
-    Pass(1);
     UIManager::showPanel(Home);
-    UIManager::addPopMsg("Gold+7", "", {}, false, 0.5f);
     Pass(0.6f);
-    EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(shown(), 2) << "a covered screen's messages go on, and the waiting ones show";
     UIManager::hideTopPanel();
-    Step();
-    EXPECT_EQ(shown(), 0) << "a screen's messages end as it closes";
+    UIManager::hideTopPanel();
+    Pass(0.3f);
+    EXPECT_TRUE(Node("ClientMessage")->ActiveSelf()) << "the toast outlives the screens";
+    Pass(0.2f);
+    EXPECT_FALSE(Node("ClientMessage")->ActiveSelf()) << "and ends when its time is up";
+    EXPECT_EQ(shown(), 3) << "the last shows after the stack has emptied";
+
+    Pass(3);
+    EXPECT_EQ(shown(), 0) << "each message ends as its template has it";
 }
 
 // A tooltip whose template is missing or holds no tooltip is an error, and nothing shows.

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "MenuFixture.h"
 #include "core/GameBehaviour.h"
 #include "data/records/item/TreasureInfo.h"
@@ -226,6 +228,38 @@ TEST_F(CardScreenTest, TheWornWeaponAndArmourGiveTheTypes) {
     CardAttrPanel::show(cards, 1);
     Pass(0.5f);
     EXPECT_FALSE(Shows("sprAtkType") || Shows("sprDefType"));
+}
+
+// A star's eight gains pop up around the model 1.5 s after it, though a slot's equipment takes the hero's
+// place meanwhile. Another hero shown before then cancels them; gains already on their way go on.
+TEST_F(CardScreenTest, AStarsGainsPopUpUnlessAnotherHeroShowsFirst) {
+    AddRows("Hero", R"([{"name": "scout", "subType": "yx", "quality": 3, "prefab": "Unit/huangzhong"}])");
+    AddRows("HeroAttr", R"([{"name": "scout", "z": 100, "w": 40, "m": 70, "t": 100}])");
+    const auto cards = std::make_shared<std::vector<std::shared_ptr<HeroInfo>>>();
+    for (const char* card : {"archer", "scout"}) {
+        HeroInstInfo::AddNew(card, true);
+        cards->push_back(HeroInfo::datasByName()[card]);
+    }
+    const auto gains = [] {
+        std::set<std::string> texts;
+        for (int frame = 0; frame < 36 * 4; ++frame) {
+            for (const auto& line : UIManager::instance()->panelPopMsg->Children())
+                texts.insert(line->FindBelow("lblMsg")->GetComponent<kit::Label>()->Text());
+            Step();
+        }
+        return texts.size();
+    };
+    for (const auto [after, click, shown] : {std::tuple{0.2f, "gridEquip/Item0000/Collider", 8},
+                                             {0.2f, "goBtnRight", 0},
+                                             {1.7f, "goBtnRight", 8}}) {
+        CardAttrPanel::show(cards, 0);
+        Pass(0.5f);
+        HeroInstInfo::byName("archer")->SetStar(1);
+        GameEventMgr::inst().TriggerGameEvent(EGameEvent::CardRankUp, {"archer", 1});
+        Pass(after);
+        Click(click);
+        EXPECT_EQ(gains(), shown) << click << " " << after << " s after the star";
+    }
 }
 
 // A unify box offers the exclusives drawn when its record was made; the player takes exactly one of them.

@@ -121,8 +121,6 @@ void StoryLevelPanel::onShow(const PanelArgs& args) {
 }
 
 void StoryLevelPanel::ShowView(const Object& view) {
-    // What a box of one view gave must not float over the title of the next.
-    if (!view->ActiveSelf()) UIManager::EndPopMsgs();
     for (const Object& each : {map_, chapter_, section_}) each->SetActive(each == view);
     Fill::Show(spCampFlag_, view != map_);
 }

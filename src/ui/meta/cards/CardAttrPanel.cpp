@@ -107,12 +107,11 @@ void CardAttrPanel::onShow(const PanelArgs& args) {
 }
 
 void CardAttrPanel::ShowHero(const std::shared_ptr<HeroInstInfo>& hero) {
+    // The gains of a star that have not popped up yet would be read as the next hero's.
     StopRankUpEffects();
     if (hero == hii_) return Refresh();
-    // Ranking up all equipment must not go on to spend materials on the next hero, nor the last one's
-    // gains float over it.
+    // Ranking up all equipment must not go on to spend materials on the next hero.
     StopAllRoutines();
-    UIManager::EndPopMsgs();
     Follow(hero);
     viewTreasure_->Set(hii_);
     viewCardRankUp_->Set(hii_);
@@ -185,9 +184,6 @@ void CardAttrPanel::SetCurEquipPos(eEquipPos pos) {
     Fill::Show(viewEquip_, !heroShows);
     goViewHero_->SetActive(heroShows);
     if (heroShows) return RefreshHero();
-    // The gains of a star float around the model, which the equipment now hides.
-    StopRankUpEffects();
-    UIManager::EndPopMsgs();
     viewEquip_->Set(hii_, pos);
 }
 
