@@ -15,8 +15,9 @@ namespace Tavrin {
 
 class SkillInfo;
 
-// Who cast an effect, and how. Each effect keeps its own copy. The copy keeps the caster alive, so that a
-// poison works on after the poisoner's death.
+// Who cast an effect, and how. Each effect keeps its own copy until it goes back to the pool; the caster in
+// it stays readable after its destruction, but what the effect does takes the caster through the effect's own
+// weak reference, and so does nothing once the caster has left the field.
 struct EffectCasterData {
     AvatarBase* caster() const { return pAvatar.get(); }
     // Also copies the unit's kind and quality, which stay when the caster is set to null.

@@ -62,6 +62,7 @@ bool SkillEffectBase::Initialize(EffectCasterData casterData, bool isPassive, Sk
         return false;
     }
     casterData_ = std::move(casterData);
+    casterRef_ = casterData_.caster();
     exrData_ = std::move(exrData);
     isPassiveSkillEffect_ = isPassive;
     inUse_ = true;
@@ -259,6 +260,7 @@ void SkillEffectBase::HandBack() {
 // The caster is let go only here, because a hit that ended its own effect still reads it.
 void SkillEffectBase::ReturnToPool() {
     casterData_ = {};
+    casterRef_ = nullptr;
     CacheManager::GetInstance().FreeSkillEffect(shared_from_this());
 }
 

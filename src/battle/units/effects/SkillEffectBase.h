@@ -118,7 +118,8 @@ public:
     SkillEffectObject* GetEffectObject(eSkillEffectType column) const;
 
     AvatarBase* GetOwnerAvatar() const { return ownerAvatarRef_.Get(); }
-    AvatarBase* GetCasterAvatar() const { return casterData_.caster(); }
+    // Null once the caster has left the field.
+    AvatarBase* GetCasterAvatar() const { return casterRef_.Get(); }
     const EffectCasterData& casterData() const { return casterData_; }
     // The row of the skill that cast it, and that cast's extra data. Either may be null.
     const std::shared_ptr<SkillInfo>& ownerSkilldata() const { return casterData_.parentSkillData; }
@@ -172,6 +173,7 @@ private:
 
     EffectCasterData casterData_;
     SkillExrDataPtr exrData_;
+    AvatarRef casterRef_;
     AvatarRef ownerAvatarRef_;
     bool isPassiveSkillEffect_ = false;
     bool isCaster_ = false;

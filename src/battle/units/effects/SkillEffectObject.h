@@ -17,8 +17,8 @@ public:
 
 // Does the work of one column of an effect's row. It is made once, with the pooled effect, and serves
 // every use: Initialize, EffectStart at activation and at each repeat, then one EffectEnd if it started.
-// A start always has its target and its caster, and an end its target. A constructor throws
-// std::invalid_argument for a cell that makes the whole row unusable.
+// A start and an end always have their target, but the caster may have gone by then: what needs it does
+// nothing. A constructor throws std::invalid_argument for a cell that makes the whole row unusable.
 class SkillEffectObject : public skillEffectAssistBase {
 public:
     explicit SkillEffectObject(SkillEffectBase& parent) : parent_(parent) {}
@@ -32,7 +32,8 @@ public:
 protected:
     SkillEffectBase& Parent() const { return parent_; }
     const SkillEffectInfo& Row() const;
-    // The unit that the effect is on, and the one that cast it, which stays readable after its death.
+    // The unit that the effect is on, and the one that cast it, null once it has left the field (its corpse
+    // counts while it fades).
     AvatarBase* Target() const;
     AvatarBase* Caster() const;
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "base/FirstUse.h"
 #include "battle/ai/ComponentAI.h"
 #include "battle/scene/effects/Effect2dBehaviour.h"
@@ -295,6 +297,54 @@ TEST_F(EffectColumns, ASummonJoinsTheCastersSideAndDiesAfterItsLifetime) {
     EXPECT_TRUE(wolf->IsAlive());
     Pass(0.3f);
     EXPECT_TRUE(wolf->IsDead());
+}
+
+// The repeats after the caster has left the field leave its target as it was and show nothing, and the
+// end still comes.
+TEST_F(EffectColumns, ColumnsThatTakeTheCasterDoNothingOnceItHasGone) {
+    AddUnitRows(eAvatarType::monster, {.name = "wolf"});
+    int taunts = 0;
+    struct Case {
+        const char* column;
+        base::Json cell;
+        std::function<float(const AvatarPtr& target)> measure;
+    };
+    const Case cases[] = {
+        {"heal", 10, Hp},
+        {"buffAttr", "atk|a_10\nhp|a_0", Atk},
+        {"skillDefCoef", 5, [](const AvatarPtr& target) { return Attrs(target).GetAttr("skillDef"); }},
+        {"summon", "wolf|1|1|0|fx|0",
+         [](const AvatarPtr&) { return static_cast<float>(Units().GetAvatarsCountInWay(2, "player")); }},
+        {"force", "x|2#y|0#t|0.2", [](const AvatarPtr& target) { return target->position().x; }},
+        {"sneer", 1, [&](const AvatarPtr&) { return static_cast<float>(taunts); }},
+        {"animation", "hit", [](const AvatarPtr&) { return 0.0f; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        AvatarPtr caster = Hero({.attrs = R"({"atk": 100})", .row = kBare});
+        const AvatarPtr target = Monster({.x = 1});
+        target->Owner()->AddComponent<PhysicsBehaviour>();
+        target->GetEventComponent()->AddListener<eLocalEvent::useSneerSkill>(
+            {this, [&](AvatarBase*) { ++taunts; }});
+        SetHp(target, 50);
+        const std::string name = std::string("gone:") + c.column;
+        AddEffect(name, {{c.column, c.cell}, {"intervalTime", 1}, {"durTime", 3}});
+        const auto effect = Apply(name, caster, target);
+        Pass(0.3f);
+        SetHp(caster, 0);
+        Step();
+        caster = nullptr;
+        const float before = c.measure(target);
+        bool flashed = false;
+        for (int frame = 0; frame < 36 * 2.5; ++frame) {
+            Step();
+            flashed = flashed || Flashing(target);
+        }
+        EXPECT_EQ(c.measure(target), before);
+        EXPECT_FALSE(flashed);
+        Pass(0.5f);
+        EXPECT_FALSE(effect->InUse());
+    }
 }
 
 TEST_F(EffectColumns, MalformedCellsAreLoggedAndTheRestOfTheRowStillWorks) {

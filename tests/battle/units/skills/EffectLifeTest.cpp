@@ -56,13 +56,27 @@ TEST_F(EffectLife, PoisonFreezesOnPauseAndDoesNotWakeASleeper) {
     EXPECT_FALSE(IsIn(enemy, State::sleep));
 }
 
-TEST_F(EffectLife, PoisonOutlivesItsCasterAndThenLetsItGo) {
+TEST_F(EffectLife, APoisonWhoseCasterHasGoneTakesNoMoreYetEndsAndLetsItGo) {
     AddEffect("venom", {{"damage", "caster_atk/10"}, {"intervalTime", 1}, {"durTime", 3.5}});
-    Apply("venom", hero, enemy);
-    SetHp(hero, 0);
-    const std::weak_ptr<AvatarBase> caster = std::exchange(hero, nullptr);
-    Pass(4);
-    EXPECT_EQ(Hp(enemy), 60);
+    // With nothing to fade out, it leaves the field as it dies.
+    AvatarPtr poisoner = Hero({.attrs = R"({"atk": 100})", .row = kBare});
+    const auto venom = Apply("venom", poisoner, enemy);
+    EXPECT_TRUE(Flashing(enemy));
+    Pass(0.5f);
+    EXPECT_EQ(Hp(enemy), 90);
+    SetHp(poisoner, 0);
+    Step();
+    const std::weak_ptr<AvatarBase> caster = std::exchange(poisoner, nullptr);
+    EXPECT_EQ(venom->GetCasterAvatar(), nullptr);
+
+    bool flashed = false;
+    for (int frame = 0; frame < 36 * 3 + 9; ++frame) {
+        Step();
+        flashed = flashed || Flashing(enemy);
+    }
+    EXPECT_EQ(Hp(enemy), 90);
+    EXPECT_FALSE(flashed);
+    EXPECT_FALSE(venom->InUse());
     // The victim's grudge is the one link that stays.
     enemy->GetAIComponent()->UserData().hatredEnemy = nullptr;
     EXPECT_TRUE(caster.expired());

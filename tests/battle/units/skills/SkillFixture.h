@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "battle/units/CacheManager.h"
 #include "battle/units/components/ComponentEvent.h"
 #include "battle/units/components/ComponentFaction.h"
@@ -10,6 +12,7 @@
 #include "battle/units/skills/ComponentSkill.h"
 #include "battle/units/skills/Skill.h"
 #include "data/records/skill/SkillInfo.h"
+#include "engine/render/MeshRenderer.h"
 #include "support/BattleFixture.h"
 
 namespace Tavrin::test {
@@ -69,6 +72,13 @@ protected:
     static float Atk(const AvatarPtr& unit) { return Attrs(unit).GetAttr("atk"); }
     static bool IsIn(const AvatarPtr& unit, State state) {
         return unit->GetStateComponent()->IsInSkillState(state);
+    }
+    // Lit up as a hit lights it.
+    static bool Flashing(const AvatarPtr& unit) {
+        const auto renderers = unit->Owner()->GetComponentsInChildren<engine::MeshRenderer>();
+        return std::ranges::any_of(renderers, [](const auto& renderer) {
+            return renderer->OwnMaterial().GetFloat(engine::property::kFlash, 1) > 1;
+        });
     }
 };
 

@@ -45,7 +45,7 @@ void SkillEffectAnimation::EffectStart() {
         if (ownCast) {
             Play(target, index);
             target.Agent()->AnimSetBool("UseSkill", true);
-        } else if (!target.IsDead() && Caster()->Owner()) {
+        } else if (!target.IsDead() && Caster() && Caster()->Owner()) {
             ReactToHit(target, *Caster(), index);
         }
     }

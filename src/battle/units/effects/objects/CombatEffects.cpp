@@ -27,6 +27,7 @@ SkillEffectDamage::SkillEffectDamage(SkillEffectBase& parent)
     : SkillEffectObject(parent), amount_(Row().damage()) {}
 
 void SkillEffectDamage::EffectStart() {
+    if (!Caster()) return;
     AvatarBase& target = *Target();
     if (target.Behaviour()) target.Behaviour()->HitFlash(kHitFlashSeconds);
 
@@ -57,6 +58,7 @@ SkillEffectHeal::SkillEffectHeal(SkillEffectBase& parent)
     : SkillEffectObject(parent), amount_(Row().getStrVal("heal")) {}
 
 void SkillEffectHeal::EffectStart() {
+    if (!Caster()) return;
     const float amount = Parent().Evaluate(amount_, Caster(), Target());
     Target()->GetAttrComponent()->Heal(amount, Caster(), Parent().casterData());
 }
@@ -86,7 +88,7 @@ void SkillEffectBloodHeal::EffectEnd(bool) {
 
 void SkillEffectDef::Apply(float sign) const {
     const float coefficient = Row().getFloatVal("skillDefCoef");
-    if (coefficient != 0) Target()->GetAttrComponent()->SkillDef(sign * coefficient, Caster());
+    if (coefficient != 0 && Caster()) Target()->GetAttrComponent()->SkillDef(sign * coefficient, Caster());
 }
 
 void skillEffectFeiRecover::EffectStart() {

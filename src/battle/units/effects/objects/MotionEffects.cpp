@@ -79,7 +79,7 @@ SkillEffectForce::SkillEffectForce(SkillEffectBase& parent) : SkillEffectObject(
 
 void SkillEffectForce::EffectStart() {
     AvatarBase& target = *Target();
-    if (target.IsBoss() || !target.Owner() || !Caster()->Owner()) return;
+    if (target.IsBoss() || !target.Owner() || !Caster() || !Caster()->Owner()) return;
     const auto physics = target.physicBehaviour ? target.physicBehaviour : MotionOf<PhysicsBehaviour>(target);
     if (!physics) return;
     if (const auto flight = MotionOf<CurveForceBehaviour>(target)) flight->deleteThis();

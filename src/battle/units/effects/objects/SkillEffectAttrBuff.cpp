@@ -52,7 +52,7 @@ void SkillEffectAttrBuff::EffectStart() {
         AddToLayer(buff, amount);
     }
     target.GetSkillComponent()->UpdateBuffAttr();
-    if (Changes("hp")) {
+    if (Changes("hp") && Caster()) {
         const ComponentAttribute& attributes = *target.GetAttrComponent();
         Caster()->GetEventComponent()->Broadcast<eLocalEvent::damagedHp>(&target, attributes.GetAttr("hp"),
                                                                          attributes.GetAttrMax("hp"));

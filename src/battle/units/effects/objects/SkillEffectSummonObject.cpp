@@ -82,6 +82,7 @@ void SkillEffectSummonObject::EffectStart() {
         return DebugManager::LogError("summonObject" + Row().getStrVal("summonObject") +
                                       "的summonObjectPrefabName为空");
     }
+    if (!Caster()) return;
     parameters_ = volley_;
     delTime_ = 0;
     FillFromCast();
@@ -121,7 +122,7 @@ void SkillEffectSummonObject::LaunchOnAnimationEvent() const {
 }
 
 void SkillEffectSummonObject::Update() {
-    if (!animEventName_.empty() || parameters_.count <= 0) return;
+    if (!animEventName_.empty() || parameters_.count <= 0 || !Caster()) return;
     if (delTime_ > 0) {
         delTime_ -= GameBehaviour::delt();
         return;

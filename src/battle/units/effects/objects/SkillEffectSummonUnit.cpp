@@ -59,7 +59,7 @@ SkillEffectSummonUnit::SkillEffectSummonUnit(SkillEffectBase& parent) : SkillEff
 
 void SkillEffectSummonUnit::EffectStart() {
     if (!wellFormed_) return DebugManager::LogError("summon of " + Row().name() + " is incorrect");
-    if (Caster()->IsDead() || !GameManager::LevelSys().isWayEnabled(Target()->wayId())) return;
+    if (!Caster() || Caster()->IsDead() || !GameManager::LevelSys().isWayEnabled(Target()->wayId())) return;
 
     const auto hero = AvatarInfo::GetInfo(unitName_, eAvatarType::hero);
     const auto row = hero ? hero : AvatarInfo::GetInfo(unitName_, eAvatarType::monster);

@@ -54,7 +54,7 @@ void SkillEffectNewSkill::EffectStart() {
 }
 
 void SkillEffectSneer::EffectStart() {
-    if (Row().getFlagVal("sneer"))
+    if (Row().getFlagVal("sneer") && Caster())
         Target()->GetEventComponent()->Broadcast<eLocalEvent::useSneerSkill>(Caster());
 }
 
