@@ -74,8 +74,12 @@ class WindowTest(unittest.TestCase):
         return process
 
     def start_display(self):
-        server = self.start(["Xvfb", "-displayfd", "1", "-nocursor", "-screen", "0", f"{WIDTH}x{HEIGHT}x24",
-                             "-fbdir", str(self.folder)], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        # A bare X server starts afresh whenever its last client leaves, and refuses whoever connects meanwhile.
+        # A desktop always has clients: here the game closing its window, or a look for the box, would leave
+        # the box's own connection refused.
+        server = self.start(["Xvfb", "-displayfd", "1", "-nocursor", "-noreset", "-screen", "0",
+                             f"{WIDTH}x{HEIGHT}x24", "-fbdir", str(self.folder)],
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         return {**NO_DISPLAY, "DISPLAY": ":" + server.stdout.readline().strip(), "SDL_AUDIODRIVER": "dummy"}
 
     def assert_refuses(self, environment, reason, options=(), in_a_box=False, box_fails=False):
@@ -86,7 +90,8 @@ class WindowTest(unittest.TestCase):
         if in_a_box:
             deadline = time.monotonic() + PATIENCE_SECONDS
             while not (box := message_box(environment)):
-                self.assertIsNone(game.poll(), "the game has ended without a message box")
+                if game.poll() is not None:
+                    self.fail(f"the game has ended without a message box: {game.communicate()[1]}")
                 self.assertLess(time.monotonic(), deadline, "no message box shows")
                 time.sleep(0.1)
             subprocess.run(["xdotool", "key", "--window", box, "Return"], env=environment,
